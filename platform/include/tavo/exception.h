@@ -1,0 +1,48 @@
+// The platform's exception family: every error is raised with an id and a text.
+#pragma once
+
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "com/guid.h"
+#include "orsa/string.h"
+
+#define TAVO_API __attribute__((visibility("default")))
+
+namespace tavo {
+
+class TAVO_API Exception : public std::exception {
+  public:
+    Exception(const GUID& id, orsa::BasicString text);
+    Exception(const GUID& id, orsa::BasicString text, std::shared_ptr<const Exception> inner);
+    Exception(const Exception&) = default;
+    Exception& operator=(const Exception&) = default;
+    ~Exception() override;
+
+    const GUID& id() const noexcept { return id_; }
+    const orsa::BasicString& text() const noexcept { return text_; }
+    const Exception* inner() const noexcept { return inner_.get(); }
+    // The text in UTF-8.
+    const char* what() const noexcept override;
+
+  private:
+    GUID id_;
+    orsa::BasicString text_;
+    std::shared_ptr<const Exception> inner_;
+    std::string utf8_;
+};
+
+// Ids of the exceptions the platform itself raises.
+inline constexpr GUID kGeneralExceptionId = com::guid("6A1F4A70-32C1-4D0E-9F6B-0B0C3E1D2A01");
+inline constexpr GUID kStreamExceptionId = com::guid("6A1F4A70-32C1-4D0E-9F6B-0B0C3E1D2A02");
+inline constexpr GUID kArgumentExceptionId = com::guid("6A1F4A70-32C1-4D0E-9F6B-0B0C3E1D2A03");
+
+// Damaged, truncated or mistyped input of a list stream.
+class TAVO_API StreamException : public Exception {
+  public:
+    explicit StreamException(orsa::BasicString text);
+    ~StreamException() override;
+};
+
+}  // namespace tavo

@@ -1,0 +1,17 @@
+#include "tavo/exception.h"
+
+namespace tavo {
+
+Exception::Exception(const GUID& id, orsa::BasicString text) : Exception(id, std::move(text), nullptr) {}
+
+Exception::Exception(const GUID& id, orsa::BasicString text, std::shared_ptr<const Exception> inner)
+    : id_(id), text_(std::move(text)), inner_(std::move(inner)), utf8_(orsa::toUtf8(text_)) {}
+
+Exception::~Exception() = default;
+
+const char* Exception::what() const noexcept { return utf8_.c_str(); }
+
+StreamException::StreamException(orsa::BasicString text) : Exception(kStreamExceptionId, std::move(text)) {}
+StreamException::~StreamException() = default;
+
+}  // namespace tavo
