@@ -1,0 +1,1 @@
+namespace drafel { int placeholder = 0; }
