@@ -1,0 +1,33 @@
+// Small text helpers of the base library.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+#include "orsa/string.h"
+
+#define TAVO_TEXT_API __attribute__((visibility("default")))
+
+namespace tavo {
+
+// A text in the two script languages: index 0 English, 1 Russian.
+struct TermPair {
+    const char16_t* english;
+    const char16_t* russian;
+};
+
+// The term of `pair` in language `index` (0 English, 1 Russian); empty for another index.
+TAVO_TEXT_API orsa::BasicString term_string(const TermPair& pair, int index);
+// Widens an ASCII text to UTF-16.
+TAVO_TEXT_API orsa::BasicString widen(const char* ascii);
+// White space of the base library: the ASCII blanks, no-break space and the Unicode spaces.
+TAVO_TEXT_API bool is_space(char16_t unit) noexcept;
+// Case-sensitive comparison of two texts of given lengths: 0 when equal.
+TAVO_TEXT_API int compare(const char16_t* a, std::size_t lengthA, const char16_t* b, std::size_t lengthB) noexcept;
+
+// A text with optional formatting arguments, as exception reports carry it.
+struct FormattedString {
+    orsa::BasicString text;
+};
+
+}  // namespace tavo

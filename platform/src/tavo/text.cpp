@@ -1,0 +1,35 @@
+#include "tavo/text.h"
+
+namespace tavo {
+
+orsa::BasicString term_string(const TermPair& pair, int index) {
+    const char16_t* text = index == 0 ? pair.english : index == 1 ? pair.russian : nullptr;
+    return text ? orsa::BasicString(text) : orsa::BasicString();
+}
+
+orsa::BasicString widen(const char* ascii) {
+    orsa::BasicString out;
+    if (!ascii) return out;
+    std::size_t n = 0;
+    while (ascii[n]) ++n;
+    char16_t* units = out.appendUninitialized(n);
+    for (std::size_t i = 0; i < n; ++i) units[i] = static_cast<unsigned char>(ascii[i]);
+    return out;
+}
+
+bool is_space(char16_t u) noexcept {
+    if (u == u' ' || (u >= u'\t' && u <= u'\r')) return true;
+    if (u == 0x00A0 || u == 0x1680 || u == 0x2028 || u == 0x2029 || u == 0x202F || u == 0x205F || u == 0x3000)
+        return true;
+    return u >= 0x2000 && u <= 0x200A;
+}
+
+int compare(const char16_t* a, std::size_t lengthA, const char16_t* b, std::size_t lengthB) noexcept {
+    std::size_t n = lengthA < lengthB ? lengthA : lengthB;
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
+    if (lengthA == lengthB) return 0;
+    return lengthA < lengthB ? -1 : 1;
+}
+
+}  // namespace tavo
