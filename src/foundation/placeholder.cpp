@@ -1,1 +1,0 @@
-namespace drafel { int placeholder = 0; }
