@@ -1,8 +1,43 @@
 // Registration of document types and the recent documents.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "com/unknown.h"
+#include "orsa/string.h"
+#include "tavo/url.h"
+
+struct IDocumentFactory;
+
+// The description of one document type.
+struct FileTypeDescription {
+    GUID typeId{};
+    orsa::BasicString description;
+    orsa::BasicString filter;
+    std::vector<orsa::BasicString> extensions;
+    std::uint8_t flags[4] = {0, 0, 0, 0};
+    double number = 100.0;
+    GUID secondId{};
+    tavo::TqPicture picture;
+};
 
 struct IDocumentManager : IUnknown {
     static constexpr GUID iid = com::guid("EA26B901-A5D1-11D4-942A-008048DA11F9");
+    // Keeps the description and a reference to the factory (which may be null).
+    virtual void registerDocumentType(const FileTypeDescription& description, IDocumentFactory* factory,
+                                      std::int32_t options) = 0;
+    // The text of a document error of `kind` about the file at `path`.
+    virtual orsa::BasicString composeErrorText(std::int32_t kind, const orsa::BasicString& path) = 0;
 };
+
+namespace platform {
+// Read-back of the stand-in's registrations, for tests and listings.
+struct RegisteredDocumentType {
+    FileTypeDescription description;
+    bool hasFactory = false;
+    std::int32_t options = 0;
+};
+__attribute__((visibility("default"))) const std::vector<RegisteredDocumentType>& registeredDocumentTypes(
+    IDocumentManager* manager);
+}  // namespace platform

@@ -1,0 +1,52 @@
+#include "services/document_manager.h"
+
+#include "com/object.h"
+#include "platform/catalog.h"
+#include "services/platform_objects.h"
+#include "tavo/resource_bundle.h"
+
+namespace platform {
+namespace {
+
+class DocumentManager : public com::ComObjectRoot, public IDocumentManager {
+  public:
+    static const com::InterfaceEntry* interfaceMap() {
+        static const com::InterfaceEntry map[] = {com::entry<DocumentManager, IDocumentManager>(), com::endOfMap()};
+        return map;
+    }
+    ~DocumentManager() override {
+        for (IDocumentFactory* f : factories_)
+            if (f) f->Release();
+    }
+
+    void registerDocumentType(const FileTypeDescription& description, IDocumentFactory* factory,
+                              std::int32_t options) override {
+        if (factory) factory->AddRef();
+        types_.push_back({description, factory != nullptr, options});
+        factories_.push_back(factory);
+    }
+
+    orsa::BasicString composeErrorText(std::int32_t kind, const orsa::BasicString& path) override {
+        orsa::BasicString text = tavo::load_module_wstring("quent", kind == 1 ? "IDS_DOCUMENT_READ_ERROR"
+                                                                              : "IDS_DOCUMENT_ERROR");
+        text.append(u": ");
+        text.append(path);
+        return text;
+    }
+
+    std::vector<RegisteredDocumentType> types_;
+    std::vector<IDocumentFactory*> factories_;
+};
+
+ServiceRegistration registration{IDocumentManager::iid,
+                                 []() -> IUnknown* { return static_cast<IDocumentManager*>(com::makeObject<DocumentManager>()); }};
+
+}  // namespace
+
+const std::vector<RegisteredDocumentType>& registeredDocumentTypes(IDocumentManager* manager) {
+    static const std::vector<RegisteredDocumentType> none;
+    auto* stand = dynamic_cast<DocumentManager*>(manager);
+    return stand ? stand->types_ : none;
+}
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+#include "services/settings_storage.h"
+
+#include <map>
+
+#include "com/object.h"
+#include "platform/catalog.h"
+
+namespace platform {
+namespace {
+
+class SettingsStorage : public com::ComObjectRoot, public ISettingsStorage {
+  public:
+    static const com::InterfaceEntry* interfaceMap() {
+        static const com::InterfaceEntry map[] = {com::entry<SettingsStorage, ISettingsStorage>(), com::endOfMap()};
+        return map;
+    }
+
+    void registerSetting(const orsa::BasicString& key, const GUID& kind, const tavo::Value& defaultValue) override {
+        for (auto& s : registered_)
+            if (s.key == key) {
+                s = {key, kind, defaultValue};
+                return;
+            }
+        registered_.push_back({key, kind, defaultValue});
+    }
+    tavo::Value getSetting(const orsa::BasicString& key) override {
+        auto it = stored_.find(key);
+        if (it != stored_.end()) return it->second;
+        for (auto& s : registered_)
+            if (s.key == key) return s.defaultValue;
+        return {};
+    }
+    void setSetting(const orsa::BasicString& key, const tavo::Value& value) override { stored_[key] = value; }
+    orsa::BasicString getAppProperty(const orsa::BasicString& name) override {
+        auto it = properties_.find(name);
+        return it == properties_.end() ? orsa::BasicString() : it->second;
+    }
+
+    std::vector<RegisteredSetting> registered_;
+    std::map<orsa::BasicString, tavo::Value> stored_;
+    std::map<orsa::BasicString, orsa::BasicString> properties_;
+};
+
+ServiceRegistration registration{ISettingsStorage::iid,
+                                 []() -> IUnknown* { return static_cast<ISettingsStorage*>(com::makeObject<SettingsStorage>()); }};
+
+}  // namespace
+
+const std::vector<RegisteredSetting>& registeredSettings(ISettingsStorage* storage) {
+    static const std::vector<RegisteredSetting> none;
+    auto* stand = dynamic_cast<SettingsStorage*>(storage);
+    return stand ? stand->registered_ : none;
+}
+
+void setAppProperty(ISettingsStorage* storage, const orsa::BasicString& name, const orsa::BasicString& value) {
+    if (auto* stand = dynamic_cast<SettingsStorage*>(storage)) stand->properties_[name] = value;
+}
+
+}  // namespace platform

@@ -1,0 +1,12 @@
+// The link from a control to the schema document it edits.
+#pragma once
+
+#include "com/unknown.h"
+
+namespace drafel {
+
+struct ISchemaDocumentLink : IUnknown {
+    static constexpr GUID iid = com::guid("07D95677-00F0-416D-A28C-AAD683B1280F");
+};
+
+}  // namespace drafel
