@@ -1,0 +1,214 @@
+// Nested-list streams: the one text form in which the system stores everything
+// (items, control state, undo snapshots, schemas, the clipboard, files).
+//
+// The form, byte for byte:
+//   list      `{` fields separated by `,` `}`; lists nest. The top level of a stream
+//             is likewise a sequence of values separated by `,` (usually one list).
+//   integer   decimal, `-?[0-9]+`; its width is the one the field declares on both
+//             sides, and reading a value outside that width is an error.
+//   double    the shortest text that reads back to the same bits (std::to_chars);
+//             when that text would look like an integer, `.0` is appended (`100.0`,
+//             `-0.0`), so a double is never taken for an integer. Infinities and NaN
+//             are `inf`, `-inf`, `nan` (a NaN's payload is not kept). An integer
+//             token is accepted where a double is read.
+//   boolean   `T` or `F`.
+//   string    in double quotes, a quote inside doubled; UTF-8. A lone surrogate
+//             of the UTF-16 text is stored as its three-byte form, so that every
+//             string reads back unit for unit.
+//   GUID      its 36-character text, unquoted (1E21E633-A2F9-4BB7-8AAA-CC63BC4354B5).
+//   bytes     base64 with `=` padding between `#` signs (`#SGVsbG8=#`).
+// No white space is written; the reader skips spaces, tabs, CR and LF between tokens.
+// Lists nest at most kListStreamMaxNesting deep, on both sides.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "com/guid.h"
+#include "orsa/string.h"
+#include "tavo/exception.h"
+
+namespace tavo {
+
+inline constexpr int kListStreamMaxNesting = 10000;
+
+// Where a writer's bytes go; memory blocks and files plug in here.
+class TAVO_API ByteSink {
+  public:
+    virtual ~ByteSink();
+    virtual void write(const void* data, std::size_t size) = 0;
+};
+
+// Appends to a std::string that the caller owns.
+class TAVO_API StringSink final : public ByteSink {
+  public:
+    explicit StringSink(std::string& target) noexcept : target_(target) {}
+    void write(const void* data, std::size_t size) override;
+
+  private:
+    std::string& target_;
+};
+
+// Writes values and lists; separators are placed by the stream. Misuse (closing a
+// list that is not open, nesting too deep) throws tavo::Exception.
+class TAVO_API ListOutStream {
+  public:
+    explicit ListOutStream(ByteSink& sink) noexcept : sink_(sink) {}
+    ListOutStream(const ListOutStream&) = delete;
+    ListOutStream& operator=(const ListOutStream&) = delete;
+
+    void putBeginOfList();
+    void putEndOfList();
+
+    // Each width has its own overload; a call whose argument matches none exactly
+    // (char, long long, enums, pointers that would turn into bool) does not compile,
+    // so a field's stored width is always the one written in the call.
+    void put(std::int8_t value);
+    void put(std::uint8_t value);
+    void put(std::int16_t value);
+    void put(std::uint16_t value);
+    void put(std::int32_t value);
+    void put(std::uint32_t value);
+    void put(std::int64_t value);
+    void put(std::uint64_t value);
+    void put(bool value);
+    void put(double value);
+    void put(const orsa::BasicString& value) { putString(value.view()); }
+    void put(const char16_t* text) { putString(text ? std::u16string_view(text) : std::u16string_view()); }
+    void put(const GUID& value);
+    template <typename T>
+    void put(T) = delete;
+    void putString(std::u16string_view text);
+    void putBytes(const void* data, std::size_t size);
+
+    void putInt8(std::int8_t value) { put(value); }
+    void putUInt8(std::uint8_t value) { put(value); }
+    void putInt16(std::int16_t value) { put(value); }
+    void putUInt16(std::uint16_t value) { put(value); }
+    void putInt32(std::int32_t value) { put(value); }
+    void putUInt32(std::uint32_t value) { put(value); }
+    void putInt64(std::int64_t value) { put(value); }
+    void putUInt64(std::uint64_t value) { put(value); }
+    void putBool(bool value) { put(value); }
+    void putDouble(double value) { put(value); }
+    void putGuid(const GUID& value) { put(value); }
+
+    // Lists open now.
+    int depth() const noexcept { return depth_; }
+
+  private:
+    template <typename T>
+    void putInteger(T value);
+
+    ByteSink& sink_;
+    int depth_ = 0;
+    bool separatorDue_ = false;
+};
+
+// What the next token of a ListInStream is.
+enum class ListToken : std::uint8_t { Integer, Double, Bool, String, Guid, Bytes, BeginList, EndList, EndOfInput };
+
+// Reads a stream from bytes that the caller keeps alive. Damaged or truncated input
+// throws tavo::StreamException naming the byte offset (from 0) and what was expected;
+// after that the stream is only fit to be discarded. Calls that do not fit the
+// stream's own state (ending or skipping a list at the top level) throw tavo::Exception.
+class TAVO_API ListInStream {
+  public:
+    explicit ListInStream(std::string_view bytes) noexcept : bytes_(bytes) {}
+    ListInStream(const ListInStream&) = delete;
+    ListInStream& operator=(const ListInStream&) = delete;
+
+    void getBeginOfList();
+    // Expects the end of the current list; fields left over are an error.
+    void getEndOfList();
+    // Skips every remaining field of the current list, nested lists included, and
+    // stops before its `}`. Skipped values are checked for their form, not decoded.
+    void skipListContent();
+    // True when the current list has no more fields (a list of an older version
+    // may end early); a list cut off by the end of input is an error.
+    bool atEndOfList();
+    // True when the whole input has been read at the top level.
+    bool atEnd();
+    // The kind of the next token; an unrecognised one is an error.
+    ListToken peekKind();
+    // Offset of the next byte not yet consumed.
+    std::size_t position() const noexcept { return pos_; }
+    // Lists open now.
+    int depth() const noexcept { return depth_; }
+
+    std::int8_t getInt8();
+    std::uint8_t getUInt8();
+    std::int16_t getInt16();
+    std::uint16_t getUInt16();
+    std::int32_t getInt32();
+    std::uint32_t getUInt32();
+    std::int64_t getInt64();
+    std::uint64_t getUInt64();
+    bool getBool();
+    double getDouble();
+    orsa::BasicString getString();
+    GUID getGuid();
+    std::vector<std::uint8_t> getBytes();
+
+    void get(std::int8_t& value) { value = getInt8(); }
+    void get(std::uint8_t& value) { value = getUInt8(); }
+    void get(std::int16_t& value) { value = getInt16(); }
+    void get(std::uint16_t& value) { value = getUInt16(); }
+    void get(std::int32_t& value) { value = getInt32(); }
+    void get(std::uint32_t& value) { value = getUInt32(); }
+    void get(std::int64_t& value) { value = getInt64(); }
+    void get(std::uint64_t& value) { value = getUInt64(); }
+    void get(bool& value) { value = getBool(); }
+    void get(double& value) { value = getDouble(); }
+    void get(orsa::BasicString& value) { value = getString(); }
+    void get(GUID& value) { value = getGuid(); }
+    void get(std::vector<std::uint8_t>& value) { value = getBytes(); }
+
+  private:
+    enum class Lexeme : std::uint8_t {
+        Integer, Double, Bool, String, Guid, Bytes, BeginList, EndList, EndOfInput, Comma, Unrecognised
+    };
+    // What the grammar allows next at the current level.
+    enum class Expect : std::uint8_t { FirstValue, NextValue, SeparatorOrEnd };
+    struct Token {
+        Lexeme lexeme;
+        std::size_t begin;
+        std::size_t end;
+    };
+
+    const Token& head();
+    Token lexAt(std::size_t at) const;
+    Token lexQuoted(std::size_t at) const;
+    Token lexBytes(std::size_t at) const;
+    std::size_t skipSpace(std::size_t at) const noexcept;
+    Token takeValue(Lexeme wanted, const char* expected);
+    void consumeHead() noexcept;
+    void enterList(const Token& token);
+    template <typename T>
+    T getInteger(const char* expected);
+    std::string describe(const Token& token) const;
+    [[noreturn]] void fail(std::size_t at, const std::string& message) const;
+    [[noreturn]] void failExpected(const Token& found, const char* expected) const;
+
+    std::string_view bytes_;
+    std::size_t pos_ = 0;
+    int depth_ = 0;
+    Expect expect_ = Expect::FirstValue;
+    bool hasHead_ = false;
+    Token head_{};
+};
+
+// Runs `write` on a stream over a fresh string and returns the text.
+template <typename Writer>
+std::string writeListString(Writer&& write) {
+    std::string text;
+    StringSink sink(text);
+    ListOutStream out(sink);
+    write(out);
+    return text;
+}
+
+}  // namespace tavo

@@ -1,0 +1,614 @@
+#include "tavo/list_stream.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <type_traits>
+
+namespace tavo {
+
+namespace {
+
+constexpr char kBase64Digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// Value of a base64 digit, -1 for any other byte.
+constexpr int base64Value(unsigned char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+}
+
+[[noreturn]] void failUsage(const char* message) {
+    throw Exception(kGeneralExceptionId, orsa::fromUtf8(std::string("list stream: ") + message));
+}
+
+// Collects a token's bytes on the stack and hands them to the sink in few calls.
+class TokenBuffer {
+  public:
+    TokenBuffer(ByteSink& sink, bool separatorDue) : sink_(sink) {
+        if (separatorDue) data_[size_++] = ',';
+    }
+    void push(char c) {
+        if (size_ == sizeof data_) flush();
+        data_[size_++] = c;
+    }
+    // Room for `n` bytes (n at most kRoom), to be confirmed with commit().
+    static constexpr std::size_t kRoom = 64;
+    char* room() {
+        if (sizeof data_ - size_ < kRoom) flush();
+        return data_ + size_;
+    }
+    void commit(char* end) { size_ = static_cast<std::size_t>(end - data_); }
+    void flush() {
+        if (size_ != 0) sink_.write(data_, size_);
+        size_ = 0;
+    }
+
+  private:
+    ByteSink& sink_;
+    char data_[1024];
+    std::size_t size_ = 0;
+};
+
+bool isHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
+bool isLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+
+// Decodes one UTF-8 sequence (three-byte surrogates included, see the header) from
+// [s, end); returns its length, 0 when the bytes are no valid sequence.
+std::size_t decodeUtf8(const unsigned char* s, const unsigned char* end, char32_t& code) {
+    unsigned char c = s[0];
+    if (c < 0x80) {
+        code = c;
+        return 1;
+    }
+    std::size_t length;
+    unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
+    if (c < 0xC2) return 0;                  // a continuation byte, or an overlong form
+    if (c < 0xE0) {
+        length = 2;
+        code = c & 0x1Fu;
+    } else if (c < 0xF0) {
+        length = 3;
+        code = c & 0x0Fu;
+        if (c == 0xE0) low = 0xA0;
+    } else if (c < 0xF5) {
+        length = 4;
+        code = c & 0x07u;
+        if (c == 0xF0) low = 0x90;
+        if (c == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (static_cast<std::size_t>(end - s) < length) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        unsigned char next = s[i];
+        if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF)) return 0;
+        code = (code << 6) | (next & 0x3Fu);
+    }
+    return length;
+}
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+bool isDelimiter(char c) {
+    return isSpace(c) || c == '{' || c == '}' || c == ',' || c == '"' || c == '#';
+}
+
+bool isIntegerText(std::string_view word) {
+    std::size_t i = (!word.empty() && word[0] == '-') ? 1 : 0;
+    if (i == word.size()) return false;
+    for (; i < word.size(); ++i)
+        if (word[i] < '0' || word[i] > '9') return false;
+    return true;
+}
+
+// A short printable excerpt of input for error texts.
+std::string excerpt(std::string_view text) {
+    constexpr std::size_t kLimit = 24;
+    std::string out;
+    for (std::size_t i = 0; i < text.size() && i < kLimit; ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7F) {
+            out += static_cast<char>(c);
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            out += hex;
+        }
+    }
+    if (text.size() > kLimit) out += "...";
+    return out;
+}
+
+}  // namespace
+
+ByteSink::~ByteSink() = default;
+
+void StringSink::write(const void* data, std::size_t size) { target_.append(static_cast<const char*>(data), size); }
+
+// --- ListOutStream -------------------------------------------------------------
+
+void ListOutStream::putBeginOfList() {
+    if (depth_ >= kListStreamMaxNesting) failUsage("lists nest deeper than the stream allows");
+    TokenBuffer out(sink_, separatorDue_);
+    out.push('{');
+    out.flush();
+    ++depth_;
+    separatorDue_ = false;
+}
+
+void ListOutStream::putEndOfList() {
+    if (depth_ == 0) failUsage("ending a list that is not open");
+    sink_.write("}", 1);
+    --depth_;
+    separatorDue_ = true;
+}
+
+template <typename T>
+void ListOutStream::putInteger(T value) {
+    TokenBuffer out(sink_, separatorDue_);
+    char* at = out.room();
+    out.commit(std::to_chars(at, at + TokenBuffer::kRoom, value).ptr);
+    out.flush();
+    separatorDue_ = true;
+}
+
+void ListOutStream::put(std::int8_t value) { putInteger(value); }
+void ListOutStream::put(std::uint8_t value) { putInteger(value); }
+void ListOutStream::put(std::int16_t value) { putInteger(value); }
+void ListOutStream::put(std::uint16_t value) { putInteger(value); }
+void ListOutStream::put(std::int32_t value) { putInteger(value); }
+void ListOutStream::put(std::uint32_t value) { putInteger(value); }
+void ListOutStream::put(std::int64_t value) { putInteger(value); }
+void ListOutStream::put(std::uint64_t value) { putInteger(value); }
+
+void ListOutStream::put(bool value) {
+    TokenBuffer out(sink_, separatorDue_);
+    out.push(value ? 'T' : 'F');
+    out.flush();
+    separatorDue_ = true;
+}
+
+void ListOutStream::put(double value) {
+    TokenBuffer out(sink_, separatorDue_);
+    char* begin = out.room();
+    char* end = std::to_chars(begin, begin + TokenBuffer::kRoom, value).ptr;
+    // Shortest form of an integral value has neither point nor exponent: mark it.
+    if (std::isfinite(value) && std::find_if(begin, end, [](char c) { return c == '.' || c == 'e'; }) == end) {
+        *end++ = '.';
+        *end++ = '0';
+    }
+    out.commit(end);
+    out.flush();
+    separatorDue_ = true;
+}
+
+void ListOutStream::putString(std::u16string_view text) {
+    TokenBuffer out(sink_, separatorDue_);
+    out.push('"');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t code = text[i];
+        if (isHighSurrogate(text[i]) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
+            code = 0x10000 + ((code - 0xD800) << 10) + (text[i + 1] - 0xDC00u);
+            ++i;
+        }
+        if (code < 0x80) {
+            if (code == '"') out.push('"');
+            out.push(static_cast<char>(code));
+        } else if (code < 0x800) {
+            out.push(static_cast<char>(0xC0 | (code >> 6)));
+            out.push(static_cast<char>(0x80 | (code & 0x3F)));
+        } else if (code < 0x10000) {
+            out.push(static_cast<char>(0xE0 | (code >> 12)));
+            out.push(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+            out.push(static_cast<char>(0x80 | (code & 0x3F)));
+        } else {
+            out.push(static_cast<char>(0xF0 | (code >> 18)));
+            out.push(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+            out.push(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+            out.push(static_cast<char>(0x80 | (code & 0x3F)));
+        }
+    }
+    out.push('"');
+    out.flush();
+    separatorDue_ = true;
+}
+
+void ListOutStream::put(const GUID& value) {
+    TokenBuffer out(sink_, separatorDue_);
+    // The text of com::toString, formatted in place.
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    char* at = out.room();
+    auto hex = [&at](std::uint64_t field, int digits) {
+        for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) *at++ = kHex[(field >> shift) & 0xF];
+    };
+    hex(value.Data1, 8);
+    *at++ = '-';
+    hex(value.Data2, 4);
+    *at++ = '-';
+    hex(value.Data3, 4);
+    *at++ = '-';
+    for (int i = 0; i < 8; ++i) {
+        if (i == 2) *at++ = '-';
+        hex(value.Data4[i], 2);
+    }
+    out.commit(at);
+    out.flush();
+    separatorDue_ = true;
+}
+
+void ListOutStream::putBytes(const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    TokenBuffer out(sink_, separatorDue_);
+    out.push('#');
+    std::size_t i = 0;
+    for (; i + 3 <= size; i += 3) {
+        std::uint32_t group = (std::uint32_t{bytes[i]} << 16) | (std::uint32_t{bytes[i + 1]} << 8) | bytes[i + 2];
+        out.push(kBase64Digits[group >> 18]);
+        out.push(kBase64Digits[(group >> 12) & 0x3F]);
+        out.push(kBase64Digits[(group >> 6) & 0x3F]);
+        out.push(kBase64Digits[group & 0x3F]);
+    }
+    if (i < size) {
+        std::uint32_t group = std::uint32_t{bytes[i]} << 16;
+        if (i + 1 < size) group |= std::uint32_t{bytes[i + 1]} << 8;
+        out.push(kBase64Digits[group >> 18]);
+        out.push(kBase64Digits[(group >> 12) & 0x3F]);
+        out.push(i + 1 < size ? kBase64Digits[(group >> 6) & 0x3F] : '=');
+        out.push('=');
+    }
+    out.push('#');
+    out.flush();
+    separatorDue_ = true;
+}
+
+// --- ListInStream: tokens ------------------------------------------------------
+
+std::size_t ListInStream::skipSpace(std::size_t at) const noexcept {
+    while (at < bytes_.size() && isSpace(bytes_[at])) ++at;
+    return at;
+}
+
+ListInStream::Token ListInStream::lexAt(std::size_t at) const {
+    if (at == bytes_.size()) return {Lexeme::EndOfInput, at, at};
+    switch (bytes_[at]) {
+        case '{': return {Lexeme::BeginList, at, at + 1};
+        case '}': return {Lexeme::EndList, at, at + 1};
+        case ',': return {Lexeme::Comma, at, at + 1};
+        case '"': return lexQuoted(at);
+        case '#': return lexBytes(at);
+        default: break;
+    }
+    // Anything else runs up to the next delimiter and is classified as a whole.
+    std::size_t end = at;
+    while (end < bytes_.size() && !isDelimiter(bytes_[end])) ++end;
+    std::string_view word = bytes_.substr(at, end - at);
+    Lexeme lexeme = Lexeme::Unrecognised;
+    GUID guid;
+    double number;
+    if (word == "T" || word == "F") {
+        lexeme = Lexeme::Bool;
+    } else if (isIntegerText(word)) {
+        lexeme = Lexeme::Integer;
+    } else if (word.size() == 36 && com::parseGuid(word.data(), word.size(), guid)) {
+        lexeme = Lexeme::Guid;
+    } else {
+        auto parsed = std::from_chars(word.data(), word.data() + word.size(), number);
+        if (parsed.ptr == word.data() + word.size() && parsed.ec != std::errc::invalid_argument) lexeme = Lexeme::Double;
+    }
+    return {lexeme, at, end};
+}
+
+ListInStream::Token ListInStream::lexQuoted(std::size_t at) const {
+    std::size_t next = at + 1;
+    for (;;) {
+        const void* quote = std::memchr(bytes_.data() + next, '"', bytes_.size() - next);
+        if (quote == nullptr)
+            fail(bytes_.size(), "expected '\"' closing the string begun at byte " + std::to_string(at) +
+                                    ", found the end of input");
+        next = static_cast<std::size_t>(static_cast<const char*>(quote) - bytes_.data()) + 1;
+        if (next < bytes_.size() && bytes_[next] == '"') {
+            ++next;  // a doubled quote inside the string
+            continue;
+        }
+        return {Lexeme::String, at, next};
+    }
+}
+
+ListInStream::Token ListInStream::lexBytes(std::size_t at) const {
+    std::size_t next = at + 1;
+    for (; next < bytes_.size() && bytes_[next] != '#'; ++next) {
+        char c = bytes_[next];
+        if (base64Value(static_cast<unsigned char>(c)) < 0 && c != '=')
+            fail(next, "expected a base64 digit or '#' closing binary data, found '" + excerpt(bytes_.substr(next, 1)) + "'");
+    }
+    if (next == bytes_.size())
+        fail(next, "expected '#' closing the binary data begun at byte " + std::to_string(at) + ", found the end of input");
+    return {Lexeme::Bytes, at, next + 1};
+}
+
+// The token at which the next value or the end of the current list must stand:
+// takes the separator after a value, and rejects what the grammar never allows.
+const ListInStream::Token& ListInStream::head() {
+    if (hasHead_) return head_;
+    std::size_t at = skipSpace(pos_);
+    if (expect_ == Expect::SeparatorOrEnd && at < bytes_.size() && bytes_[at] == ',') {
+        at = skipSpace(at + 1);
+        expect_ = Expect::NextValue;
+    } else if (expect_ == Expect::SeparatorOrEnd && at < bytes_.size() && bytes_[at] != '}') {
+        fail(at, std::string(depth_ > 0 ? "expected ',' or '}'" : "expected ','") + ", found " + describe(lexAt(at)));
+    }
+    pos_ = at;
+    Token token = lexAt(at);
+    if (token.lexeme == Lexeme::Comma) fail(at, "expected a value, found ','");
+    if (token.lexeme == Lexeme::EndList && depth_ == 0) fail(at, "expected a value or the end of input, found a '}' that closes no list");
+    if (expect_ == Expect::NextValue && (token.lexeme == Lexeme::EndList || token.lexeme == Lexeme::EndOfInput))
+        fail(at, "expected a value after ',', found " + describe(token));
+    head_ = token;
+    hasHead_ = true;
+    return head_;
+}
+
+void ListInStream::consumeHead() noexcept {
+    pos_ = head_.end;
+    hasHead_ = false;
+}
+
+std::string ListInStream::describe(const Token& token) const {
+    switch (token.lexeme) {
+        case Lexeme::Integer: return "an integer";
+        case Lexeme::Double: return "a double";
+        case Lexeme::Bool: return "a boolean";
+        case Lexeme::String: return "a string";
+        case Lexeme::Guid: return "a GUID";
+        case Lexeme::Bytes: return "binary data";
+        case Lexeme::BeginList: return "the beginning of a list";
+        case Lexeme::EndList: return "the end of the list";
+        case Lexeme::EndOfInput: return "the end of input";
+        case Lexeme::Comma: return "','";
+        case Lexeme::Unrecognised: break;
+    }
+    return "an unrecognised token '" + excerpt(bytes_.substr(token.begin, token.end - token.begin)) + "'";
+}
+
+void ListInStream::fail(std::size_t at, const std::string& message) const {
+    throw StreamException(orsa::fromUtf8("list stream: at byte " + std::to_string(at) + ": " + message));
+}
+
+void ListInStream::failExpected(const Token& found, const char* expected) const {
+    fail(found.begin, std::string("expected ") + expected + ", found " + describe(found));
+}
+
+ListInStream::Token ListInStream::takeValue(Lexeme wanted, const char* expected) {
+    const Token& token = head();
+    if (token.lexeme != wanted) failExpected(token, expected);
+    consumeHead();
+    expect_ = Expect::SeparatorOrEnd;
+    return token;
+}
+
+// --- ListInStream: structure ---------------------------------------------------
+
+void ListInStream::enterList(const Token& token) {
+    if (depth_ >= kListStreamMaxNesting)
+        fail(token.begin, "lists nest deeper than " + std::to_string(kListStreamMaxNesting) + " levels");
+    consumeHead();
+    ++depth_;
+    expect_ = Expect::FirstValue;
+}
+
+void ListInStream::getBeginOfList() {
+    const Token& token = head();
+    if (token.lexeme != Lexeme::BeginList) failExpected(token, "the beginning of a list");
+    enterList(token);
+}
+
+void ListInStream::getEndOfList() {
+    if (depth_ == 0) failUsage("ending a list at the top level");
+    const Token& token = head();
+    if (token.lexeme != Lexeme::EndList) failExpected(token, "the end of the list");
+    consumeHead();
+    --depth_;
+    expect_ = Expect::SeparatorOrEnd;
+}
+
+void ListInStream::skipListContent() {
+    if (depth_ == 0) failUsage("skipping a list at the top level");
+    // Iterative, so that deep nesting costs no stack.
+    const int listDepth = depth_;
+    for (;;) {
+        const Token& token = head();
+        switch (token.lexeme) {
+            case Lexeme::EndList:
+                if (depth_ == listDepth) return;
+                consumeHead();
+                --depth_;
+                expect_ = Expect::SeparatorOrEnd;
+                break;
+            case Lexeme::BeginList: enterList(token); break;
+            case Lexeme::EndOfInput: failExpected(token, "the end of the list");
+            case Lexeme::Unrecognised: failExpected(token, "a value");
+            default:
+                consumeHead();
+                expect_ = Expect::SeparatorOrEnd;
+                break;
+        }
+    }
+}
+
+bool ListInStream::atEndOfList() {
+    if (depth_ == 0) failUsage("asking for the end of a list at the top level");
+    const Token& token = head();
+    if (token.lexeme == Lexeme::EndOfInput) failExpected(token, "the end of the list");
+    return token.lexeme == Lexeme::EndList;
+}
+
+bool ListInStream::atEnd() {
+    if (depth_ > 0) return false;
+    return head().lexeme == Lexeme::EndOfInput;
+}
+
+ListToken ListInStream::peekKind() {
+    const Token& token = head();
+    switch (token.lexeme) {
+        case Lexeme::Integer: return ListToken::Integer;
+        case Lexeme::Double: return ListToken::Double;
+        case Lexeme::Bool: return ListToken::Bool;
+        case Lexeme::String: return ListToken::String;
+        case Lexeme::Guid: return ListToken::Guid;
+        case Lexeme::Bytes: return ListToken::Bytes;
+        case Lexeme::BeginList: return ListToken::BeginList;
+        case Lexeme::EndList: return ListToken::EndList;
+        case Lexeme::EndOfInput: return ListToken::EndOfInput;
+        case Lexeme::Comma:
+        case Lexeme::Unrecognised: break;
+    }
+    failExpected(token, "a value");
+}
+
+// --- ListInStream: values ------------------------------------------------------
+
+template <typename T>
+T ListInStream::getInteger(const char* expected) {
+    Token token = takeValue(Lexeme::Integer, expected);
+    std::string_view text = bytes_.substr(token.begin, token.end - token.begin);
+    const bool negative = text[0] == '-';
+    std::uint64_t magnitude = 0;
+    bool overflow = false;
+    for (std::size_t i = negative ? 1 : 0; i < text.size(); ++i) {
+        unsigned digit = static_cast<unsigned>(text[i] - '0');
+        if (magnitude > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) {
+            overflow = true;
+            break;
+        }
+        magnitude = magnitude * 10 + digit;
+    }
+    using Unsigned = std::make_unsigned_t<T>;
+    const std::uint64_t limit = negative ? (std::is_signed_v<T> ? std::uint64_t{Unsigned(std::numeric_limits<T>::max())} + 1 : 0)
+                                         : std::uint64_t{Unsigned(std::numeric_limits<T>::max())};
+    if (overflow || magnitude > limit)
+        fail(token.begin, std::string("expected ") + expected + ", found " + excerpt(text) + ", which is out of its range");
+    // Negation in the unsigned type wraps to the two's-complement value.
+    Unsigned bits = static_cast<Unsigned>(magnitude);
+    return static_cast<T>(negative ? static_cast<Unsigned>(Unsigned{0} - bits) : bits);
+}
+
+std::int8_t ListInStream::getInt8() { return getInteger<std::int8_t>("an 8-bit integer"); }
+std::uint8_t ListInStream::getUInt8() { return getInteger<std::uint8_t>("an unsigned 8-bit integer"); }
+std::int16_t ListInStream::getInt16() { return getInteger<std::int16_t>("a 16-bit integer"); }
+std::uint16_t ListInStream::getUInt16() { return getInteger<std::uint16_t>("an unsigned 16-bit integer"); }
+std::int32_t ListInStream::getInt32() { return getInteger<std::int32_t>("a 32-bit integer"); }
+std::uint32_t ListInStream::getUInt32() { return getInteger<std::uint32_t>("an unsigned 32-bit integer"); }
+std::int64_t ListInStream::getInt64() { return getInteger<std::int64_t>("a 64-bit integer"); }
+std::uint64_t ListInStream::getUInt64() { return getInteger<std::uint64_t>("an unsigned 64-bit integer"); }
+
+bool ListInStream::getBool() { return bytes_[takeValue(Lexeme::Bool, "a boolean").begin] == 'T'; }
+
+double ListInStream::getDouble() {
+    const Token& token = head();
+    if (token.lexeme != Lexeme::Double && token.lexeme != Lexeme::Integer) failExpected(token, "a double");
+    const char* first = bytes_.data() + token.begin;
+    double value = 0;
+    if (std::from_chars(first, bytes_.data() + token.end, value).ec != std::errc())
+        fail(token.begin, "expected a double, found " + excerpt(bytes_.substr(token.begin, token.end - token.begin)) +
+                              ", which is out of its range");
+    consumeHead();
+    expect_ = Expect::SeparatorOrEnd;
+    return value;
+}
+
+orsa::BasicString ListInStream::getString() {
+    Token token = takeValue(Lexeme::String, "a string");
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes_.data());
+    const unsigned char* begin = data + token.begin + 1;
+    const unsigned char* end = data + token.end - 1;
+    // First pass: check the UTF-8 and count the units, so that the string is
+    // allocated once at its size.
+    std::uint64_t units = 0;
+    for (const unsigned char* s = begin; s < end;) {
+        if (*s == '"') {
+            s += 2;
+            ++units;
+            continue;
+        }
+        char32_t code;
+        std::size_t length = decodeUtf8(s, end, code);
+        if (length == 0)
+            fail(static_cast<std::size_t>(s - data), "expected UTF-8 text in a string, found the byte '" +
+                                                         excerpt(bytes_.substr(static_cast<std::size_t>(s - data), 1)) + "'");
+        s += length;
+        units += code >= 0x10000 ? 2 : 1;
+    }
+    if (units > std::numeric_limits<orsa::BasicString::size_type>::max() / 2)
+        fail(token.begin, "expected a string, found one too long to hold");
+    orsa::BasicString result;
+    result.reserve(static_cast<std::size_t>(units));
+    char16_t chunk[256];
+    std::size_t filled = 0;
+    for (const unsigned char* s = begin; s < end;) {
+        if (filled + 2 > std::size(chunk)) {
+            result.append(chunk, filled);
+            filled = 0;
+        }
+        char32_t code;
+        if (*s == '"') {
+            code = '"';
+            s += 2;
+        } else {
+            s += decodeUtf8(s, end, code);
+        }
+        if (code >= 0x10000) {
+            chunk[filled++] = static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
+            chunk[filled++] = static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
+        } else {
+            chunk[filled++] = static_cast<char16_t>(code);
+        }
+    }
+    if (filled != 0) result.append(chunk, filled);
+    return result;
+}
+
+GUID ListInStream::getGuid() {
+    Token token = takeValue(Lexeme::Guid, "a GUID");
+    GUID value;
+    com::parseGuid(bytes_.data() + token.begin, token.end - token.begin, value);
+    return value;
+}
+
+std::vector<std::uint8_t> ListInStream::getBytes() {
+    Token token = takeValue(Lexeme::Bytes, "binary data");
+    const std::size_t first = token.begin + 1;
+    const std::size_t count = token.end - 1 - first;
+    if (count % 4 != 0)
+        fail(token.begin, "expected base64 in groups of four digits, found " + std::to_string(count) + " digits");
+    std::size_t padding = 0;
+    while (padding < count && padding < 3 && bytes_[first + count - 1 - padding] == '=') ++padding;
+    if (padding > 2) fail(first + count - padding, "expected at most two '=' closing base64");
+    for (std::size_t i = first; i < first + count - padding; ++i)
+        if (bytes_[i] == '=') fail(i, "expected a base64 digit, found '=' before the end");
+
+    std::vector<std::uint8_t> result;
+    result.reserve(count / 4 * 3 - padding);
+    for (std::size_t i = first; i < first + count; i += 4) {
+        std::uint32_t group = 0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            int value = base64Value(static_cast<unsigned char>(bytes_[i + k]));
+            group = (group << 6) | static_cast<std::uint32_t>(value < 0 ? 0 : value);
+        }
+        const bool last = i + 4 == first + count;
+        const std::size_t kept = last ? 3 - padding : 3;
+        // Bits beyond the last kept byte must be zero, so that each data has one text.
+        if (last && padding != 0 && (group & ((1u << (8 * padding)) - 1)) != 0)
+            fail(i, "expected base64 whose unused bits are zero");
+        for (std::size_t k = 0; k < kept; ++k) result.push_back(static_cast<std::uint8_t>(group >> (16 - 8 * k)));
+    }
+    return result;
+}
+
+}  // namespace tavo
