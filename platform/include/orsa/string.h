@@ -76,10 +76,17 @@ class ORSA_API BasicString {
 
     static Block* allocateUnits(std::uint64_t capacity);
     static void releaseBlock(Block* block, std::uint32_t capacity) noexcept;
+    static char16_t* unitsOf(Block* block) noexcept { return block->units; }
+    char16_t sixthUnit() const noexcept { return inline_.units_[5]; }
     void setInlineLength(size_type n) noexcept;
+    void setLength(size_type n) noexcept;
     void becomeHeap(Block* block, size_type length, size_type capacity) noexcept;
     void resetInline() noexcept;
+    void copyWords(const BasicString& other) noexcept;
     char16_t* mutableUnits() noexcept;
+    // Offset of `text` inside this string's own units, or npos when it lies elsewhere;
+    // an append from its own text must re-read it after the storage moved.
+    std::size_t offsetOfOwn(const char16_t* text) const noexcept;
 
     // 64-bit layout of the three words: the block pointer, the length, the capacity
     // with its top bit set. Inline, the six units overlay the last twelve bytes, so
@@ -112,6 +119,8 @@ ORSA_API int compareStrings(const char16_t* a, const char16_t* b);
 ORSA_API BasicString fromUtf8(std::string_view text);
 ORSA_API std::string toUtf8(const BasicString& text);
 ORSA_API std::string toUtf8(std::u16string_view text);
+// For zero-terminated texts, which would otherwise match both overloads above.
+inline std::string toUtf8(const char16_t* text) { return toUtf8(std::u16string_view(text)); }
 
 }  // namespace orsa
 
