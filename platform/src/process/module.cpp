@@ -5,7 +5,8 @@
 TIKO_ClassRegistrar::~TIKO_ClassRegistrar() = default;
 
 void TIKO_ClassRegistrar::registerEntry(TIKO_Process* process, ClassMapEntry& entry) {
-    if (!process || !entry.clsid) return;
+    // A record registered already (a second load) keeps its one registration.
+    if (!process || !entry.clsid || entry.registerCookie != 0) return;
     if (!entry.classFactory && entry.getClassObject)
         entry.getClassObject(entry.createInstance, IClassFactory::iid, reinterpret_cast<void**>(&entry.classFactory));
     if (!entry.classFactory) return;

@@ -1,0 +1,46 @@
+// Records that several parts of the module pass around.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "orsa/string.h"
+#include "tavo/local_string.h"
+
+namespace drafel {
+
+// The description of one script event of an item, handed to the platform's event lists.
+struct PropertyDescriptor {
+    orsa::BasicString englishName;
+    orsa::BasicString russianName;
+    orsa::BasicString title;        // the text before its first line break
+    orsa::BasicString description;  // the text after it
+    orsa::BasicString category;
+    bool flag = true;
+    tavo::LocalWString scriptName;  // "en" and "ru"
+    std::vector<orsa::BasicString> parameterNames;
+    orsa::BasicString extra;
+};
+
+// Three strings: entries of the document settings and of the window lists, and the
+// event names of an item (English name, Russian name, title).
+struct StringTriple {
+    orsa::BasicString first;
+    orsa::BasicString second;
+    orsa::BasicString third;
+};
+
+// One find-and-replace request.
+struct SearchParameters {
+    struct Entry {
+        std::uint8_t bytes[16];
+    };
+    orsa::BasicString findText;
+    orsa::BasicString replaceText;
+    std::uint32_t flags = 0;
+    bool firstOption = false;
+    bool secondOption = false;
+    std::vector<Entry> entries;
+};
+
+}  // namespace drafel
