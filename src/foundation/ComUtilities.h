@@ -5,6 +5,7 @@
 
 #include "process/process.h"
 #include "schemamodel/interfaces.h"
+#include "services/command_band.h"
 #include "services/platform_objects.h"
 #include "services/recent_style_list.h"
 #include "siro/help.h"
@@ -143,6 +144,9 @@ DRAFEL_CREATE_FIXED(createModuleContentFactory, IModuleContentFactory, classes::
 #undef DRAFEL_CREATE_FIXED
 
 // Objects the load steps make through the process they are handed.
+inline void createCommandBand(tavo::InterfacePtr<ICommandBand>& result, TIKO_Process* process) {
+    createObjectOf(result, classes::kCommandBand, process);
+}
 inline void createRecentStyleList(tavo::InterfacePtr<IRecentStyleList>& result, TIKO_Process* process) {
     createObjectOf(result, classes::kRecentStyleList, process);
 }

@@ -6,6 +6,7 @@
 
 #include "foundation/CommandIds.h"
 #include "foundation/CommandTable.h"
+#include "foundation/ComUtilities.h"
 #include "foundation/Module.h"
 #include "foundation/ServiceGetters.h"
 #include "services/command_band.h"
@@ -14,18 +15,6 @@
 namespace drafel {
 
 namespace {
-
-constexpr GUID kCommandBandClass = com::guid("F459D5F0-E7C0-11D4-9DCD-0050BAE2BC79");
-
-// Makes an empty band object through `process`; empty on failure.
-// (To move to the shared object-making utilities.)
-void createCommandBand(tavo::InterfacePtr<ICommandBand>& band, TIKO_Process* process) {
-    band.reset();
-    if (!process) return;
-    void* object = nullptr;
-    if (process->createObject(kCommandBandClass, ICommandBand::iid, &object) && object)
-        band = tavo::InterfacePtr<ICommandBand>::adopt(static_cast<ICommandBand*>(object));
-}
 
 // --- Descriptors -----------------------------------------------------------------
 
