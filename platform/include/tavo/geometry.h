@@ -36,7 +36,11 @@ struct Rect {
     constexpr std::int32_t height() const { return bottom - top; }
     constexpr bool isEmpty() const { return right <= left || bottom <= top; }
     constexpr bool contains(const Point& p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
-    constexpr Point center() const { return {left + (right - left) / 2, top + (bottom - top) / 2}; }
+    // Worked out wide, so that rectangles spanning the whole coordinate range do not overflow.
+    constexpr Point center() const {
+        return {static_cast<std::int32_t>(left + (std::int64_t{right} - left) / 2),
+                static_cast<std::int32_t>(top + (std::int64_t{bottom} - top) / 2)};
+    }
     // Left at most right and top at most bottom.
     constexpr void normalize() {
         if (left > right) { std::int32_t t = left; left = right; right = t; }
