@@ -38,6 +38,13 @@ struct RECT {
     friend constexpr bool operator==(const RECT&, const RECT&) = default;
 };
 
+// Extents of text, viewports and windows.
+struct SIZE {
+    LONG cx = 0;
+    LONG cy = 0;
+    friend constexpr bool operator==(const SIZE&, const SIZE&) = default;
+};
+
 // A pen by its style, its width (only x counts) and its colour.
 struct LOGPEN {
     UINT style = 0;
