@@ -61,6 +61,54 @@ PLATFORM_INPUT_API void advanceVirtualClock(std::uint32_t ms);
 // Resets the clock to 0 and drops all timers (between tests).
 PLATFORM_INPUT_API void resetVirtualClock();
 
+// --- Delivery (added to the contract) -----------------------------------------------------
+// Event points are client coordinates of the input window (pelta::setInputWindow; by
+// default the oldest window without a parent).
+
+// The screen point of a pointer event.
+struct ScreenPoint {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+};
+PLATFORM_INPUT_API ScreenPoint eventScreenPoint(const InputEvent& event);
+
+// The input state as it is while `event` is handled, for the life of the object: a
+// button or key of the event goes down or up (and stays so afterwards), the pointer
+// moves to the event's point, and the event's modifiers hold Shift, Ctrl and Alt down
+// until the object ends (then the modifiers held before come back). A modal loop that
+// takes events from the queue itself uses it around each event.
+class PLATFORM_INPUT_API InputEventScope {
+  public:
+    explicit InputEventScope(const InputEvent& event);
+    ~InputEventScope();
+    InputEventScope(const InputEventScope&) = delete;
+    InputEventScope& operator=(const InputEventScope&) = delete;
+
+  private:
+    std::uint32_t heldBefore_;
+};
+
+// Delivers one event as the system would, inside an InputEventScope:
+// - pointer events go to the capture window, else to the window under the point
+//   (hidden and disabled windows take nothing), in that window's client coordinates;
+//   without capture a move or a press is preceded by WM_SETCURSOR; a double click
+//   stands for the second press (WM_xBUTTONDBLCLK); the wheel gives WM_MOUSEWHEEL with
+//   the screen point;
+// - keys go to the focus window: WM_KEYDOWN (WM_SYSKEYDOWN with Alt and without Ctrl,
+//   and for Alt and F10 themselves) followed by `repeat` auto-repeated WM_KEYDOWN with
+//   the previous-state bit, WM_KEYUP / WM_SYSKEYUP; characters as WM_CHAR (WM_SYSCHAR
+//   with Alt); no characters are made from keys;
+// - captureLost releases the capture, focusLost takes the focus away, focusGained
+//   gives it to the input window.
+// Returns false when no window took the event.
+PLATFORM_INPUT_API bool deliverInputEvent(const InputEvent& event);
+// Delivers the queued events in order (a handler may take some of them itself, as a
+// modal loop does), then paints what became invalid.
+PLATFORM_INPUT_API void deliverQueuedInput();
+// Paints every visible window that has something to paint, as a message loop does
+// when no input waits.
+PLATFORM_INPUT_API void paintPendingWindows();
+
 }  // namespace platform
 
 namespace tavo {
