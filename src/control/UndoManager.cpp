@@ -17,7 +17,7 @@ const com::InterfaceEntry* UndoManager::interfaceMap() {
 // last the parent link.
 UndoManager::~UndoManager() = default;
 
-IUndoManager* UndoManager::parent() const {
+IUndoManager* UndoManager::parentManager() const {
     if (!parentLink_) return nullptr;
     const auto link = tavo::queryInterface<IUndoParentLink>(parentLink_.get());
     return link ? link->getManager() : nullptr;
@@ -25,13 +25,13 @@ IUndoManager* UndoManager::parent() const {
 
 void UndoManager::notifyParentOfFirstRecord() {
     if (!openTransaction_ || !openTransaction_->isEmpty()) return;
-    if (IUndoManager* parentManager = parent()) parentManager->addChildRecord(getHistory());
+    if (IUndoManager* parent = parentManager()) parent->addChildRecord(getHistory());
 }
 
 void UndoManager::beginTransaction(const char16_t* name) {
     if (nestingDepth_++ != 0) return;
     openTransaction_ = UndoTransactionPtr(new UndoTransaction(name ? orsa::BasicString(name) : orsa::BasicString()));
-    if (IUndoManager* parentManager = parent()) parentManager->beginTransaction(name);
+    if (IUndoManager* parent = parentManager()) parent->beginTransaction(name);
 }
 
 void UndoManager::endTransaction(const char16_t* newName) {
@@ -46,7 +46,7 @@ void UndoManager::endTransaction(const char16_t* newName) {
         undoList_.push_back(openTransaction_);
     }
     // The parent closes its mirrored step also when this one was dropped.
-    if (IUndoManager* parentManager = parent()) parentManager->endTransaction(newName);
+    if (IUndoManager* parent = parentManager()) parent->endTransaction(newName);
     openTransaction_.reset();
 }
 
@@ -71,7 +71,7 @@ void UndoManager::getRedoName(orsa::BasicString& out) {
 }
 
 bool UndoManager::isBusy() {
-    if (IUndoManager* parentManager = parent(); parentManager && parentManager->isBusy()) return true;
+    if (IUndoManager* parent = parentManager(); parent && parent->isBusy()) return true;
     return nestingDepth_ != 0;
 }
 

@@ -73,9 +73,15 @@ class UndoManager : public IUndoManager, public IUndoHistory {
     const std::deque<UndoTransactionPtr>& undoSteps() const noexcept { return undoList_; }
     const std::deque<UndoTransactionPtr>& redoSteps() const noexcept { return redoList_; }
 
+    // The parent's manager when a parent has attached this history and is still
+    // there, else null (the history stands alone); asked anew at every use. While
+    // there is one, the owner leaves Undo and Redo to the parent's host.
+    IUndoManager* parentManager() const;
+
   protected:
     // `owner` is the control that contains this manager; its records are applied
-    // and discarded with it. Only its address is kept during construction.
+    // and discarded with it. Only its address is taken, so the control can hand
+    // itself over before it is fully built.
     explicit UndoManager(FlowchartControl& owner) noexcept : owner_(owner) {}
     // Children must have been detached: a link a child still holds points here.
     virtual ~UndoManager();
@@ -83,9 +89,6 @@ class UndoManager : public IUndoManager, public IUndoHistory {
     FlowchartControl& owner() const noexcept { return owner_; }
 
   private:
-    // The parent's manager when a parent has attached this history and is still
-    // there; asked anew at every use.
-    IUndoManager* parent() const;
     // Before the first record of a step, the parent records one delegating record
     // standing for it.
     void notifyParentOfFirstRecord();

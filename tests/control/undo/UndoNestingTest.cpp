@@ -51,6 +51,8 @@ TEST_F(UndoNestingTest, AttachHandsTheChildALinkToTheParent) {
     const auto parentLink = tavo::queryInterface<IUndoParentLink>(link);
     ASSERT_TRUE(parentLink);
     EXPECT_EQ(parentLink->getManager(), static_cast<IUndoManager*>(parent.manager));
+    EXPECT_EQ(child->parentManager(), static_cast<IUndoManager*>(parent.manager));
+    EXPECT_EQ(parent->parentManager(), nullptr);
 
     // A second attach keeps the first link.
     parent->attachChild(childHistory());
@@ -175,6 +177,7 @@ TEST_F(UndoNestingTest, DetachCutsTheLinkAndLetsTheChildGo) {
     parent->detachChild(childHistory());
     EXPECT_EQ(link->getManager(), nullptr);
     EXPECT_EQ(child->getParentLink(), nullptr);
+    EXPECT_EQ(child->parentManager(), nullptr);
     // The link held the child; now only the test's own reference is left.
     EXPECT_EQ(refCount(childHistory()), attachedCount - 1);
     EXPECT_EQ(refCount(childHistory()), 1u);
@@ -193,6 +196,7 @@ TEST_F(UndoNestingTest, ChildWithACutLinkStandsAlone) {
     const tavo::InterfacePtr<IUnknown> kept(child->getParentLink());
     parent->detachChild(childHistory());
     child->setParentLink(kept.get());
+    EXPECT_EQ(child->parentManager(), nullptr);
 
     child->step(u"Alone", "c", 1);
     EXPECT_FALSE(parent->canUndo());
