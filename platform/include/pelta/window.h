@@ -79,6 +79,7 @@ class PELTA_API Window : public BaseWindow {
     virtual int clientOSInfo();
     // The gestures the window accepts at a screen point: the library's defaults.
     virtual void queryGestureConfig(const POINT& screenPoint, GestureConfig& config);
+    // A gesture report: WM_GESTURE with the gesture object (IGesture*) in lParam.
     virtual bool onGesture(IGesture*) { return false; }
 
     // --- Scrollers (SB_HORZ, SB_VERT) ---------------------------------------------------------

@@ -71,6 +71,26 @@ TEST_F(Timers, KilledInsideAHandlerNeverFiresAgain) {
     EXPECT_FALSE(a.KillTimer(1));
 }
 
+TEST_F(Timers, AModalLoopInsideAHandlerRunsTheClockOnWithoutTurningItBack) {
+    TestWindow a("a", journal);
+    ASSERT_TRUE(a.open({0, 0, 100, 100}));
+    // At 20 the handler of timer 1 runs a loop of its own for 50 ms.
+    a.timerHook = [&](UINT_PTR id) {
+        if (id == 1 && platform::virtualNow() == 20) {
+            for (int step = 0; step < 5; ++step) platform::advanceVirtualClock(10);
+        }
+    };
+    a.SetTimer(1, 20);
+    a.SetTimer(2, 15);
+    platform::advanceVirtualClock(60);
+    // Inside the loop the timers go on in order; back outside, the clock stays where
+    // the loop left it, past the outer target.
+    EXPECT_EQ(timerLog(journal), "15:a:2 20:a:1 30:a:2 40:a:1 45:a:2 60:a:1 60:a:2 ");
+    EXPECT_EQ(platform::virtualNow(), 70u);
+    platform::advanceVirtualClock(10);
+    EXPECT_EQ(timerLog(journal), "15:a:2 20:a:1 30:a:2 40:a:1 45:a:2 60:a:1 60:a:2 75:a:2 80:a:1 ");
+}
+
 TEST_F(Timers, SetAgainInsideItsHandlerRestartsWithTheNewPeriod) {
     TestWindow a("a", journal);
     ASSERT_TRUE(a.open({0, 0, 100, 100}));
