@@ -1,0 +1,396 @@
+// The scripted user-interface service: questions are answered from the script, and
+// every call leaves one line in the log. The drag loop is in ui_drag_loop.cpp.
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <string>
+
+#include "platform/catalog.h"
+#include "schemamodel/base_values.h"
+#include "services/ui_script.h"
+
+namespace platform {
+namespace {
+
+ServiceRegistration uiServiceRegistration{IUIService::iid, []() -> IUnknown* {
+                                              return static_cast<IUIService*>(com::makeObject<UIService>());
+                                          }};
+
+// One line per call: line breaks of a text are written as "\n".
+std::string oneLine(const orsa::BasicString& text) {
+    std::string utf8 = orsa::toUtf8(text);
+    std::string out;
+    out.reserve(utf8.size());
+    for (char c : utf8) {
+        if (c == '\n') out += "\\n";
+        else if (c != '\r') out += c;
+    }
+    return out;
+}
+
+std::string quoted(const tavo::Value& value) {
+    if (value.isString()) return '"' + oneLine(value.getString()) + '"';
+    if (value.isEmpty()) return "(empty)";
+    if (value.isNumber()) return std::to_string(value.getNumber());
+    if (value.isBoolean()) return value.getBoolean() ? "true" : "false";
+    return "(object)";
+}
+
+// The answer code of a button answer, and whether a box with these flags has that button.
+std::int32_t answerCode(UIAnswer::Kind kind) {
+    switch (kind) {
+        case UIAnswer::Kind::yes: return msgbox::kAnswerYes;
+        case UIAnswer::Kind::no: return msgbox::kAnswerNo;
+        case UIAnswer::Kind::ok: return msgbox::kAnswerOk;
+        default: return msgbox::kAnswerCancel;
+    }
+}
+
+bool boxHasButton(std::uint32_t flags, std::int32_t answer) {
+    switch (flags & msgbox::kButtonMask) {
+        case msgbox::kOk: return answer == msgbox::kAnswerOk;
+        case msgbox::kOkCancel: return answer == msgbox::kAnswerOk || answer == msgbox::kAnswerCancel;
+        case msgbox::kYesNoCancel:
+            return answer == msgbox::kAnswerYes || answer == msgbox::kAnswerNo || answer == msgbox::kAnswerCancel;
+        case msgbox::kYesNo: return answer == msgbox::kAnswerYes || answer == msgbox::kAnswerNo;
+        case msgbox::kRetryCancel: return answer == msgbox::kAnswerCancel;
+        default: return answer == msgbox::kAnswerCancel;
+    }
+}
+
+std::string answerWord(std::int32_t answer) {
+    switch (answer) {
+        case msgbox::kAnswerOk: return "ok";
+        case msgbox::kAnswerYes: return "yes";
+        case msgbox::kAnswerNo: return "no";
+        default: return "cancel";
+    }
+}
+
+bool isCancel(const UIAnswer& a) { return a.kind == UIAnswer::Kind::cancel; }
+
+std::string windowName(IUnknown* window) { return window ? "window" : "no window"; }
+
+// The colour palette of the format band, entries 0..9.
+constexpr COLORREF kPalette[] = {RGB(0, 0, 0),     RGB(255, 255, 255), RGB(128, 128, 128), RGB(192, 192, 192),
+                                 RGB(255, 0, 0),   RGB(0, 128, 0),     RGB(0, 0, 255),     RGB(255, 255, 0),
+                                 RGB(0, 255, 255), RGB(255, 0, 255)};
+
+// The style colours of the stand-in, by style entry number. It keeps no styles per
+// style context: every context resolves to this one table; unknown entries are black.
+COLORREF styleColor(std::int32_t entry) {
+    switch (entry) {
+        case -1: return RGB(255, 255, 255);  // background
+        case -7: return RGB(255, 255, 255);  // primary background
+        case -11: return RGB(0, 0, 0);       // line
+        case -21: return RGB(0, 0, 0);       // primary text
+        case -22: return RGB(160, 160, 160);  // scroller border
+        default: return RGB(0, 0, 0);
+    }
+}
+
+// System colours by index (the window colour, its text, a button face, the selection).
+COLORREF systemColor(std::int32_t index) {
+    switch (index) {
+        case 5: return RGB(255, 255, 255);
+        case 8: return RGB(0, 0, 0);
+        case 13: return RGB(0, 120, 215);
+        case 15: return RGB(240, 240, 240);
+        default: return RGB(0, 0, 0);
+    }
+}
+
+std::string colorText(const tavo::Color& c) {
+    switch (c.kind) {
+        case tavo::Color::kRgb:
+            return "rgb " + std::to_string(GetRValue(c.rgb)) + ' ' + std::to_string(GetGValue(c.rgb)) + ' ' +
+                   std::to_string(GetBValue(c.rgb));
+        case tavo::Color::kSystem: return "system colour " + std::to_string(c.styleId.number);
+        case tavo::Color::kStyle: return "style colour " + std::to_string(c.styleId.number);
+        case tavo::Color::kAutomatic: return "automatic";
+        default: return "none";
+    }
+}
+
+}  // namespace
+
+const com::InterfaceEntry* UIService::interfaceMap() {
+    static const com::InterfaceEntry map[] = {com::entry<UIService, IUIService>(), com::endOfMap()};
+    return map;
+}
+
+UIService* UIService::from(IUnknown* service) {
+    if (!service) return nullptr;
+    auto ui = tavo::queryInterface<IUIService>(service);
+    return dynamic_cast<UIService*>(ui.get());
+}
+
+UIService* UIService::current() {
+    TIKO_Process* process = tavo::current_process();
+    if (!process) return nullptr;
+    return from(static_cast<IUnknown*>(process->getService(IUIService::iid)));
+}
+
+UIService::UIService() {
+    currentColors_[0] = tavo::Color::fromRgb(RGB(255, 255, 255));
+    currentColors_[1] = tavo::Color::fromRgb(RGB(0, 0, 0));
+    currentColors_[2] = tavo::Color::fromRgb(RGB(0, 0, 0));
+}
+UIService::~UIService() = default;
+
+std::optional<UIAnswer> UIService::takeAnswer(const std::function<bool(const UIAnswer&)>& fits, std::string* why) {
+    const UIAnswer* next = script_.peek();
+    if (!next) {
+        *why = "no answer queued";
+        return std::nullopt;
+    }
+    if (!fits(*next)) {
+        // The answer stays queued: it was meant for a later question.
+        *why = "the next answer \"" + next->describe() + "\" does not fit";
+        return std::nullopt;
+    }
+    return script_.take();
+}
+
+// --- windows ----------------------------------------------------------------------------
+
+void UIService::beforeOpenWindow() { log_.write("window", "about to open a document window"); }
+
+void UIService::openDocumentWindow(IUnknown* window, const WindowOpenParams& params, std::int32_t, std::int32_t show,
+                                   const tavo::Rect&) {
+    log_.write("window", "open document window (kind " + std::to_string(params.kind) + ", document kind " +
+                             std::to_string(params.documentKind) + (show ? ", shown" : ", hidden") + ", " +
+                             windowName(window) + ")");
+}
+
+std::int32_t UIService::openFormWindow(IUnknown* form, std::int32_t, std::int32_t, std::int32_t, const tavo::Rect&,
+                                       std::int32_t, std::int32_t, std::int32_t, std::int32_t) {
+    std::string why;
+    std::optional<UIAnswer> answer = takeAnswer(
+        [](const UIAnswer& a) { return a.kind == UIAnswer::Kind::form || isCancel(a); }, &why);
+    if (!answer) {
+        log_.write("dialog", "form (answered cancel: " + why + ")");
+        return 2;
+    }
+    FormAnswer end = answer->kind == UIAnswer::Kind::form ? answer->form : FormAnswer{"Cancel", {}};
+    std::int32_t code = formRunner_ ? formRunner_(form, end) : end.endCode();
+    log_.write("dialog", "form (answered " + answer->describe() + ", end code " + std::to_string(code) + ")");
+    return code;
+}
+
+bool UIService::hasWindow(const GUID& windowId) {
+    return std::find(openWindows_.begin(), openWindows_.end(), windowId) != openWindows_.end();
+}
+
+void UIService::activateWindow(const GUID& windowId) { log_.write("window", "activate " + com::toString(windowId)); }
+
+void UIService::closeWindow(const GUID& windowId, std::int32_t) {
+    openWindows_.erase(std::remove(openWindows_.begin(), openWindows_.end(), windowId), openWindows_.end());
+    log_.write("window", "close " + com::toString(windowId));
+}
+
+std::int32_t UIService::getDefaultZoom(const ZoomQuery&) { return defaultZoom_; }
+
+// --- messages and dialogs -----------------------------------------------------------------
+
+std::int32_t UIService::messageBox(const orsa::BasicString& text, std::uint32_t flags, const orsa::BasicString& title,
+                                   const MessageButtonTexts&, std::int32_t) {
+    std::string shown = oneLine(text);
+    if (!title.empty()) shown = oneLine(title) + ": " + shown;
+    std::string why;
+    std::optional<UIAnswer> answer = takeAnswer(
+        [flags](const UIAnswer& a) { return a.isButton() && (isCancel(a) || boxHasButton(flags, answerCode(a.kind))); },
+        &why);
+    if (!answer) {
+        log_.write("message", shown + " (answered cancel: " + why + ")");
+        return msgbox::kAnswerCancel;
+    }
+    std::int32_t code = answerCode(answer->kind);
+    log_.write("message", shown + " (answered " + answerWord(code) + ")");
+    return code;
+}
+
+void UIService::reportException(const tavo::Exception& exception, std::uint32_t, bool, std::uint32_t,
+                                const ExceptionReportOptions& options) {
+    std::string text = com::toString(exception.id()) + ": " + oneLine(exception.text());
+    for (const tavo::Exception* cause = exception.inner(); cause; cause = cause->inner())
+        text += " (caused by " + com::toString(cause->id()) + ": " + oneLine(cause->text()) + ")";
+    if (options.caption) text += " [" + oneLine(options.caption->text) + "]";
+    log_.write("exception", text);
+}
+
+bool UIService::fileDialog(FileDialogParams& params, std::int32_t, std::int32_t) {
+    lastFileRequest_ = params;
+    const std::string what = (params.flags & kFileDialogSave) ? "file save" : "file open";
+    std::string why;
+    std::optional<UIAnswer> answer =
+        takeAnswer([](const UIAnswer& a) { return a.kind == UIAnswer::Kind::file || isCancel(a); }, &why);
+    if (!answer || isCancel(*answer)) {
+        log_.write("dialog", what + " (answered cancel" + (answer ? std::string() : ": " + why) + ")");
+        return false;
+    }
+    params.chosenFiles.assign(1, orsa::fromUtf8(answer->path));
+    log_.write("dialog", what + " (answered " + answer->path + ")");
+    return true;
+}
+
+std::int32_t UIService::showColorDialog(const tavo::Color&, tavo::Color* chosen, IUnknown*, const tavo::CompositeID&,
+                                        std::int32_t, std::int32_t, std::int32_t) {
+    std::string why;
+    std::optional<UIAnswer> answer =
+        takeAnswer([](const UIAnswer& a) { return a.kind == UIAnswer::Kind::color || isCancel(a); }, &why);
+    if (!answer || isCancel(*answer)) {
+        log_.write("dialog", "color (answered cancel" + (answer ? std::string() : ": " + why) + ")");
+        return 0;
+    }
+    if (chosen) *chosen = tavo::Color::fromRgb(RGB(answer->rgb[0], answer->rgb[1], answer->rgb[2]));
+    log_.write("dialog", "color (answered " + answer->describe().substr(6) + ")");
+    return 1;
+}
+
+std::int32_t UIService::showLineDialog(const tavo::TqLine& current, tavo::TqLine* chosen, const std::vector<GUID>&,
+                                       std::int32_t, std::int32_t) {
+    std::string why;
+    std::optional<UIAnswer> answer =
+        takeAnswer([](const UIAnswer& a) { return a.kind == UIAnswer::Kind::line || isCancel(a); }, &why);
+    if (!answer || isCancel(*answer)) {
+        log_.write("dialog", "line (answered cancel" + (answer ? std::string() : ": " + why) + ")");
+        return 0;
+    }
+    // The answer is the line type; the width stays as it was.
+    if (chosen) {
+        *chosen = current;
+        chosen->type = answer->number;
+    }
+    log_.write("dialog", "line (answered " + std::to_string(answer->number) + ")");
+    return 1;
+}
+
+std::int32_t UIService::showBorderDialog(const tavo::TqBorder&, tavo::TqBorder*, const std::vector<GUID>&,
+                                         std::int32_t, std::int32_t, std::int32_t) {
+    std::string why;
+    std::optional<UIAnswer> answer =
+        takeAnswer([](const UIAnswer& a) { return a.kind == UIAnswer::Kind::border || isCancel(a); }, &why);
+    if (answer && !isCancel(*answer)) lastBorderAnswer_ = answer->number;
+    // There is no border value to hand back yet, so the dialog cannot report a choice.
+    log_.write("dialog", "border (answered cancel" +
+                             (answer ? (isCancel(*answer) ? std::string() : ": border " + std::to_string(answer->number) +
+                                                                               " cannot be handed back")
+                                     : ": " + why) +
+                             ")");
+    return 0;
+}
+
+tavo::Color UIService::currentColor(std::int32_t kind) const {
+    return kind >= 0 && kind < 3 ? currentColors_[kind] : tavo::Color();
+}
+
+void UIService::getCurrentColor(std::int32_t kind, tavo::Color* out) {
+    if (out && kind >= 0 && kind < 3) *out = currentColors_[kind];
+}
+
+void UIService::setCurrentColor(std::int32_t kind, const tavo::Color& colour) {
+    if (kind < 0 || kind >= 3) return;
+    currentColors_[kind] = colour;
+    log_.write("color", "current colour of kind " + std::to_string(kind) + " is " + colorText(colour));
+}
+
+void UIService::selectPaletteColor(std::int32_t kind, std::int32_t index) {
+    if (kind < 0 || kind >= 3 || index < 0 || index >= static_cast<std::int32_t>(std::size(kPalette))) return;
+    currentColors_[kind] = tavo::Color::fromRgb(kPalette[index]);
+    log_.write("color", "palette entry " + std::to_string(index) + " for kind " + std::to_string(kind) + " (" +
+                            colorText(currentColors_[kind]) + ")");
+}
+
+void UIService::updateColorCommandState(std::int32_t kind, IUnknown*) {
+    log_.write("commands", "colour command state of kind " + std::to_string(kind));
+}
+
+void UIService::updatePaletteCommandState(std::int32_t kind, IUnknown*) {
+    log_.write("commands", "palette command state of kind " + std::to_string(kind));
+}
+
+void UIService::setLastFindText(const tavo::Value& text) {
+    lastFindText_ = text;
+    log_.write("find", "find text " + quoted(text));
+}
+
+void UIService::setLastReplaceText(const tavo::Value& text) {
+    lastReplaceText_ = text;
+    log_.write("find", "replacement " + quoted(text));
+}
+
+// --- style resolution ---------------------------------------------------------------------
+
+pixan::HFONT UIService::createFontHandle(const tavo::Font& value, IUnknown*, std::int32_t percent,
+                                         const tavo::CompositeID&) {
+    pixan::HFONT font{nextFontId_++};
+    liveFonts_.push_back(font);
+    std::string face = value.faceName.empty() ? "default face" : '"' + orsa::toUtf8(value.faceName) + '"';
+    log_.write("font", "device font " + face + " height " + std::to_string(value.height) + " at " +
+                           std::to_string(percent) + "%");
+    return font;
+}
+
+void UIService::releaseFontHandle(pixan::HFONT font) {
+    liveFonts_.erase(std::remove(liveFonts_.begin(), liveFonts_.end(), font), liveFonts_.end());
+}
+
+COLORREF UIService::resolveStyleColor(const tavo::Color& colour, IUnknown*, const tavo::CompositeID& defaultStyleEntry) {
+    switch (colour.kind) {
+        case tavo::Color::kRgb: return colour.rgb;
+        case tavo::Color::kSystem: return systemColor(colour.styleId.number);
+        case tavo::Color::kStyle: return styleColor(colour.styleId.number);
+        default: return styleColor(defaultStyleEntry.number);
+    }
+}
+
+// --- menus, hints, commands, printing ------------------------------------------------------
+
+void UIService::showContextMenu(const ContextMenuRequest& request, std::int32_t) {
+    log_.write("menu", "context menu at " + std::to_string(request.point.x) + "," + std::to_string(request.point.y) +
+                           (request.fromKeyboard ? " (keyboard)" : ""));
+}
+
+void UIService::showHint(const orsa::BasicString& text, pelta::Window*, IUnknown*, std::int32_t, std::int32_t,
+                         std::int32_t) {
+    log_.write("hint", oneLine(text));
+}
+
+bool UIService::updateToolTips(const std::vector<ToolTipArea>& areas, pelta::Window*, std::int32_t, std::int32_t,
+                               std::int32_t) {
+    toolTips_ = areas;
+    log_.write("tooltips", std::to_string(areas.size()) + (areas.size() == 1 ? " area" : " areas"));
+    return true;
+}
+
+void UIService::updateCommands(pelta::Window*, std::int32_t) {
+    ++commandRefreshes_;
+    log_.write("commands", "refresh");
+}
+
+void UIService::printSetup(IUnknown*) { log_.write("print", "printer setup"); }
+
+void UIService::print(IUnknown*, bool preview, bool withoutDialog) {
+    log_.write("print", std::string(preview ? "preview" : "print") + (withoutDialog ? " without dialog" : " with dialog"));
+}
+
+void UIService::setColorChoice(IUnknown* styleContext, std::int32_t kind) {
+    if (kind >= 0 && kind < 3) colorChoices_[kind].assign(styleContext);
+}
+
+IUnknown* UIService::colorChoice(std::int32_t kind) const {
+    return kind >= 0 && kind < 3 ? colorChoices_[kind].get() : nullptr;
+}
+
+void UIService::installMouseHook(IUnknown* hook) {
+    mouseHook_.assign(hook);
+    log_.write("hook", "mouse hook installed");
+}
+
+void UIService::removeMouseHook(IUnknown* hook, std::int32_t) {
+    if (hook && hook == mouseHook_.get()) mouseHook_.reset();
+    log_.write("hook", "mouse hook removed");
+}
+
+}  // namespace platform
