@@ -1,0 +1,170 @@
+// The appearance, picture and file services: settings and the default style object,
+// pictures at the asked scale, and real files under a base directory.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "services/appearance_service.h"
+#include "services/file_service.h"
+#include "services/picture_service.h"
+#include "schemamodel/base_values.h"
+#include "ui_test_support.h"
+
+namespace {
+
+using ui_test::serviceOf;
+
+class Resources : public ui_test::ProcessTest {};
+
+// --- appearance ---------------------------------------------------------------------------------
+
+TEST_F(Resources, TheAppearanceServiceGivesOneDefaultStyleObjectAndItsSettings) {
+    auto* appearance = serviceOf<IAppearanceService>(*process_);
+    auto* standIn = platform::AppearanceService::from(appearance);
+    tavo::InterfacePtr<IUnknown> a, b;
+    appearance->getDefaultStyleProvider(a.put(), 0);
+    appearance->getDefaultStyleProvider(b.put(), 0);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a.get(), b.get());
+    EXPECT_TRUE(tavo::queryInterface<IStyleContext>(a.get()));
+
+    EXPECT_EQ(appearance->getInterfaceVariant(), 0);
+    standIn->setInterfaceVariant(16);
+    standIn->setCompatibilityVersion(80300);
+    standIn->setPictureScale(150);
+    EXPECT_EQ(appearance->getInterfaceVariant(), 16);
+    EXPECT_EQ(appearance->getCompatibilityVersion(), 80300);
+    EXPECT_EQ(appearance->getPictureScale(), 150);
+
+    tavo::TqLine line{0, 3};
+    BorderMetrics metrics;
+    appearance->getBorderMetrics(line, a.get(), &metrics);
+    EXPECT_EQ(metrics.width, 1);
+}
+
+// --- pictures -------------------------------------------------------------------------------------
+
+TEST_F(Resources, PicturesAreGivenAtTheAskedScaleAndEveryRequestIsRecorded) {
+    auto* pictures = serviceOf<IPictureService>(*process_);
+    auto* standIn = platform::PictureService::from(pictures);
+    const tavo::TqPicture types(tavo::URL(u"tqres", u"drafel/TypesImages.png"));
+    standIn->setPictureSize(u"tqres://drafel/TypesImages.png", tavo::Size{160, 16}, tavo::Size{16, 16});
+
+    PictureInfo info;
+    EXPECT_TRUE(pictures->getPictureInfo(types, 0, 0, 0, 0, 8, 150, 100, 0, &info));
+    std::int32_t words[8];
+    std::memcpy(words, &info, sizeof words);
+    EXPECT_EQ(words[4], 16);
+    EXPECT_EQ(words[5], 16);
+    EXPECT_EQ(info.cellCount, 10);
+
+    tavo::InterfacePtr<IUnknown> image;
+    EXPECT_EQ(pictures->getImage(image.put(), types, 0, 150), S_OK);
+    auto picture = tavo::queryInterface<IPictureImage>(image.get());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->getPicture(), types);
+    EXPECT_EQ(picture->getSize(), (tavo::Size{240, 24}));
+
+    tavo::InterfacePtr<IUnknown> none;
+    EXPECT_EQ(pictures->getImage(none.put(), tavo::TqPicture(), 0, 100), E_FAIL);
+    EXPECT_FALSE(none);
+
+    ASSERT_EQ(standIn->requests().size(), 3u);
+    EXPECT_TRUE(standIn->requests()[0].infoOnly);
+    EXPECT_EQ(standIn->requests()[0].interfaceVariant, 8);
+    EXPECT_EQ(standIn->requests()[0].pictureScale, 150);
+    EXPECT_EQ(orsa::toUtf8(standIn->requests()[1].url), "tqres://drafel/TypesImages.png");
+    EXPECT_EQ(standIn->requests()[1].percent, 150);
+}
+
+// --- files -------------------------------------------------------------------------------------------
+
+class Files : public Resources {
+  protected:
+    void SetUp() override {
+        Resources::SetUp();
+        base_ = std::filesystem::temp_directory_path() /
+                ("ui-files-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        std::filesystem::create_directories(base_ / "in");
+        files_ = serviceOf<IFileService>(*process_);
+        platform::FileService::from(files_)->setBaseDirectory(base_ / "in");
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::permissions(base_ / "in" / "locked.qsh", std::filesystem::perms::owner_all, ec);
+        std::filesystem::remove_all(base_, ec);
+        Resources::TearDown();
+    }
+    static tavo::URL fileUrl(const char* path) { return tavo::URL(u"file", orsa::fromUtf8(path)); }
+    tavo::InterfacePtr<IFileStream> open(const char* path, std::uint32_t flags) {
+        auto stream = tavo::InterfacePtr<IUnknown>::adopt(files_->openStream(fileUrl(path), flags));
+        return tavo::queryInterface<IFileStream>(stream.get());
+    }
+
+    std::filesystem::path base_;
+    IFileService* files_ = nullptr;
+};
+
+TEST_F(Files, StreamsWriteAndReadRealFilesUnderTheBase) {
+    {
+        auto out = open("out/a.qsh", 0x12);
+        ASSERT_TRUE(out);
+        EXPECT_TRUE(out->isWritable());
+        EXPECT_EQ(out->write("{1,2}", 5), 5u);
+        EXPECT_EQ(out->size(), 5u);
+        EXPECT_EQ(out->getUrl(), fileUrl("out/a.qsh"));
+    }
+    std::ifstream real(base_ / "in" / "out" / "a.qsh");
+    std::string onDisk((std::istreambuf_iterator<char>(real)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(onDisk, "{1,2}");
+
+    auto in = open("out/../out/a.qsh", 0x108);
+    ASSERT_TRUE(in);
+    char buffer[8] = {};
+    EXPECT_EQ(in->read(buffer, 3), 3u);
+    EXPECT_EQ(in->read(buffer + 3, 8), 2u);
+    EXPECT_EQ(std::string(buffer), "{1,2}");
+    EXPECT_EQ(in->write("x", 1), 0u);
+}
+
+TEST_F(Files, PathsThatLeaveTheBaseAndMissingFilesAreRefused) {
+    std::ofstream(base_ / "outside.qsh") << "secret";
+    const std::string outsideAbsolute = (base_ / "outside.qsh").string();
+    const char* refused[] = {"../outside.qsh", "a/../../outside.qsh", outsideAbsolute.c_str(), "missing.qsh"};
+    for (const char* path : refused) {
+        try {
+            open(path, 0x108);
+            ADD_FAILURE() << path << " was opened";
+        } catch (const tavo::Exception& e) {
+            EXPECT_EQ(e.id(), platform::kFileErrorId) << path;
+        }
+        EXPECT_EQ(files_->getFileInfo(fileUrl(path), 0), nullptr) << path;
+    }
+    EXPECT_THROW(files_->openStream(tavo::URL(u"tqres", u"drafel/x.png"), 0x108), tavo::Exception);
+    EXPECT_THROW(open("../escape.qsh", 0x10), tavo::Exception);
+    EXPECT_FALSE(std::filesystem::exists(base_ / "escape.qsh"));
+}
+
+TEST_F(Files, FileInfoTellsAReadOnlyFile) {
+    std::ofstream(base_ / "in" / "locked.qsh") << "{}";
+    auto info = tavo::InterfacePtr<IFileInfo>::adopt(files_->getFileInfo(fileUrl("locked.qsh"), 0));
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->getAttributes() & kFileAttributeReadOnly, 0u);
+    EXPECT_EQ(info->getSize(), 2u);
+    std::filesystem::permissions(base_ / "in" / "locked.qsh", std::filesystem::perms::owner_read);
+    info = tavo::InterfacePtr<IFileInfo>::adopt(files_->getFileInfo(fileUrl("locked.qsh"), 0));
+    EXPECT_EQ(info->getAttributes() & kFileAttributeReadOnly, kFileAttributeReadOnly);
+}
+
+TEST_F(Files, ProtocolsAreKnownWithoutRegardToCase) {
+    EXPECT_TRUE(files_->isProtocolSupported(u"file"));
+    EXPECT_TRUE(files_->isProtocolSupported(u"FILE"));
+    EXPECT_FALSE(files_->isProtocolSupported(u"http"));
+    platform::FileService::from(files_)->addProtocol(u"tqres");
+    EXPECT_TRUE(files_->isProtocolSupported(u"TqRes"));
+}
+
+}  // namespace
