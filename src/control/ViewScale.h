@@ -92,6 +92,8 @@ struct ViewScale final : schemamodel::IViewTransform {
     constexpr void toDevicePoint(tavo::Point& p) const { p = devicePoint(p); }
     constexpr void toDeviceRect(tavo::Rect& r) const { r = deviceRect(r); }
     constexpr void toDeviceSize(tavo::Size& s) const { s = deviceSize(s); }
+    // A point taken as a size (an offset, a pair of lengths): scaled, no origin.
+    constexpr void toDeviceSize(tavo::Point& p) const { p = {scaleX(p.x), scaleY(p.y)}; }
     constexpr void toModelRect(tavo::Rect& r) const { r = modelRect(r); }
 
     // IViewTransform; a length is measured along x, as item code measures its marks.

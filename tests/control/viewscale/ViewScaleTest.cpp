@@ -166,6 +166,10 @@ TEST(ViewScaleTest, SizeIgnoresOriginAndOffset) {
     EXPECT_EQ(z, (Size{15, 10}));
     EXPECT_EQ(print(625, 100, {1000, 1000}).deviceSize({96, 16}), (Size{600, 100}));
     EXPECT_EQ(withDrawOrigin(screen(96, 96, 50), {3, 3}).deviceSize({-3, 5}), (Size{-2, 3}));
+
+    Point asSize{10, -10};
+    screen(144, 96, 100, {50, 50}).toDeviceSize(asSize);
+    EXPECT_EQ(asSize, Point(15, -10));
 }
 
 struct ModelRectCase {
