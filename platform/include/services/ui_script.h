@@ -75,6 +75,8 @@ struct UILogEntry {
 };
 
 // What the service was asked and answered, in order, as a user would read it.
+// Kinds: message, dialog, exception, drag, window, print, menu, hint, find, hook, and
+// the frequent ones a reader may want to leave out: commands, tooltips, font, color.
 class TIKO_API UILog {
   public:
     using Listener = std::function<void(const UILogEntry&)>;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/catalog.h"
+#include "schemamodel/base_values.h"
 
 namespace platform {
 namespace {
@@ -53,10 +54,11 @@ void AppearanceService::resolveBorder(const tavo::TqBorder&, IUnknown*, pelta::B
     out->variant = 1;
 }
 
-void AppearanceService::getBorderMetrics(const tavo::TqLine&, IUnknown*, BorderMetrics* out) {
+// The stand-in has no border styles: a line is as wide as it says, and at least 1.
+void AppearanceService::getBorderMetrics(const tavo::TqLine& border, IUnknown*, BorderMetrics* out) {
     if (!out) return;
-    out->kind = 1;
-    out->width = 1;
+    out->kind = border.type;
+    out->width = border.width > 0 ? border.width : 1;
 }
 
 orsa::BasicString AppearanceService::getBorderTypeName(const GUID&, std::int32_t type) {

@@ -376,7 +376,9 @@ void UIService::print(IUnknown*, bool preview, bool withoutDialog) {
 }
 
 void UIService::setColorChoice(IUnknown* styleContext, std::int32_t kind) {
-    if (kind >= 0 && kind < 3) colorChoices_[kind].assign(styleContext);
+    if (kind < 0 || kind >= 3) return;
+    colorChoices_[kind].assign(styleContext);
+    log_.write("color", "style context of kind " + std::to_string(kind) + (styleContext ? " set" : " cleared"));
 }
 
 IUnknown* UIService::colorChoice(std::int32_t kind) const {

@@ -39,10 +39,12 @@ TEST_F(Resources, TheAppearanceServiceGivesOneDefaultStyleObjectAndItsSettings) 
     EXPECT_EQ(appearance->getCompatibilityVersion(), 80300);
     EXPECT_EQ(appearance->getPictureScale(), 150);
 
-    tavo::TqLine line{0, 3};
     BorderMetrics metrics;
-    appearance->getBorderMetrics(line, a.get(), &metrics);
-    EXPECT_EQ(metrics.width, 1);
+    appearance->getBorderMetrics(tavo::TqLine{2, 3}, a.get(), &metrics);
+    EXPECT_EQ(metrics.width, 3);
+    EXPECT_EQ(metrics.kind, 2);
+    appearance->getBorderMetrics(tavo::TqLine{0, 0}, a.get(), &metrics);
+    EXPECT_EQ(metrics.width, 1) << "a line is at least one unit wide";
 }
 
 // --- pictures -------------------------------------------------------------------------------------
