@@ -1,0 +1,30 @@
+#include "decoration_element.h"
+
+#include "body_painter.h"
+#include "schemamodel/class_ids.h"
+#include "shape_outlines.h"
+#include "tavo/exception.h"
+
+namespace schemamodel {
+
+const com::InterfaceEntry* DecorationElement::interfaceMap() {
+    static const com::InterfaceEntry map[] = {com::entry<DecorationElement, IDecorationModel>(),
+                                              com::chain<DecorationElement, ElementModel>(), com::endOfMap()};
+    return map;
+}
+
+std::function<void()> DecorationElement::readPart(tavo::ListInStream& in, std::int32_t storedKind) {
+    if (storedKind != kDecoration) throw tavo::StreamException(u"the stored element is not a decoration");
+    DecorationData read = DecorationData::load(in);
+    return [this, read] { data_ = read; };
+}
+
+void DecorationElement::drawBody(BodyPainter& painter) {
+    tavo::Rect frame = properties().rect;
+    frame.normalize();
+    tavo::TqLine pen;
+    painter.usePen(resolveColor(kLineColor), pen);
+    painter.strokeAll(decorationOutline(data_.shape, data_.shapeOption, data_.angle, frame), false);
+}
+
+}  // namespace schemamodel

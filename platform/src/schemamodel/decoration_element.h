@@ -1,0 +1,36 @@
+// The model of a decoration (kind 0): the common data and IDecorationModel.
+#pragma once
+
+#include "decoration_data.h"
+#include "element_model.h"
+
+namespace schemamodel {
+
+class DecorationElement : public ElementModel, public IDecorationModel {
+  public:
+    static const com::InterfaceEntry* interfaceMap();
+    explicit DecorationElement(std::int32_t id) : ElementModel(kDecoration, id) {}
+
+    const GUID& getClassId() override { return kDecorationElementClass; }
+
+    std::int32_t getShape() override { return data_.shape; }
+    void setShape(std::int32_t shape) override { data_.shape = shape; }
+    std::int32_t getShapeOption() override { return data_.shapeOption; }
+    void setShapeOption(std::int32_t option) override { data_.shapeOption = option; }
+    double getAngle() override { return data_.angle; }
+    void setAngle(double angle) override { data_.angle = angle; }
+    void getDecorationObject(IUnknown** object) override { getAttachedObject(kDecorationObjectKind, object); }
+    void setDecorationObject(IUnknown* object) override { attachObject(object, kDecorationObjectKind); }
+    void getPicture(tavo::TqPicture& picture) override { picture = data_.picture; }
+    void setPicture(const tavo::TqPicture& picture) override { data_.picture = picture; }
+
+  protected:
+    void writePart(tavo::ListOutStream& out) const override { data_.save(out); }
+    std::function<void()> readPart(tavo::ListInStream& in, std::int32_t storedKind) override;
+    void drawBody(BodyPainter& painter) override;
+
+  private:
+    DecorationData data_;
+};
+
+}  // namespace schemamodel

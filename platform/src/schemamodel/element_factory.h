@@ -1,0 +1,14 @@
+// Makes element models by kind.
+#pragma once
+
+#include <cstdint>
+
+#include "element_model.h"
+#include "tavo/interface_ptr.h"
+
+namespace schemamodel {
+
+// A new element of `kind` (0-10) with `id`, without a view; empty for another kind.
+tavo::InterfacePtr<IItemModel> makeElement(std::int32_t kind, std::int32_t id);
+
+}  // namespace schemamodel

@@ -1,0 +1,188 @@
+// The part every element model shares: its id, kind and common data, its view, its
+// place in a schema, the title layout and the stored form. The kinds add their own
+// data and interfaces (DecorationElement, LineElement, RoutePointElement).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "com/object.h"
+#include "item_properties.h"
+#include "schemamodel/class_ids.h"
+#include "schemamodel/item_interfaces.h"
+#include "schemamodel/schema_interfaces.h"
+#include "tavo/interface_ptr.h"
+#include "tavo/list_stream.h"
+#include "tavo/stream_objects.h"
+
+namespace schemamodel {
+
+class BodyPainter;
+class ElementModel;
+
+// The schema side of an element: it keeps ids and names unique.
+class ElementOwner {
+  public:
+    virtual IGraphicalSchema* schemaInterface() = 0;
+    // False when another element holds the id (or it is below 1).
+    virtual bool changeElementId(ElementModel& element, std::int32_t id) = 0;
+    // False when another element has the (non-empty) name.
+    virtual bool changeElementName(ElementModel& element, const orsa::BasicString& name) = 0;
+
+  protected:
+    ~ElementOwner() = default;
+};
+
+class ElementModel : public com::ComObjectRoot, public IItemModel, public IListStreamPersist {
+  public:
+    static const com::InterfaceEntry* interfaceMap();
+    // The element behind an interface of this module's elements; null for another object.
+    static ElementModel* from(IItemModel* model);
+
+    IItemModel* asItemModel() { return this; }
+    virtual bool answersInterface(const GUID& iid) const;
+
+    // --- Membership, as the schema drives it -------------------------------------
+    ElementOwner* owner() const { return owner_; }
+    void joinOwner(ElementOwner* owner) { owner_ = owner; }
+    void leaveOwner() { owner_ = nullptr; }
+    // Unchecked: the schema has checked.
+    void assignId(std::int32_t id) { id_ = id; }
+    void assignName(const orsa::BasicString& name) { properties_.name = name; }
+    void recordCreation(std::int32_t flag, std::int32_t designAlias) {
+        creationFlag_ = flag;
+        designAlias_ = designAlias;
+    }
+    void recordDesignAlias(std::int32_t designAlias) { designAlias_ = designAlias; }
+    const ItemProperties& properties() const { return properties_; }
+    std::int32_t kind() const { return kind_; }
+    std::int32_t id() const { return id_; }
+
+    // Makes the view for the element's kind and binds it; a failure leaves no view.
+    void makeView();
+
+    // --- Stored form: {kind, id, {common data}, {the kind's data}} ----------------
+    void writeStored(tavo::ListOutStream& out) const;
+    // Reads what follows the kind up to the end of the element's list, all or
+    // nothing: on damaged input it throws and the element is as it was. The stored id
+    // is taken when the owner (if any) lets it; the stored name likewise.
+    void readStoredBody(tavo::ListInStream& in, std::int32_t storedKind);
+
+    // --- IItemModel ----------------------------------------------------------------
+    std::int32_t getKind() override { return kind_; }
+    std::int32_t getId() override { return id_; }
+    bool setId(std::int32_t id) override;
+    void getTitleText(tavo::LocalWString& title) override { title = properties_.title; }
+    void setTitleText(const tavo::LocalWString& title) override { properties_.title = title; }
+    void getAttachedObject(const GUID& kind, IUnknown** object) override;
+    void getView(IUnknown** view) override;
+    bool setName(const orsa::BasicString& name) override;
+    void getName(orsa::BasicString& name) override { name = properties_.name; }
+    void getSchema(IGraphicalSchema** schema) override;
+    bool isPlacing() override { return placing_; }
+    void setTabIndex(std::int32_t index) override { properties_.tabIndex = index; }
+    std::int32_t getTabIndex() override { return properties_.tabIndex; }
+    void getStyleProvider(IUnknown** provider) override;
+    void setStyleProvider(IUnknown* provider) override { styleProvider_.assign(provider); }
+    void getBoundLanguage(orsa::BasicString& code) override { code = properties_.boundLanguage; }
+    void setSchemaContext(ISchemaContext* context) override { schemaContext_.assign(context); }
+    void getSchemaContext(ISchemaContext** context) override;
+    bool intersectsRect(pixan::_VDC device, const tavo::Rect& rect) override;
+    void getRect(tavo::Rect& rect) override { rect = properties_.rect; }
+    void setRect(const tavo::Rect& rect) override;
+    void draw(const IViewTransform* transform, pixan::_VDC dc, const tavo::Rect& clip) override;
+    std::int32_t getPictureStretch() override { return properties_.pictureStretch; }
+    void setPictureStretch(std::int32_t stretch) override { properties_.pictureStretch = stretch; }
+    void reservedSlot27() override {}
+    void reservedSlot28() override {}
+    void reservedSlot29() override {}
+    bool getTransparent() override { return properties_.transparent; }
+    void setTransparent(bool transparent) override { properties_.transparent = transparent; }
+    bool getHyperlink() override { return properties_.hyperlink; }
+    void setHyperlink(bool hyperlink) override { properties_.hyperlink = hyperlink; }
+    void getFont(tavo::Font& font) override { font = properties_.font; }
+    void setFont(const tavo::Font& font) override { properties_.font = font; }
+    void getColor(std::int32_t kind, tavo::Color& colour) override;
+    void setColor(std::int32_t kind, const tavo::Color& colour) override;
+    void getToolTip(tavo::LocalWString& toolTip) override { toolTip = properties_.toolTip; }
+    void setToolTip(const tavo::LocalWString& toolTip) override { properties_.toolTip = toolTip; }
+    std::int32_t getVAlign() override { return properties_.vAlign; }
+    void setVAlign(std::int32_t align) override { properties_.vAlign = align; }
+    std::int32_t getHAlign() override { return properties_.hAlign; }
+    void setHAlign(std::int32_t align) override { properties_.hAlign = align; }
+    void setGroupId(std::int32_t group) override { properties_.groupId = group; }
+    std::int32_t getGroupId() override { return properties_.groupId; }
+    void setZOrder(std::int32_t order) override { properties_.zOrder = order; }
+    std::int32_t getZOrder() override { return properties_.zOrder; }
+    std::int32_t getPicturePlacement() override { return properties_.picturePlacement; }
+    void setPicturePlacement(std::int32_t placement) override { properties_.picturePlacement = placement; }
+    bool isTitleShown() override { return !properties_.title.isEmpty(); }
+    void reservedSlot51() override {}
+    void attachObject(IUnknown* object, const GUID& kind) override;
+    COLORREF resolveColor(std::int32_t kind) override;
+    void getPartRect(tavo::Rect& area, const IViewTransform* transform) override;
+    void getTitleRect(tavo::Rect& textRect, const tavo::Rect& area) override;
+    void layOutTitle(pixan::_VDC device, const IViewTransform* transform, const tavo::Rect& area,
+                     const tavo::Font& font) override;
+    void prepareTitleLayout(pixan::_VDC device, const tavo::Font& font) override;
+    void getBoundingRect(tavo::Rect& rect) override { rect = boundingRect(); }
+    void setBoundLanguage(const orsa::BasicString& code) override { properties_.boundLanguage = code; }
+    std::int32_t getCreationFlag() override { return creationFlag_; }
+    std::int32_t getDesignAlias() override { return designAlias_; }
+    void reservedSlot62() override {}
+    void reservedSlot63() override {}
+    void reservedSlot64() override {}
+    void reservedSlot65() override {}
+    void reservedSlot66() override {}
+    void setPlacing(bool placing) override { placing_ = placing; }
+
+    // --- IListStreamPersist -----------------------------------------------------
+    void save(IListOutStreamHolder* writer) override;
+    void load(IListInStreamHolder* reader) override;
+
+  protected:
+    ElementModel(std::int32_t kind, std::int32_t id);
+    ~ElementModel() override;
+
+    void changeKind(std::int32_t kind) { kind_ = kind; }
+    // The title text the model lays out: the bound language's, else the
+    // language-less one, else the first.
+    orsa::BasicString displayedTitle() const;
+    // The attached object of `kind`, not counted.
+    IUnknown* attachedObject(const GUID& kind) const;
+
+    // What the kinds supply.
+    virtual void writePart(tavo::ListOutStream& out) const = 0;
+    // Parses the kind's data for an element stored with `storedKind` (throwing on
+    // damaged input, or when the stored kind does not fit) and returns the step that
+    // makes it the element's.
+    virtual std::function<void()> readPart(tavo::ListInStream& in, std::int32_t storedKind) = 0;
+    virtual void drawBody(BodyPainter& painter) = 0;
+    // The body hit test (the frame, half-open); lines test their segments.
+    virtual bool bodyMeets(const tavo::Rect& rect);
+    // The frame with the title text; lines their drawn bounds with the label.
+    virtual tavo::Rect boundingRect();
+    // Where the title goes (the frame; the action point leaves its band out).
+    virtual tavo::Rect titleArea();
+    virtual void onRectChanged() {}
+
+  private:
+    std::int32_t kind_;
+    std::int32_t id_;
+    ItemProperties properties_;
+    ElementOwner* owner_ = nullptr;
+    tavo::InterfacePtr<IUnknown> view_;
+    tavo::InterfacePtr<IUnknown> styleProvider_;
+    tavo::InterfacePtr<ISchemaContext> schemaContext_;
+    std::vector<std::pair<GUID, tavo::InterfacePtr<IUnknown>>> attached_;
+    // The font of the latest title layout (prepareTitleLayout, layOutTitle).
+    std::optional<tavo::Font> layoutFont_;
+    std::int32_t creationFlag_ = 0;
+    std::int32_t designAlias_ = 0;
+    bool placing_ = false;
+};
+
+}  // namespace schemamodel

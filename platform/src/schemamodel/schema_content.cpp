@@ -1,0 +1,69 @@
+#include "schema_content.h"
+
+#include <algorithm>
+#include <string>
+
+#include "tavo/text.h"
+
+namespace schemamodel {
+
+std::int32_t SchemaContent::indexOfId(std::int32_t id) const {
+    if (!holdsId(id)) return -1;
+    for (std::int32_t i = 0; i < size(); ++i)
+        if (at(i).id() == id) return i;
+    return -1;
+}
+
+std::int32_t SchemaContent::freshId() {
+    do ++lastId_;
+    while (holdsId(lastId_));
+    return lastId_;
+}
+
+void SchemaContent::reserveIdsUpTo(std::int32_t id) { lastId_ = std::max(lastId_, id); }
+
+orsa::BasicString SchemaContent::freshName(const orsa::BasicString& wanted) {
+    if (!holdsName(wanted)) return wanted;
+    std::size_t stemLength = wanted.length();
+    while (stemLength > 0 && wanted[stemLength - 1] >= u'0' && wanted[stemLength - 1] <= u'9') --stemLength;
+    const orsa::BasicString stem = wanted.substr(0, stemLength);
+    // Remember where the last search for this stem ended, so that many copies of
+    // one element are named in linear time.
+    std::int32_t& next = nextSuffix_[stem];
+    for (next = std::max(next, 1);; ++next) {
+        orsa::BasicString candidate = stem;
+        candidate.append(tavo::widen(std::to_string(next).c_str()));
+        if (!holdsName(candidate)) return candidate;
+    }
+}
+
+void SchemaContent::append(tavo::InterfacePtr<IItemModel> model) {
+    ElementModel* element = ElementModel::from(model.get());
+    ids_.insert(element->id());
+    reserveIdsUpTo(element->id());
+    if (!element->properties().name.empty()) names_.insert(element->properties().name);
+    elements_.push_back(Entry{std::move(model), element});
+}
+
+tavo::InterfacePtr<IItemModel> SchemaContent::removeAt(std::int32_t index) {
+    Entry entry = std::move(elements_[static_cast<std::size_t>(index)]);
+    elements_.erase(elements_.begin() + index);
+    ids_.erase(entry.element->id());
+    names_.erase(entry.element->properties().name);
+    return std::move(entry.model);
+}
+
+void SchemaContent::changeId(ElementModel& element, std::int32_t id) {
+    ids_.erase(element.id());
+    ids_.insert(id);
+    reserveIdsUpTo(id);
+    element.assignId(id);
+}
+
+void SchemaContent::changeName(ElementModel& element, const orsa::BasicString& name) {
+    names_.erase(element.properties().name);
+    if (!name.empty()) names_.insert(name);
+    element.assignName(name);
+}
+
+}  // namespace schemamodel

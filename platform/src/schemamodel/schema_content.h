@@ -1,0 +1,72 @@
+// What a schema holds and stores: its elements in order, with their ids and names
+// indexed so that both stay unique, and the schema's own settings. A load builds a
+// whole new content and swaps it in, so that damaged input changes nothing.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "element_model.h"
+#include "tavo/interface_ptr.h"
+#include "tavo/value.h"
+#include "view_settings.h"
+
+namespace schemamodel {
+
+struct SchemaSettings {
+    std::int32_t outputMode = 0;
+    tavo::Value tag;
+    GUID editorKey{};
+};
+
+class SchemaContent {
+  public:
+    SchemaContent() = default;
+    SchemaContent(SchemaContent&&) = default;
+    SchemaContent& operator=(SchemaContent&&) = default;
+
+    std::int32_t size() const { return static_cast<std::int32_t>(elements_.size()); }
+    bool inRange(std::int32_t index) const { return index >= 0 && index < size(); }
+    ElementModel& at(std::int32_t index) const { return *elements_[static_cast<std::size_t>(index)].element; }
+    IItemModel* modelAt(std::int32_t index) const { return elements_[static_cast<std::size_t>(index)].model.get(); }
+    // The index of the element with `id`, or -1.
+    std::int32_t indexOfId(std::int32_t id) const;
+    bool holdsId(std::int32_t id) const { return ids_.count(id) != 0; }
+    bool holdsName(const orsa::BasicString& name) const { return !name.empty() && names_.count(name) != 0; }
+
+    // An id above every id given or held so far.
+    std::int32_t freshId();
+    // `wanted` when no element has it, else its stem (without trailing digits)
+    // followed by the first free number.
+    orsa::BasicString freshName(const orsa::BasicString& wanted);
+    // Lets fresh ids start above `id` (stored schemas keep their counter).
+    void reserveIdsUpTo(std::int32_t id);
+    std::int32_t lastId() const { return lastId_; }
+
+    // Appends an element whose id is free and above 0 and whose name is free.
+    void append(tavo::InterfacePtr<IItemModel> model);
+    tavo::InterfacePtr<IItemModel> removeAt(std::int32_t index);
+    void changeId(ElementModel& element, std::int32_t id);
+    void changeName(ElementModel& element, const orsa::BasicString& name);
+
+    SchemaSettings settings;
+    // The view settings a stored schema carried (only a loaded content has them).
+    std::optional<ViewSettings> storedView;
+
+  private:
+    struct Entry {
+        tavo::InterfacePtr<IItemModel> model;
+        ElementModel* element;
+    };
+
+    std::vector<Entry> elements_;
+    std::unordered_set<std::int32_t> ids_;
+    std::unordered_set<orsa::BasicString> names_;
+    std::unordered_map<orsa::BasicString, std::int32_t> nextSuffix_;
+    std::int32_t lastId_ = 0;
+};
+
+}  // namespace schemamodel

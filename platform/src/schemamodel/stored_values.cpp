@@ -1,0 +1,227 @@
+#include "stored_values.h"
+
+#include <cstdint>
+
+namespace schemamodel::stored {
+
+namespace {
+// Type tags of a stored tavo::Value.
+enum ValueTag : std::uint8_t { kEmptyValue = 0, kBooleanValue = 1, kNumberValue = 2, kStringValue = 3 };
+}  // namespace
+
+void endList(tavo::ListInStream& in) {
+    in.skipListContent();
+    in.getEndOfList();
+}
+
+void writeRect(tavo::ListOutStream& out, const tavo::Rect& rect) {
+    out.putBeginOfList();
+    out.put(rect.left);
+    out.put(rect.top);
+    out.put(rect.right);
+    out.put(rect.bottom);
+    out.putEndOfList();
+}
+
+tavo::Rect readRect(tavo::ListInStream& in) {
+    in.getBeginOfList();
+    tavo::Rect rect;
+    rect.left = in.getInt32();
+    rect.top = in.getInt32();
+    rect.right = in.getInt32();
+    rect.bottom = in.getInt32();
+    endList(in);
+    return rect;
+}
+
+void writePoint(tavo::ListOutStream& out, const tavo::Point& point) {
+    out.putBeginOfList();
+    out.put(point.x);
+    out.put(point.y);
+    out.putEndOfList();
+}
+
+tavo::Point readPoint(tavo::ListInStream& in) {
+    in.getBeginOfList();
+    tavo::Point point;
+    point.x = in.getInt32();
+    point.y = in.getInt32();
+    endList(in);
+    return point;
+}
+
+void writePoints(tavo::ListOutStream& out, const std::vector<tavo::Point>& points) {
+    out.putBeginOfList();
+    for (const auto& p : points) writePoint(out, p);
+    out.putEndOfList();
+}
+
+std::vector<tavo::Point> readPoints(tavo::ListInStream& in) {
+    in.getBeginOfList();
+    std::vector<tavo::Point> points;
+    while (!in.atEndOfList()) points.push_back(readPoint(in));
+    in.getEndOfList();
+    return points;
+}
+
+void writeLocal(tavo::ListOutStream& out, const tavo::LocalWString& text) {
+    out.putBeginOfList();
+    for (const auto& [language, value] : text.entries()) {
+        out.put(language);
+        out.put(value);
+    }
+    out.putEndOfList();
+}
+
+tavo::LocalWString readLocal(tavo::ListInStream& in) {
+    in.getBeginOfList();
+    tavo::LocalWString text;
+    while (!in.atEndOfList()) {
+        orsa::BasicString language = in.getString();
+        orsa::BasicString value = in.getString();
+        text.setString(language, value);
+    }
+    in.getEndOfList();
+    return text;
+}
+
+void writeColor(tavo::ListOutStream& out, const tavo::Color& colour) {
+    out.putBeginOfList();
+    out.put(colour.kind);
+    out.put(colour.rgb);
+    out.put(colour.styleId.group);
+    out.put(colour.styleId.number);
+    out.putEndOfList();
+}
+
+tavo::Color readColor(tavo::ListInStream& in) {
+    in.getBeginOfList();
+    tavo::Color colour;
+    colour.kind = in.getInt32();
+    colour.rgb = in.getUInt32();
+    colour.styleId.group = in.getGuid();
+    colour.styleId.number = in.getInt32();
+    endList(in);
+    return colour;
+}
+
+void writeFont(tavo::ListOutStream& out, const tavo::Font& font) {
+    out.putBeginOfList();
+    out.put(font.kind);
+    out.put(font.value);
+    out.put(font.faceName);
+    out.put(font.height);
+    out.put(font.weight);
+    out.put(font.italic);
+    out.put(font.underline);
+    out.put(font.strikeOut);
+    out.put(font.flags);
+    out.putEndOfList();
+}
+
+tavo::Font readFont(tavo::ListInStream& in) {
+    in.getBeginOfList();
+    tavo::Font font;
+    font.kind = in.getInt32();
+    font.value = in.getInt32();
+    font.faceName = in.getString();
+    font.height = in.getInt32();
+    font.weight = in.getInt32();
+    font.italic = in.getBool();
+    font.underline = in.getBool();
+    font.strikeOut = in.getBool();
+    font.flags = in.getUInt32();
+    endList(in);
+    return font;
+}
+
+void writeLine(tavo::ListOutStream& out, const tavo::TqLine& line) {
+    out.putBeginOfList();
+    out.put(line.type);
+    out.put(line.width);
+    out.putEndOfList();
+}
+
+tavo::TqLine readLine(tavo::ListInStream& in) {
+    in.getBeginOfList();
+    tavo::TqLine line;
+    line.type = in.getInt32();
+    line.width = in.getInt32();
+    endList(in);
+    return line;
+}
+
+void writePicture(tavo::ListOutStream& out, const tavo::TqPicture& picture) {
+    out.putBeginOfList();
+    out.put(picture.url().protocol());
+    out.put(picture.url().path());
+    out.putEndOfList();
+}
+
+tavo::TqPicture readPicture(tavo::ListInStream& in) {
+    in.getBeginOfList();
+    orsa::BasicString protocol = in.getString();
+    orsa::BasicString path = in.getString();
+    endList(in);
+    return tavo::TqPicture(tavo::URL(protocol, path));
+}
+
+void writeValue(tavo::ListOutStream& out, const tavo::Value& value) {
+    out.putBeginOfList();
+    if (value.isBoolean()) {
+        out.put(static_cast<std::uint8_t>(kBooleanValue));
+        out.put(value.getBoolean());
+    } else if (value.isNumber()) {
+        out.put(static_cast<std::uint8_t>(kNumberValue));
+        out.put(value.getNumber());
+    } else if (value.isString()) {
+        out.put(static_cast<std::uint8_t>(kStringValue));
+        out.put(value.getString());
+    } else {
+        out.put(static_cast<std::uint8_t>(kEmptyValue));
+    }
+    out.putEndOfList();
+}
+
+tavo::Value readValue(tavo::ListInStream& in) {
+    in.getBeginOfList();
+    tavo::Value value;
+    switch (in.getUInt8()) {
+        case kBooleanValue: value = tavo::Value(in.getBool()); break;
+        case kNumberValue: value = tavo::Value(in.getDouble()); break;
+        case kStringValue: value = tavo::Value(in.getString()); break;
+        default: break;  // empty, or a kind a newer writer knows: its fields are skipped
+    }
+    endList(in);
+    return value;
+}
+
+void writeGuids(tavo::ListOutStream& out, const std::vector<GUID>& ids) {
+    out.putBeginOfList();
+    for (const auto& id : ids) out.put(id);
+    out.putEndOfList();
+}
+
+std::vector<GUID> readGuids(tavo::ListInStream& in) {
+    in.getBeginOfList();
+    std::vector<GUID> ids;
+    while (!in.atEndOfList()) ids.push_back(in.getGuid());
+    in.getEndOfList();
+    return ids;
+}
+
+void writeStrings(tavo::ListOutStream& out, const std::vector<orsa::BasicString>& texts) {
+    out.putBeginOfList();
+    for (const auto& t : texts) out.put(t);
+    out.putEndOfList();
+}
+
+std::vector<orsa::BasicString> readStrings(tavo::ListInStream& in) {
+    in.getBeginOfList();
+    std::vector<orsa::BasicString> texts;
+    while (!in.atEndOfList()) texts.push_back(in.getString());
+    in.getEndOfList();
+    return texts;
+}
+
+}  // namespace schemamodel::stored
