@@ -10,7 +10,7 @@ namespace pixan {
 
 using HandleId = std::uint32_t;
 
-// Any drawing object (pen, brush, font, palette, ...): what selectObject and
+// Any drawing object (pen, brush, font, palette, bitmap, region): what selectObject and
 // deleteObject take.
 struct HGDIOBJ {
     HandleId id = 0;
@@ -39,11 +39,15 @@ struct PenKind;
 struct BrushKind;
 struct FontKind;
 struct PaletteKind;
+struct BitmapKind;
+struct RegionKind;
 
 using HPEN = ObjectHandle<PenKind>;
 using HBRUSH = ObjectHandle<BrushKind>;
 using HFONT = ObjectHandle<FontKind>;
 using HPALETTE = ObjectHandle<PaletteKind>;
+using HBITMAP = ObjectHandle<BitmapKind>;
+using HRGN = ObjectHandle<RegionKind>;
 
 // A device context: a surface with its own selected objects and drawing state.
 struct _VDC {

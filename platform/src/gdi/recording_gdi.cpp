@@ -1,30 +1,19 @@
-#include "gdi/recording_gdi.h"
-
+// The recording drawing interface: its state, drawing objects, regions, devices
+// and read-back. Contexts are in recording_contexts.cpp, drawing in
+// recording_drawing.cpp.
 #include <algorithm>
-#include <array>
-#include <map>
-#include <mutex>
+#include <cstddef>
+#include <cstring>
 #include <ostream>
-#include <utility>
+
+#include "recording_state.h"
 
 namespace platform {
 
 namespace {
 
-using pixan::HandleId;
-
-constexpr int kStockCount = DC_PEN + 1;
 constexpr DWORD kMaxStyleEntries = 16;
-
-struct GdiObject {
-    GdiObjectDescription description;
-    int selections = 0;  // contexts it is selected into
-};
-
-struct DeviceContext {
-    GdiDeviceState state;
-    std::vector<GdiCall> calls;
-};
+constexpr LONG kMaxBitmapSide = 1 << 15;
 
 GdiObjectDescription stockPen(DWORD style, COLORREF colour) {
     GdiObjectDescription d;
@@ -44,15 +33,22 @@ GdiObjectDescription stockBrush(UINT style, COLORREF colour) {
     return d;
 }
 
-GdiObjectDescription stockOf(GdiObjectKind kind) {
+GdiObjectDescription stockFont(LONG height, LONG weight, BYTE pitchAndFamily, std::u16string_view face) {
     GdiObjectDescription d;
-    d.kind = kind;
+    d.kind = GdiObjectKind::font;
     d.stock = true;
+    d.font.lfHeight = height;
+    d.font.lfWeight = weight;
+    d.font.lfCharSet = DEFAULT_CHARSET;
+    d.font.lfPitchAndFamily = pitchAndFamily;
+    std::copy(face.begin(), face.end(), d.font.lfFaceName);
     return d;
 }
 
 // The stock object of each index; index 9 has none.
 std::optional<GdiObjectDescription> stockDescription(int index) {
+    constexpr BYTE kFixed = FIXED_PITCH | FF_MODERN;
+    constexpr BYTE kVariable = VARIABLE_PITCH | FF_SWISS;
     switch (index) {
         case WHITE_BRUSH: return stockBrush(BS_SOLID, RGB(255, 255, 255));
         case LTGRAY_BRUSH: return stockBrush(BS_SOLID, RGB(192, 192, 192));
@@ -63,41 +59,29 @@ std::optional<GdiObjectDescription> stockDescription(int index) {
         case WHITE_PEN: return stockPen(PS_SOLID, RGB(255, 255, 255));
         case BLACK_PEN: return stockPen(PS_SOLID, RGB(0, 0, 0));
         case NULL_PEN: return stockPen(PS_NULL, 0);
-        case OEM_FIXED_FONT:
-        case ANSI_FIXED_FONT:
-        case ANSI_VAR_FONT:
-        case SYSTEM_FONT:
-        case DEVICE_DEFAULT_FONT:
-        case SYSTEM_FIXED_FONT:
-        case DEFAULT_GUI_FONT: return stockOf(GdiObjectKind::font);
-        case DEFAULT_PALETTE: return stockOf(GdiObjectKind::palette);
+        case OEM_FIXED_FONT: return stockFont(12, FW_NORMAL, kFixed, u"Terminal");
+        case ANSI_FIXED_FONT: return stockFont(12, FW_NORMAL, kFixed, u"Monospace");
+        case ANSI_VAR_FONT: return stockFont(12, FW_NORMAL, kVariable, u"Sans Serif");
+        case SYSTEM_FONT: return stockFont(16, FW_BOLD, kVariable, u"System");
+        case DEVICE_DEFAULT_FONT: return stockFont(16, FW_BOLD, kVariable, u"System");
+        case SYSTEM_FIXED_FONT: return stockFont(16, FW_NORMAL, kFixed, u"Fixedsys");
+        case DEFAULT_GUI_FONT: return stockFont(-11, FW_NORMAL, kVariable, u"Sans Serif");
+        case DEFAULT_PALETTE: {
+            GdiObjectDescription d;
+            d.kind = GdiObjectKind::palette;
+            d.stock = true;
+            return d;
+        }
         case DC_BRUSH: return stockBrush(BS_SOLID, RGB(255, 255, 255));
         case DC_PEN: return stockPen(PS_SOLID, RGB(0, 0, 0));
         default: return std::nullopt;
     }
 }
 
-bool isDisplayDriver(const char16_t* driver) {
-    static constexpr char16_t kDisplay[] = u"DISPLAY";
-    if (!driver) return false;
-    for (std::size_t i = 0;; ++i) {
-        char16_t c = driver[i];
-        if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
-        if (c != kDisplay[i]) return false;
-        if (c == 0) return true;
-    }
-}
-
-bool isBrushStyleAllowed(const LOGBRUSH& brush) {
-    switch (brush.style) {
-        case BS_SOLID:
-        case BS_NULL: return true;
-        case BS_HATCHED: return brush.hatch <= static_cast<ULONG_PTR>(HS_DIAGCROSS);
-        default: return false;  // pattern brushes need bitmaps, which do not exist yet
-    }
-}
+bool isHatch(ULONG_PTR hatch) { return hatch <= static_cast<ULONG_PTR>(HS_DIAGCROSS); }
 
 // The rules the system applies to extCreatePen's style, width, brush and dashes.
+// Pattern brushes are checked by the caller, which can see bitmaps.
 bool isExtendedPenValid(DWORD style, DWORD width, const LOGBRUSH& brush, DWORD styleCount, const DWORD* styleEntries) {
     constexpr DWORD kKnownBits = PS_STYLE_MASK | PS_ENDCAP_MASK | PS_JOIN_MASK | PS_TYPE_MASK;
     if (style & ~kKnownBits) return false;
@@ -112,74 +96,242 @@ bool isExtendedPenValid(DWORD style, DWORD width, const LOGBRUSH& brush, DWORD s
         return false;
     }
     if (type == PS_COSMETIC) return width == 1 && brush.style == BS_SOLID && dash != PS_INSIDEFRAME;
-    return dash != PS_ALTERNATE && isBrushStyleAllowed(brush);
+    return dash != PS_ALTERNATE;
+}
+
+template <class Record>
+int copyOut(const Record& record, int size, void* buffer) {
+    const int needed = static_cast<int>(sizeof(Record));
+    if (!buffer) return needed;
+    const int written = std::clamp(size, 0, needed);
+    std::memcpy(buffer, &record, static_cast<std::size_t>(written));
+    return written;
+}
+
+bool sameDrawingState(const GdiDrawingState& a, const GdiDrawingState& b) {
+    return a.pen == b.pen && a.brush == b.brush && a.font == b.font && a.textColour == b.textColour &&
+           a.bkColour == b.bkColour && a.bkMode == b.bkMode && a.rop2 == b.rop2 && a.polyFillMode == b.polyFillMode &&
+           a.textAlign == b.textAlign && a.brushOrigin == b.brushOrigin && a.mapping == b.mapping && a.clip == b.clip;
 }
 
 }  // namespace
 
-struct RecordingGdi::State {
-    mutable std::mutex mutex;
-    HandleId nextId = 1;  // shared by objects and contexts, so that neither passes for the other
-    std::map<HandleId, GdiObject> objects;
-    std::map<HandleId, DeviceContext> contexts;
-    std::array<HandleId, kStockCount> stock{};
+LONG paddedRowBytes(LONG width, WORD bitsPerPixel) { return (width * bitsPerPixel + 15) / 16 * 2; }
 
-    State() {
-        for (int i = 0; i < kStockCount; ++i)
-            if (auto d = stockDescription(i)) stock[i] = add(*d);
-    }
+// --- State ----------------------------------------------------------------------------
 
-    HandleId add(const GdiObjectDescription& description) {
-        HandleId id = nextId++;
-        objects[id] = GdiObject{description, 0};
-        return id;
-    }
+RecordingGdi::State::State() {
+    for (int i = 0; i < kStockCount; ++i)
+        if (auto d = stockDescription(i)) stock[i] = add(*d);
+    GdiObjectDescription bitmap;
+    bitmap.kind = GdiObjectKind::bitmap;
+    bitmap.stock = true;
+    bitmap.pixels = BitmapPixels{1, 1, 1, 1, 2, {}};
+    defaultBitmap = add(bitmap);
+}
 
-    GdiObject* liveObject(HandleId id) {
-        auto it = objects.find(id);
-        return it != objects.end() && it->second.description.live ? &it->second : nullptr;
-    }
+HandleId RecordingGdi::State::add(const GdiObjectDescription& description) {
+    HandleId id = nextId++;
+    objects[id] = GdiObject{description, 0, 0, {}};
+    return id;
+}
 
-    DeviceContext* context(pixan::_VDC dc) {
-        auto it = contexts.find(dc.id);
-        return it != contexts.end() ? &it->second : nullptr;
-    }
+GdiObject* RecordingGdi::State::liveObject(HandleId id) {
+    auto it = objects.find(id);
+    return it != objects.end() && it->second.description.live ? &it->second : nullptr;
+}
 
-    // Every call on a live context is kept, whether it succeeds or not: the list
-    // shows what the caller asked for.
-    DeviceContext* recorded(pixan::_VDC dc, const char* operation, std::vector<std::int64_t> arguments,
-                            bool drawing = false) {
-        DeviceContext* c = context(dc);
-        if (c) c->calls.push_back(GdiCall{operation, std::move(arguments), drawing ? c->state.pen : pixan::HPEN{}});
-        return c;
-    }
+GdiObject* RecordingGdi::State::liveObject(HandleId id, GdiObjectKind kind) {
+    GdiObject* o = liveObject(id);
+    return o && o->description.kind == kind ? o : nullptr;
+}
 
-    void select(HandleId id) {
-        if (GdiObject* o = liveObject(id)) ++o->selections;
-    }
-    void deselect(HandleId id) {
-        if (GdiObject* o = liveObject(id)) --o->selections;
-    }
+DeviceContext* RecordingGdi::State::context(pixan::_VDC dc) {
+    auto it = contexts.find(dc.id);
+    return it != contexts.end() ? &it->second : nullptr;
+}
 
-    pixan::_VDC newContext(bool memory) {
-        DeviceContext c;
-        c.state.memory = memory;
-        c.state.pen = pixan::HPEN{stock[BLACK_PEN]};
-        c.state.brush = pixan::HBRUSH{stock[WHITE_BRUSH]};
-        c.state.font = pixan::HFONT{stock[SYSTEM_FONT]};
-        c.state.textColour = RGB(0, 0, 0);
-        c.state.bkColour = RGB(255, 255, 255);
-        select(c.state.pen.id);
-        select(c.state.brush.id);
-        select(c.state.font.id);
-        HandleId id = nextId++;
-        contexts[id] = std::move(c);
-        return pixan::_VDC{id};
+const DeviceContext* RecordingGdi::State::context(pixan::_VDC dc) const {
+    auto it = contexts.find(dc.id);
+    return it != contexts.end() ? &it->second : nullptr;
+}
+
+DeviceContext* RecordingGdi::State::recorded(pixan::_VDC dc, const char* operation,
+                                             std::vector<std::int64_t> arguments, bool drawing, std::u16string text) {
+    DeviceContext* c = context(dc);
+    if (!c) return nullptr;
+    GdiCall call{operation, std::move(arguments), drawing ? c->state.pen : pixan::HPEN{}, std::move(text)};
+    if (drawing) call.start = c->state.position;
+    c->calls.push_back(std::move(call));
+    return c;
+}
+
+GdiCall& RecordingGdi::State::drew(DeviceContext& c) {
+    // Calls drawn with the same state share one snapshot.
+    if (!c.snapshot || !sameDrawingState(*c.snapshot, c.state))
+        c.snapshot = std::make_shared<const GdiDrawingState>(static_cast<const GdiDrawingState&>(c.state));
+    GdiCall& call = c.calls.back();
+    call.drawnWith = c.snapshot;
+    if (c.state.memory && c.state.bitmap.id != defaultBitmap)
+        if (GdiObject* bitmap = liveObject(c.state.bitmap.id)) bitmap->drawing.push_back(call);
+    return call;
+}
+
+void RecordingGdi::State::select(HandleId id) {
+    if (GdiObject* o = liveObject(id)) ++o->selections;
+}
+
+void RecordingGdi::State::deselect(HandleId id) {
+    if (GdiObject* o = liveObject(id); o && --o->selections == 0) o->owner = 0;
+}
+
+void RecordingGdi::State::selectAll(const GdiDeviceState& s) {
+    for (HandleId id : {s.pen.id, s.brush.id, s.font.id, s.bitmap.id}) select(id);
+}
+
+void RecordingGdi::State::deselectAll(const GdiDeviceState& s) {
+    for (HandleId id : {s.pen.id, s.brush.id, s.font.id, s.bitmap.id}) deselect(id);
+}
+
+pixan::_VDC RecordingGdi::State::newContext(GdiDeviceKind kind, std::u16string printerName) {
+    DeviceContext c;
+    c.state.device = kind;
+    c.state.memory = kind == GdiDeviceKind::memory;
+    c.state.pen = pixan::HPEN{stock[BLACK_PEN]};
+    c.state.brush = pixan::HBRUSH{stock[WHITE_BRUSH]};
+    c.state.font = pixan::HFONT{stock[SYSTEM_FONT]};
+    if (c.state.memory) c.state.bitmap = pixan::HBITMAP{defaultBitmap};
+    c.state.textColour = RGB(0, 0, 0);
+    c.state.bkColour = RGB(255, 255, 255);
+    c.printer = std::move(printerName);
+    selectAll(c.state);
+    HandleId id = nextId++;
+    contexts[id] = std::move(c);
+    return pixan::_VDC{id};
+}
+
+const GdiDeviceCaps& RecordingGdi::State::capsOf(const DeviceContext& c) const {
+    if (!c.printer.empty())
+        if (auto it = printers.find(c.printer); it != printers.end()) return it->second;
+    return display;
+}
+
+SIZE RecordingGdi::State::surfaceOf(const DeviceContext& c) const {
+    if (c.state.memory) {
+        auto it = objects.find(c.state.bitmap.id);
+        if (it != objects.end()) return SIZE{it->second.description.pixels.width, it->second.description.pixels.height};
     }
-};
+    const GdiDeviceCaps& caps = capsOf(c);
+    return SIZE{caps.get(HORZRES), caps.get(VERTRES)};
+}
+
+LOGFONT RecordingGdi::State::fontOf(const DeviceContext& c) const {
+    auto it = objects.find(c.state.font.id);
+    return it != objects.end() ? it->second.description.font : LOGFONT{};
+}
+
+const RectRegion* RecordingGdi::State::region(pixan::HRGN handle) {
+    GdiObject* o = liveObject(handle.id, GdiObjectKind::region);
+    return o ? &o->description.region : nullptr;
+}
+
+// --- Bitmap pixels ------------------------------------------------------------------
+
+bool BitmapPixels::bit(LONG x, LONG y) const {
+    if (bits.empty() || x < 0 || y < 0 || x >= width || y >= height) return false;
+    const BYTE row = bits[static_cast<std::size_t>(y * widthBytes + x / 8)];
+    return (row >> (7 - x % 8)) & 1;
+}
+
+COLORREF BitmapPixels::colour(LONG x, LONG y) const {
+    if (monochrome()) return bit(x, y) ? RGB(255, 255, 255) : RGB(0, 0, 0);
+    if (bits.empty() || x < 0 || y < 0 || x >= width || y >= height || bitsPerPixel < 24) return RGB(0, 0, 0);
+    const std::size_t at = static_cast<std::size_t>(y * widthBytes + x * (bitsPerPixel / 8));
+    return RGB(bits[at + 2], bits[at + 1], bits[at]);
+}
+
+// --- Device capabilities ----------------------------------------------------------
+
+int GdiDeviceCaps::get(int index) const {
+    auto it = values.find(index);
+    return it != values.end() ? it->second : 0;
+}
+
+GdiDeviceCaps GdiDeviceCaps::display(int width, int height, int dpi) {
+    constexpr double kMillimetresPerInch = 25.4;
+    GdiDeviceCaps caps;
+    caps.set(TECHNOLOGY, DT_RASDISPLAY);
+    caps.set(HORZSIZE, static_cast<int>(width * kMillimetresPerInch / dpi + 0.5));
+    caps.set(VERTSIZE, static_cast<int>(height * kMillimetresPerInch / dpi + 0.5));
+    caps.set(HORZRES, width);
+    caps.set(VERTRES, height);
+    caps.set(DESKTOPHORZRES, width);
+    caps.set(DESKTOPVERTRES, height);
+    caps.set(BITSPIXEL, 32);
+    caps.set(PLANES, 1);
+    caps.set(NUMCOLORS, -1);
+    caps.set(ASPECTX, 36);
+    caps.set(ASPECTY, 36);
+    caps.set(ASPECTXY, 51);
+    caps.set(LOGPIXELSX, dpi);
+    caps.set(LOGPIXELSY, dpi);
+    caps.set(VREFRESH, 60);
+    return caps;
+}
+
+GdiDeviceCaps GdiDeviceCaps::printer(int dpi, int physicalWidth, int physicalHeight, int margin) {
+    constexpr double kMillimetresPerInch = 25.4;
+    GdiDeviceCaps caps;
+    const int width = physicalWidth - 2 * margin;
+    const int height = physicalHeight - 2 * margin;
+    caps.set(TECHNOLOGY, DT_RASPRINTER);
+    caps.set(HORZSIZE, static_cast<int>(width * kMillimetresPerInch / dpi + 0.5));
+    caps.set(VERTSIZE, static_cast<int>(height * kMillimetresPerInch / dpi + 0.5));
+    caps.set(HORZRES, width);
+    caps.set(VERTRES, height);
+    caps.set(BITSPIXEL, 24);
+    caps.set(PLANES, 1);
+    caps.set(NUMCOLORS, -1);
+    caps.set(ASPECTX, dpi);
+    caps.set(ASPECTY, dpi);
+    caps.set(LOGPIXELSX, dpi);
+    caps.set(LOGPIXELSY, dpi);
+    caps.set(PHYSICALWIDTH, physicalWidth);
+    caps.set(PHYSICALHEIGHT, physicalHeight);
+    caps.set(PHYSICALOFFSETX, margin);
+    caps.set(PHYSICALOFFSETY, margin);
+    return caps;
+}
 
 RecordingGdi::RecordingGdi() : state_(std::make_unique<State>()) {}
 RecordingGdi::~RecordingGdi() = default;
+
+GdiDeviceCaps RecordingGdi::defaultPrinterCaps() {
+    return GdiDeviceCaps::printer(kPrinterDpi, kPrinterPhysicalWidth, kPrinterPhysicalHeight, kPrinterMargin);
+}
+
+void RecordingGdi::setDisplayCaps(int index, int value) {
+    std::lock_guard lock(state_->mutex);
+    state_->display.set(index, value);
+}
+
+GdiDeviceCaps RecordingGdi::displayCaps() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->display;
+}
+
+void RecordingGdi::addPrinter(std::u16string_view name, const GdiDeviceCaps& caps) {
+    std::lock_guard lock(state_->mutex);
+    state_->printers[std::u16string(name)] = caps;
+}
+
+bool RecordingGdi::setPrinterCaps(std::u16string_view name, int index, int value) {
+    std::lock_guard lock(state_->mutex);
+    auto it = state_->printers.find(name);
+    if (it == state_->printers.end()) return false;
+    it->second.set(index, value);
+    return true;
+}
 
 // --- Drawing objects -----------------------------------------------------------------
 
@@ -195,9 +347,15 @@ pixan::HPEN RecordingGdi::createPenIndirect(const LOGPEN& pen) {
     return pixan::HPEN{state_->add(d)};
 }
 
+pixan::HPEN RecordingGdi::createPen(int style, int width, COLORREF colour) {
+    if (style < 0) return {};
+    return createPenIndirect(LOGPEN{static_cast<UINT>(style), POINT{width, 0}, colour});
+}
+
 pixan::HPEN RecordingGdi::extCreatePen(DWORD style, DWORD width, const LOGBRUSH& brush, DWORD styleCount,
                                        const DWORD* styleEntries) {
     if (!isExtendedPenValid(style, width, brush, styleCount, styleEntries)) return {};
+    std::lock_guard lock(state_->mutex);
     GdiObjectDescription d;
     d.kind = GdiObjectKind::pen;
     d.extended = true;
@@ -205,19 +363,128 @@ pixan::HPEN RecordingGdi::extCreatePen(DWORD style, DWORD width, const LOGBRUSH&
     d.penWidth = width;
     d.penColour = brush.color;
     d.brush = brush;
+    switch (brush.style) {
+        case BS_SOLID:
+        case BS_NULL: break;
+        case BS_HATCHED:
+            if (!isHatch(brush.hatch)) return {};
+            break;
+        case BS_PATTERN: {
+            GdiObject* bitmap = state_->liveObject(static_cast<HandleId>(brush.hatch), GdiObjectKind::bitmap);
+            if (!bitmap) return {};
+            d.pixels = bitmap->description.pixels;
+            break;
+        }
+        default: return {};
+    }
     if (styleEntries) d.styleEntries.assign(styleEntries, styleEntries + styleCount);
-    std::lock_guard lock(state_->mutex);
     return pixan::HPEN{state_->add(d)};
 }
 
 pixan::HBRUSH RecordingGdi::createBrushIndirect(const LOGBRUSH& brush) {
-    if (!isBrushStyleAllowed(brush)) return {};
+    std::lock_guard lock(state_->mutex);
     GdiObjectDescription d;
     d.kind = GdiObjectKind::brush;
     d.brush = brush;
-    if (brush.style != BS_HATCHED) d.brush.hatch = 0;
-    std::lock_guard lock(state_->mutex);
+    switch (brush.style) {
+        case BS_SOLID:
+        case BS_NULL: d.brush.hatch = 0; break;
+        case BS_HATCHED:
+            if (!isHatch(brush.hatch)) return {};
+            break;
+        case BS_PATTERN: {
+            // The brush copies the pixels: the bitmap may be deleted at once.
+            GdiObject* bitmap = state_->liveObject(static_cast<HandleId>(brush.hatch), GdiObjectKind::bitmap);
+            if (!bitmap) return {};
+            d.brush.color = 0;
+            d.pixels = bitmap->description.pixels;
+            break;
+        }
+        default: return {};
+    }
     return pixan::HBRUSH{state_->add(d)};
+}
+
+pixan::HBRUSH RecordingGdi::createSolidBrush(COLORREF colour) {
+    return createBrushIndirect(LOGBRUSH{BS_SOLID, colour, 0});
+}
+
+pixan::HBRUSH RecordingGdi::createHatchBrush(int hatch, COLORREF colour) {
+    if (hatch < 0) return {};
+    return createBrushIndirect(LOGBRUSH{BS_HATCHED, colour, static_cast<ULONG_PTR>(hatch)});
+}
+
+pixan::HBRUSH RecordingGdi::createPatternBrush(pixan::HBITMAP bitmap) {
+    return createBrushIndirect(LOGBRUSH{BS_PATTERN, 0, bitmap.id});
+}
+
+pixan::HFONT RecordingGdi::createFontIndirect(const LOGFONT& font) {
+    if (font.lfWeight < 0 || font.lfWeight > 1000) return {};
+    GdiObjectDescription d;
+    d.kind = GdiObjectKind::font;
+    d.font = font;
+    d.font.lfFaceName[LF_FACESIZE - 1] = 0;
+    std::lock_guard lock(state_->mutex);
+    return pixan::HFONT{state_->add(d)};
+}
+
+pixan::HBITMAP RecordingGdi::createBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits) {
+    BITMAP description;
+    description.bmWidth = width;
+    description.bmHeight = height;
+    description.bmPlanes = static_cast<WORD>(planes);
+    description.bmBitsPixel = static_cast<WORD>(bitsPerPixel);
+    description.bmBits = bits;
+    if (planes > 0xFFFF || bitsPerPixel > 0xFFFF) return {};
+    return createBitmapIndirect(description);
+}
+
+pixan::HBITMAP RecordingGdi::createBitmapIndirect(const BITMAP& bitmap) {
+    const WORD bpp = bitmap.bmBitsPixel;
+    if (bitmap.bmPlanes != 1 || (bpp != 1 && bpp != 24 && bpp != 32)) return {};
+    if (bitmap.bmWidth <= 0 || bitmap.bmHeight <= 0 || bitmap.bmWidth > kMaxBitmapSide ||
+        bitmap.bmHeight > kMaxBitmapSide)
+        return {};
+    const LONG rowBytes = bitmap.bmWidthBytes == 0 ? paddedRowBytes(bitmap.bmWidth, bpp) : bitmap.bmWidthBytes;
+    if (rowBytes < paddedRowBytes(bitmap.bmWidth, bpp) || rowBytes % 2 != 0) return {};
+    GdiObjectDescription d;
+    d.kind = GdiObjectKind::bitmap;
+    d.pixels = BitmapPixels{bitmap.bmWidth, bitmap.bmHeight, 1, bpp, rowBytes, {}};
+    if (bitmap.bmBits) {
+        const BYTE* bits = static_cast<const BYTE*>(bitmap.bmBits);
+        d.pixels.bits.assign(bits, bits + static_cast<std::size_t>(rowBytes) * bitmap.bmHeight);
+    }
+    std::lock_guard lock(state_->mutex);
+    return pixan::HBITMAP{state_->add(d)};
+}
+
+pixan::HBITMAP RecordingGdi::createCompatibleBitmap(pixan::_VDC dc, int width, int height) {
+    std::lock_guard lock(state_->mutex);
+    DeviceContext* c = state_->context(dc);
+    if (!c || width < 0 || height < 0 || width > kMaxBitmapSide || height > kMaxBitmapSide) return {};
+    WORD bpp = 32;
+    if (c->state.memory)
+        if (GdiObject* selected = state_->liveObject(c->state.bitmap.id)) bpp = selected->description.pixels.bitsPerPixel;
+    if (width == 0 || height == 0) {
+        width = height = 1;
+        bpp = 1;
+    }
+    GdiObjectDescription d;
+    d.kind = GdiObjectKind::bitmap;
+    d.pixels = BitmapPixels{width, height, 1, bpp, paddedRowBytes(width, bpp), {}};
+    return pixan::HBITMAP{state_->add(d)};
+}
+
+pixan::HRGN RecordingGdi::createRectRgn(int left, int top, int right, int bottom) {
+    return createRectRgnIndirect(RECT{left, top, right, bottom});
+}
+
+pixan::HRGN RecordingGdi::createRectRgnIndirect(const RECT& rect) {
+    GdiObjectDescription d;
+    d.kind = GdiObjectKind::region;
+    d.region = RectRegion(rect);
+    std::lock_guard lock(state_->mutex);
+    return pixan::HRGN{state_->add(d)};
 }
 
 pixan::HGDIOBJ RecordingGdi::getStockObject(int index) {
@@ -236,147 +503,138 @@ bool RecordingGdi::deleteObject(pixan::HGDIOBJ object) {
     return true;
 }
 
-// --- Device contexts -----------------------------------------------------------------
-
-pixan::_VDC RecordingGdi::createDC(const char16_t* driver, const char16_t*, const char16_t*, const void*) {
-    if (!isDisplayDriver(driver)) return {};
+int RecordingGdi::getObject(pixan::HGDIOBJ object, int size, void* buffer) {
     std::lock_guard lock(state_->mutex);
-    return state_->newContext(false);
-}
-
-pixan::_VDC RecordingGdi::createCompatibleDC(pixan::_VDC dc) {
-    std::lock_guard lock(state_->mutex);
-    if (dc && !state_->context(dc)) return {};
-    return state_->newContext(true);
-}
-
-bool RecordingGdi::deleteDC(pixan::_VDC dc) {
-    std::lock_guard lock(state_->mutex);
-    DeviceContext* c = state_->context(dc);
-    if (!c) return false;
-    state_->deselect(c->state.pen.id);
-    state_->deselect(c->state.brush.id);
-    state_->deselect(c->state.font.id);
-    state_->contexts.erase(dc.id);
-    return true;
-}
-
-int RecordingGdi::getDeviceCaps(pixan::_VDC dc, int index) {
-    std::lock_guard lock(state_->mutex);
-    if (!state_->recorded(dc, "getDeviceCaps", {index})) return 0;
-    constexpr double kMillimetresPerInch = 25.4;
-    switch (index) {
-        case TECHNOLOGY: return DT_RASDISPLAY;
-        case HORZSIZE: return static_cast<int>(kScreenWidth * kMillimetresPerInch / kScreenDpi + 0.5);
-        case VERTSIZE: return static_cast<int>(kScreenHeight * kMillimetresPerInch / kScreenDpi + 0.5);
-        case HORZRES: return kScreenWidth;
-        case VERTRES: return kScreenHeight;
-        case BITSPIXEL: return 32;
-        case PLANES: return 1;
-        case LOGPIXELSX:
-        case LOGPIXELSY: return kScreenDpi;
-        default: return 0;
-    }
-}
-
-// --- State of a context ----------------------------------------------------------------
-
-pixan::HGDIOBJ RecordingGdi::selectObject(pixan::_VDC dc, pixan::HGDIOBJ object) {
-    std::lock_guard lock(state_->mutex);
-    DeviceContext* c = state_->recorded(dc, "selectObject", {object.id});
     GdiObject* o = state_->liveObject(object.id);
-    if (!c || !o) return {};
-    pixan::HandleId* slot = nullptr;
+    if (!o || (buffer && size <= 0)) return 0;
+    const GdiObjectDescription& d = o->description;
+    switch (d.kind) {
+        case GdiObjectKind::pen:
+            if (d.extended) {
+                EXTLOGPEN pen;
+                pen.elpPenStyle = d.penStyle;
+                pen.elpWidth = d.penWidth;
+                pen.elpBrushStyle = d.brush.style;
+                pen.elpColor = d.brush.color;
+                pen.elpHatch = d.brush.hatch;
+                pen.elpNumEntries = static_cast<DWORD>(d.styleEntries.size());
+                // The entries run on past the record, as the system lays them out.
+                const int needed = static_cast<int>(offsetof(EXTLOGPEN, elpStyleEntry) +
+                                                    std::max<std::size_t>(1, d.styleEntries.size()) * sizeof(DWORD));
+                if (!buffer) return needed;
+                std::vector<BYTE> bytes(static_cast<std::size_t>(needed));
+                std::memcpy(bytes.data(), &pen, offsetof(EXTLOGPEN, elpStyleEntry));
+                if (!d.styleEntries.empty())
+                    std::memcpy(bytes.data() + offsetof(EXTLOGPEN, elpStyleEntry), d.styleEntries.data(),
+                                d.styleEntries.size() * sizeof(DWORD));
+                const int written = std::min(size, needed);
+                std::memcpy(buffer, bytes.data(), static_cast<std::size_t>(written));
+                return written;
+            }
+            return copyOut(LOGPEN{d.penStyle, POINT{static_cast<LONG>(d.penWidth), 0}, d.penColour}, size, buffer);
+        case GdiObjectKind::brush: return copyOut(d.brush, size, buffer);
+        case GdiObjectKind::font: return copyOut(d.font, size, buffer);
+        case GdiObjectKind::bitmap: {
+            BITMAP bitmap;
+            bitmap.bmWidth = d.pixels.width;
+            bitmap.bmHeight = d.pixels.height;
+            bitmap.bmWidthBytes = d.pixels.widthBytes;
+            bitmap.bmPlanes = d.pixels.planes;
+            bitmap.bmBitsPixel = d.pixels.bitsPerPixel;
+            return copyOut(bitmap, size, buffer);
+        }
+        case GdiObjectKind::palette: {
+            const WORD entries = 20;
+            return copyOut(entries, size, buffer);
+        }
+        case GdiObjectKind::region: return 0;
+    }
+    return 0;
+}
+
+DWORD RecordingGdi::getObjectType(pixan::HGDIOBJ object) {
+    std::lock_guard lock(state_->mutex);
+    GdiObject* o = state_->liveObject(object.id);
+    if (!o) return 0;
     switch (o->description.kind) {
-        case GdiObjectKind::pen: slot = &c->state.pen.id; break;
-        case GdiObjectKind::brush: slot = &c->state.brush.id; break;
-        case GdiObjectKind::font: slot = &c->state.font.id; break;
-        case GdiObjectKind::palette: return {};  // palettes have a call of their own
+        case GdiObjectKind::pen: return o->description.extended ? OBJ_EXTPEN : OBJ_PEN;
+        case GdiObjectKind::brush: return OBJ_BRUSH;
+        case GdiObjectKind::font: return OBJ_FONT;
+        case GdiObjectKind::palette: return OBJ_PAL;
+        case GdiObjectKind::bitmap: return OBJ_BITMAP;
+        case GdiObjectKind::region: return OBJ_REGION;
     }
-    const pixan::HandleId previous = *slot;
-    if (previous != object.id) {
-        state_->deselect(previous);
-        state_->select(object.id);
-        *slot = object.id;
-    }
-    return pixan::HGDIOBJ{previous};
+    return 0;
 }
 
-int RecordingGdi::setBkMode(pixan::_VDC dc, int mode) {
+// --- Regions --------------------------------------------------------------------------
+
+int RecordingGdi::combineRgn(pixan::HRGN destination, pixan::HRGN first, pixan::HRGN second, int mode) {
     std::lock_guard lock(state_->mutex);
-    DeviceContext* c = state_->recorded(dc, "setBkMode", {mode});
-    if (!c || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
-    return std::exchange(c->state.bkMode, mode);
+    GdiObject* out = state_->liveObject(destination.id, GdiObjectKind::region);
+    const RectRegion* a = state_->region(first);
+    const RectRegion* b = mode == RGN_COPY ? a : state_->region(second);
+    if (!out || !a || !b || mode < RGN_AND || mode > RGN_COPY) return RGN_ERROR;
+    out->description.region = RectRegion::combine(*a, *b, mode);
+    return out->description.region.type();
 }
 
-int RecordingGdi::getBkMode(pixan::_VDC dc) {
+bool RecordingGdi::setRectRgn(pixan::HRGN region, int left, int top, int right, int bottom) {
     std::lock_guard lock(state_->mutex);
-    DeviceContext* c = state_->recorded(dc, "getBkMode", {});
-    return c ? c->state.bkMode : 0;
-}
-
-COLORREF RecordingGdi::setBkColor(pixan::_VDC dc, COLORREF colour) {
-    std::lock_guard lock(state_->mutex);
-    DeviceContext* c = state_->recorded(dc, "setBkColor", {colour});
-    return c ? std::exchange(c->state.bkColour, colour) : CLR_INVALID;
-}
-
-COLORREF RecordingGdi::getBkColor(pixan::_VDC dc) {
-    std::lock_guard lock(state_->mutex);
-    DeviceContext* c = state_->recorded(dc, "getBkColor", {});
-    return c ? c->state.bkColour : CLR_INVALID;
-}
-
-COLORREF RecordingGdi::setTextColor(pixan::_VDC dc, COLORREF colour) {
-    std::lock_guard lock(state_->mutex);
-    DeviceContext* c = state_->recorded(dc, "setTextColor", {colour});
-    return c ? std::exchange(c->state.textColour, colour) : CLR_INVALID;
-}
-
-COLORREF RecordingGdi::getTextColor(pixan::_VDC dc) {
-    std::lock_guard lock(state_->mutex);
-    DeviceContext* c = state_->recorded(dc, "getTextColor", {});
-    return c ? c->state.textColour : CLR_INVALID;
-}
-
-int RecordingGdi::setROP2(pixan::_VDC dc, int operation) {
-    std::lock_guard lock(state_->mutex);
-    DeviceContext* c = state_->recorded(dc, "setROP2", {operation});
-    if (!c || operation < R2_BLACK || operation > R2_WHITE) return 0;
-    return std::exchange(c->state.rop2, operation);
-}
-
-int RecordingGdi::getROP2(pixan::_VDC dc) {
-    std::lock_guard lock(state_->mutex);
-    DeviceContext* c = state_->recorded(dc, "getROP2", {});
-    return c ? c->state.rop2 : 0;
-}
-
-// --- Drawing ------------------------------------------------------------------------
-
-bool RecordingGdi::moveToEx(pixan::_VDC dc, int x, int y, POINT* previous) {
-    std::lock_guard lock(state_->mutex);
-    DeviceContext* c = state_->recorded(dc, "moveToEx", {x, y});
-    if (!c) return false;
-    if (previous) *previous = c->state.position;
-    c->state.position = POINT{x, y};
+    GdiObject* o = state_->liveObject(region.id, GdiObjectKind::region);
+    if (!o) return false;
+    o->description.region = RectRegion(RECT{left, top, right, bottom});
     return true;
 }
 
-bool RecordingGdi::lineTo(pixan::_VDC dc, int x, int y) {
+int RecordingGdi::offsetRgn(pixan::HRGN region, int dx, int dy) {
     std::lock_guard lock(state_->mutex);
-    DeviceContext* c = state_->recorded(dc, "lineTo", {x, y}, true);
-    if (!c) return false;
-    c->state.position = POINT{x, y};
-    return true;
+    GdiObject* o = state_->liveObject(region.id, GdiObjectKind::region);
+    if (!o) return RGN_ERROR;
+    o->description.region.offset(dx, dy);
+    return o->description.region.type();
+}
+
+int RecordingGdi::getRgnBox(pixan::HRGN region, RECT* box) {
+    std::lock_guard lock(state_->mutex);
+    const RectRegion* r = state_->region(region);
+    if (!r || !box) return RGN_ERROR;
+    *box = r->box();
+    return r->type();
+}
+
+bool RecordingGdi::ptInRegion(pixan::HRGN region, int x, int y) {
+    std::lock_guard lock(state_->mutex);
+    const RectRegion* r = state_->region(region);
+    return r && r->contains(x, y);
+}
+
+bool RecordingGdi::rectInRegion(pixan::HRGN region, const RECT& rect) {
+    std::lock_guard lock(state_->mutex);
+    const RectRegion* r = state_->region(region);
+    return r && r->overlaps(rect);
+}
+
+bool RecordingGdi::equalRgn(pixan::HRGN first, pixan::HRGN second) {
+    std::lock_guard lock(state_->mutex);
+    const RectRegion* a = state_->region(first);
+    const RectRegion* b = state_->region(second);
+    return a && b && *a == *b;
 }
 
 // --- Read-back -------------------------------------------------------------------------
 
 std::vector<GdiCall> RecordingGdi::displayList(pixan::_VDC dc) const {
     std::lock_guard lock(state_->mutex);
-    DeviceContext* c = state_->context(dc);
+    const DeviceContext* c = state_->context(dc);
     return c ? c->calls : std::vector<GdiCall>{};
+}
+
+std::vector<GdiCall> RecordingGdi::bitmapDrawing(pixan::HBITMAP bitmap) const {
+    std::lock_guard lock(state_->mutex);
+    auto it = state_->objects.find(bitmap.id);
+    if (it == state_->objects.end() || it->second.description.kind != GdiObjectKind::bitmap) return {};
+    return it->second.drawing;
 }
 
 std::vector<pixan::HGDIOBJ> RecordingGdi::liveObjects() const {
@@ -403,15 +661,57 @@ std::vector<pixan::_VDC> RecordingGdi::liveDeviceContexts() const {
 
 std::optional<GdiDeviceState> RecordingGdi::deviceState(pixan::_VDC dc) const {
     std::lock_guard lock(state_->mutex);
-    DeviceContext* c = state_->context(dc);
+    const DeviceContext* c = state_->context(dc);
     if (!c) return std::nullopt;
-    return c->state;
+    GdiDeviceState s = c->state;
+    s.saveDepth = static_cast<int>(c->saved.size());
+    return s;
 }
+
+std::optional<SIZE> RecordingGdi::surfaceSize(pixan::_VDC dc) const {
+    std::lock_guard lock(state_->mutex);
+    const DeviceContext* c = state_->context(dc);
+    if (!c) return std::nullopt;
+    return state_->surfaceOf(*c);
+}
+
+std::vector<GdiPrintJob> RecordingGdi::printJobs() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->jobs;
+}
+
+namespace {
+
+void writeUtf8(std::ostream& out, std::u16string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000)
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+        if (c < 0x80) {
+            out << static_cast<char>(c);
+        } else if (c < 0x800) {
+            out << static_cast<char>(0xC0 | (c >> 6)) << static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out << static_cast<char>(0xE0 | (c >> 12)) << static_cast<char>(0x80 | ((c >> 6) & 0x3F))
+                << static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out << static_cast<char>(0xF0 | (c >> 18)) << static_cast<char>(0x80 | ((c >> 12) & 0x3F))
+                << static_cast<char>(0x80 | ((c >> 6) & 0x3F)) << static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+}
+
+}  // namespace
 
 std::ostream& operator<<(std::ostream& out, const GdiCall& call) {
     out << call.operation << '(';
     for (std::size_t i = 0; i < call.arguments.size(); ++i) out << (i ? ", " : "") << call.arguments[i];
     out << ')';
+    if (!call.text.empty()) {
+        out << " \"";
+        writeUtf8(out, call.text);
+        out << '"';
+    }
     if (call.pen) out << " pen=" << call.pen;
     return out;
 }
