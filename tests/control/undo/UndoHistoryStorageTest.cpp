@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UndoFixtures.h"
+#include "platform/catalog.h"
 #include "tavo/exception.h"
 
 namespace drafel::test {
@@ -39,7 +40,7 @@ class UndoHistoryStorageTest : public ::testing::Test {
     ManagerRef history{document};
 };
 
-TEST_F(UndoHistoryStorageTest, WritesTheDocumentedLayout) {
+TEST_F(UndoHistoryStorageTest, WritesTheStoredLayout) {
     // One step holding a delegating record (not yet undone, child id 3), no redo steps.
     history->beginTransaction(u"Move");
     history->addChildRecord(nullptr);
@@ -83,6 +84,39 @@ TEST_F(UndoHistoryStorageTest, RoundTripKeepsStepsNamesRecordsAndOrder) {
     EXPECT_EQ(loadedDocument.value, 2);
     loaded->undo();
     EXPECT_EQ(loadedDocument.value, 0);
+}
+
+// A platform object of a class, through the process; empty when it cannot be made.
+template <class I>
+tavo::InterfacePtr<I> makePlatformObject(TIKO_Process& process, const GUID& clsid) {
+    void* object = nullptr;
+    if (!process.createObject(clsid, I::iid, &object) || !object) return {};
+    return tavo::InterfacePtr<I>::adopt(static_cast<I*>(object));
+}
+
+TEST_F(UndoHistoryStorageTest, RoundTripThroughThePlatformsMemoryBlockAndHolders) {
+    history->step(u"A", "a", 1);
+    history->step(u"B", "b", 2);
+    history->undo();
+
+    const auto process = platform::createStandardProcess(false);
+    const auto block = makePlatformObject<IMemoryBlock>(*process, platform::kMemoryBlockClass);
+    const auto writer = makePlatformObject<IStreamBinding>(*process, platform::kListStreamWriterClass);
+    const auto reader = makePlatformObject<IStreamBinding>(*process, platform::kListStreamReaderClass);
+    ASSERT_TRUE(block && writer && reader);
+
+    ASSERT_TRUE(writer->bind(block.get()));
+    history->saveHistory(tavo::queryInterface<IListOutStreamHolder>(writer.get()).get());
+    writer->close();
+    block->rewind();
+
+    ManagerRef loaded{document};
+    ASSERT_TRUE(reader->bind(block.get()));
+    loaded->loadHistory(tavo::queryInterface<IListInStreamHolder>(reader.get()).get());
+    reader->close();
+    EXPECT_EQ(loaded->undoNames(), (Names{"A"}));
+    EXPECT_EQ(loaded->redoNames(), (Names{"B"}));
+    EXPECT_EQ(block->getPosition(), static_cast<std::int64_t>(block->getSize()));
 }
 
 TEST_F(UndoHistoryStorageTest, LoadingAppendsAndKeepsTheSavePoint) {
