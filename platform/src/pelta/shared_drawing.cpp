@@ -68,4 +68,16 @@ void drawControlBounds(pixan::_VDC dc, const RECT& rect, COLORREF backColour, bo
     gdi.deleteObject(pen);
 }
 
+bool TqGetDrawTextExtent(pixan::_VDC dc, const char16_t* text, int length, SIZE& size, UINT format) {
+    // Wide enough that no line wraps or gets an ellipsis; the string is never rewritten.
+    constexpr LONG kUnbounded = 0x3FFFFFFF;
+    RECT box{0, 0, kUnbounded, 0};
+    const UINT measuring = (format & ~DT_MODIFYSTRING) | DT_CALCRECT;
+    if (platform::processGdi().drawText(dc, text, length, &box, measuring) == 0 && text && *text && length != 0) {
+        return false;
+    }
+    size = SIZE{box.right - box.left, box.bottom - box.top};
+    return true;
+}
+
 }  // namespace pelta

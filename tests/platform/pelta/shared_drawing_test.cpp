@@ -51,4 +51,36 @@ TEST(ControlBounds, ADottedFrameInsideTheRectangleContrastingWithTheBackColour) 
     gdi.deleteDC(dc);
 }
 
+TEST(DrawTextExtent, MeasuresAsDrawTextLaysOutWithoutWrappingOrCutting) {
+    auto& gdi = platform::processGdi();
+    const pixan::_VDC dc = gdi.createCompatibleDC({});
+    LOGFONT font{};
+    font.lfHeight = -20;  // 20 high, 12 per unit
+    const pixan::HFONT handle = gdi.createFontIndirect(font);
+    const pixan::HGDIOBJ previous = gdi.selectObject(dc, handle);
+
+    struct Case {
+        const char16_t* text;
+        int length;
+        UINT format;
+        SIZE expected;
+    };
+    const Case cases[] = {
+        {u"Hello", -1, DT_CENTER | DT_VCENTER | DT_SINGLELINE, {60, 20}},
+        {u"Hello", 2, DT_SINGLELINE, {24, 20}},
+        {u"a much longer title", -1, DT_SINGLELINE | DT_END_ELLIPSIS, {19 * 12, 20}},  // no ellipsis
+        {u"two\nlines", -1, DT_WORDBREAK, {5 * 12, 40}},
+        {u"&File", -1, DT_SINGLELINE, {4 * 12, 20}},
+        {u"", -1, DT_SINGLELINE, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SIZE size{-1, -1};
+        EXPECT_TRUE(pelta::TqGetDrawTextExtent(dc, c.text, c.length, size, c.format));
+        EXPECT_EQ(size, c.expected) << std::u16string(c.text).size();
+    }
+    gdi.selectObject(dc, previous);
+    gdi.deleteObject(handle);
+    gdi.deleteDC(dc);
+}
+
 }  // namespace
