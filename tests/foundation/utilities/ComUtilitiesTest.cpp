@@ -70,14 +70,18 @@ TEST_F(ComUtilitiesTest, QueriesGiveTheInterfaceOrEmpty) {
 }
 
 TEST_F(ComUtilitiesTest, CreationWithoutProcessOrClassIsEmpty) {
-    tavo::InterfacePtr<IGraphicalSchema> schema;
-    createGraphicalSchema(schema);
-    EXPECT_FALSE(schema) << "no current process";
+    tavo::InterfacePtr<IRecentStyleList> list;
+    tavo::set_current_process(nullptr);
+    createObjectOf(list, classes::kRecentStyleList);
+    EXPECT_FALSE(list) << "no current process";
 
     auto process = platform::createStandardProcess();
-    createGraphicalSchema(schema);
-    EXPECT_FALSE(schema) << "no stand-in offers this class yet";
-    tavo::InterfacePtr<IRecentStyleList> list;
+    tavo::InterfacePtr<IHelpViewer> viewer;
+    createHelpViewer(viewer, com::guid("A8C0F5D1-3B1E-4F6A-9D44-6E1B2C3D4E02"));
+    EXPECT_FALSE(viewer) << "no class of that id";
+    tavo::InterfacePtr<IHelpViewer> wrongInterface;
+    createObjectOf(wrongInterface, classes::kRecentStyleList);
+    EXPECT_FALSE(wrongInterface) << "the class lacks the interface";
     createRecentStyleList(list, process.get());
     EXPECT_TRUE(list);
     createRecentStyleList(list, nullptr);
