@@ -11,8 +11,10 @@
 #include "process/process.h"
 #include "tavo/composite_id.h"
 #include "tavo/interface_ptr.h"
+#include "win/gdi_types.h"
 
 namespace tavo {
+struct Font;
 struct TqLine;
 struct TqBorder;
 }  // namespace tavo
@@ -76,9 +78,17 @@ struct IAppearanceService : IUnknown {
     // True (and *out filled) when the style source has the entry.
     virtual bool findStyleEntry(const tavo::CompositeID& entry, StyleEntryDescription* out,
                                 IUnknown* styleSource) = 0;  // 30
+    // The device font of a font value at a scale, for the screen's DPI.
+    virtual void resolveFont(const tavo::Font& font, IUnknown* styleProvider, std::int32_t percent,
+                             LOGFONTW* out) = 0;  // 31
 };
 
 namespace platform {
+
+// The font of a font value as the stand-in resolves it (it has no font styles): the
+// height in tenths of a point (0: 10 points) at `percent` and `dpi`, lfHeight negative
+// as a character height; the weight, italic, underline, strike-out and face as given.
+TIKO_API LOGFONTW resolveFontValue(const tavo::Font& font, std::int32_t percent, std::int32_t dpi);
 
 // The stand-in's appearance service: settable values and one default style object.
 class TIKO_API AppearanceService : public com::ComObjectRoot, public IAppearanceService {
@@ -99,6 +109,7 @@ class TIKO_API AppearanceService : public com::ComObjectRoot, public IAppearance
     void getBorderMetrics(const tavo::TqLine& border, IUnknown* styleProvider, BorderMetrics* out) override;
     orsa::BasicString getBorderTypeName(const GUID& borderClass, std::int32_t type) override;
     bool findStyleEntry(const tavo::CompositeID& entry, StyleEntryDescription* out, IUnknown* styleSource) override;
+    void resolveFont(const tavo::Font& font, IUnknown* styleProvider, std::int32_t percent, LOGFONTW* out) override;
 
   protected:
     AppearanceService();

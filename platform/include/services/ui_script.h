@@ -235,7 +235,6 @@ class TIKO_API UIService : public com::ComObjectRoot, public IUIService {
     std::vector<GUID> openWindows_;
     std::vector<pixan::HFONT> liveFonts_;
     tavo::Color currentColors_[3];
-    pixan::HandleId nextFontId_ = 0x7F000001;
     std::int32_t commandRefreshes_ = 0;
     std::int32_t windowMode_ = 0;
     std::int32_t lastBorderAnswer_ = -1;

@@ -1,9 +1,12 @@
 #include "services/appearance_service.h"
 
+#include <algorithm>
 #include <string>
 
+#include "pelta/metrics.h"
 #include "platform/catalog.h"
 #include "schemamodel/base_values.h"
+#include "win/muldiv.h"
 
 namespace platform {
 namespace {
@@ -23,7 +26,23 @@ class DefaultStyleContext : public com::ComObjectRoot, public IStyleContext {
     }
 };
 
+constexpr std::int32_t kDefaultHeightTenths = 100;
+
 }  // namespace
+
+LOGFONTW resolveFontValue(const tavo::Font& font, std::int32_t percent, std::int32_t dpi) {
+    LOGFONTW f;
+    const std::int32_t tenths = font.height > 0 ? font.height : kDefaultHeightTenths;
+    if (percent <= 0) percent = 100;
+    f.lfHeight = -MulDiv(tenths, dpi * percent, 720 * 100);
+    f.lfWeight = font.weight;
+    f.lfItalic = font.italic ? 1 : 0;
+    f.lfUnderline = font.underline ? 1 : 0;
+    f.lfStrikeOut = font.strikeOut ? 1 : 0;
+    const std::size_t n = std::min<std::size_t>(font.faceName.length(), LF_FACESIZE - 1);
+    std::copy_n(font.faceName.c_str(), n, f.lfFaceName);
+    return f;
+}
 
 const com::InterfaceEntry* AppearanceService::interfaceMap() {
     static const com::InterfaceEntry map[] = {com::entry<AppearanceService, IAppearanceService>(), com::endOfMap()};
@@ -66,5 +85,9 @@ orsa::BasicString AppearanceService::getBorderTypeName(const GUID&, std::int32_t
 }
 
 bool AppearanceService::findStyleEntry(const tavo::CompositeID&, StyleEntryDescription*, IUnknown*) { return false; }
+
+void AppearanceService::resolveFont(const tavo::Font& font, IUnknown*, std::int32_t percent, LOGFONTW* out) {
+    if (out) *out = resolveFontValue(font, percent, pelta::getContextDPI());
+}
 
 }  // namespace platform

@@ -5,8 +5,11 @@
 #include <iterator>
 #include <string>
 
+#include "gdi/recording_gdi.h"
+#include "pelta/metrics.h"
 #include "platform/catalog.h"
 #include "schemamodel/base_values.h"
+#include "services/appearance_service.h"
 #include "services/ui_script.h"
 
 namespace platform {
@@ -322,10 +325,16 @@ void UIService::setLastReplaceText(const tavo::Value& text) {
 
 // --- style resolution ---------------------------------------------------------------------
 
-pixan::HFONT UIService::createFontHandle(const tavo::Font& value, IUnknown*, std::int32_t percent,
+// A real font of the process's drawing interface, so that callers can read its
+// LOGFONT back; the appearance service of the process resolves the font value.
+pixan::HFONT UIService::createFontHandle(const tavo::Font& value, IUnknown* styleProvider, std::int32_t percent,
                                          const tavo::CompositeID&) {
-    pixan::HFONT font{nextFontId_++};
-    liveFonts_.push_back(font);
+    LOGFONTW resolved = resolveFontValue(value, percent, pelta::getContextDPI());
+    if (TIKO_Process* process = tavo::current_process())
+        if (auto* appearance = static_cast<IAppearanceService*>(process->getService(IAppearanceService::iid)))
+            appearance->resolveFont(value, styleProvider, percent, &resolved);
+    pixan::HFONT font = processGdi().createFontIndirect(resolved);
+    if (font) liveFonts_.push_back(font);
     std::string face = value.faceName.empty() ? "default face" : '"' + orsa::toUtf8(value.faceName) + '"';
     log_.write("font", "device font " + face + " height " + std::to_string(value.height) + " at " +
                            std::to_string(percent) + "%");
@@ -333,7 +342,10 @@ pixan::HFONT UIService::createFontHandle(const tavo::Font& value, IUnknown*, std
 }
 
 void UIService::releaseFontHandle(pixan::HFONT font) {
-    liveFonts_.erase(std::remove(liveFonts_.begin(), liveFonts_.end(), font), liveFonts_.end());
+    auto it = std::find(liveFonts_.begin(), liveFonts_.end(), font);
+    if (it == liveFonts_.end()) return;  // not one of ours, or given back already
+    liveFonts_.erase(it);
+    processGdi().deleteObject(font);
 }
 
 COLORREF UIService::resolveStyleColor(const tavo::Color& colour, IUnknown*, const tavo::CompositeID& defaultStyleEntry) {

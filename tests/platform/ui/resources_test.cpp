@@ -47,6 +47,40 @@ TEST_F(Resources, TheAppearanceServiceGivesOneDefaultStyleObjectAndItsSettings) 
     EXPECT_EQ(metrics.width, 1) << "a line is at least one unit wide";
 }
 
+TEST_F(Resources, FontValuesResolveToCharacterHeightsAtTheScaleAndDpi) {
+    struct Case {
+        std::int32_t tenthsOfAPoint;
+        std::int32_t percent;
+        std::int32_t dpi;
+        LONG lfHeight;
+    } cases[] = {
+        {100, 100, 96, -13},  // 13.33 pixels
+        {120, 100, 96, -16},
+        {100, 200, 96, -27},  // 26.67
+        {100, 100, 120, -17},  // 16.67
+        {0, 100, 96, -13},     // the default of 10 points
+        {100, 0, 96, -13},     // no scale counts as 100 %
+        {75, 100, 96, -10},
+    };
+    for (const Case& c : cases) {
+        tavo::Font font;
+        font.height = c.tenthsOfAPoint;
+        EXPECT_EQ(platform::resolveFontValue(font, c.percent, c.dpi).lfHeight, c.lfHeight)
+            << c.tenthsOfAPoint << " at " << c.percent << "% and " << c.dpi << " DPI";
+    }
+    tavo::Font named;
+    named.faceName = orsa::fromUtf8("A face name longer than thirty-one units");
+    named.underline = true;
+    named.strikeOut = true;
+    LOGFONTW f;
+    serviceOf<IAppearanceService>(*process_)->resolveFont(named, nullptr, 100, &f);
+    EXPECT_EQ(std::u16string(f.lfFaceName), u"A face name longer than thirty-");
+    EXPECT_EQ(f.lfUnderline, 1);
+    EXPECT_EQ(f.lfStrikeOut, 1);
+    EXPECT_EQ(f.lfItalic, 0);
+    EXPECT_EQ(f.lfWeight, 400);
+}
+
 // --- pictures -------------------------------------------------------------------------------------
 
 TEST_F(Resources, PicturesAreGivenAtTheAskedScaleAndEveryRequestIsRecorded) {

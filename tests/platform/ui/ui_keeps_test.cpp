@@ -3,6 +3,9 @@
 // later calls and for reading back.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "gdi/recording_gdi.h"
 #include "schemamodel/base_values.h"
 #include "support/ComFakes.h"
 #include "ui_test_support.h"
@@ -93,17 +96,31 @@ TEST_F(UIKeeps, StyleColoursResolveThroughOneFixedTable) {
     for (const Case& c : cases) EXPECT_EQ(ui_->resolveStyleColor(c.colour, nullptr, c.defaultEntry), c.device) << c.name;
 }
 
-TEST_F(UIKeeps, FontHandlesStayLiveUntilTheyAreGivenBack) {
+TEST_F(UIKeeps, FontHandlesAreDeviceFontsWhoseLogFontReadsBack) {
     tavo::Font font;
     font.faceName = orsa::fromUtf8("Arial");
-    font.height = 100;
-    pixan::HFONT a = ui_->createFontHandle(font, nullptr, 100, {});
-    pixan::HFONT b = ui_->createFontHandle(font, nullptr, 150, {});
-    EXPECT_TRUE(a);
-    EXPECT_NE(a, b);
+    font.height = 100;  // 10 points
+    font.weight = 700;
+    font.italic = true;
+    pixan::HFONT normal = ui_->createFontHandle(font, nullptr, 100, {});
+    pixan::HFONT zoomed = ui_->createFontHandle(font, nullptr, 150, {});
+    ASSERT_TRUE(normal);
+    EXPECT_NE(normal, zoomed);
     EXPECT_EQ(lastLine(), "font: device font \"Arial\" height 100 at 150%");
-    ui_->releaseFontHandle(a);
-    EXPECT_EQ(standIn_->liveFontHandles(), std::vector<pixan::HFONT>{b});
+
+    LOGFONTW read;
+    ASSERT_EQ(platform::processGdi().getObject(zoomed, sizeof read, &read), static_cast<int>(sizeof read));
+    EXPECT_EQ(read.lfHeight, -20);  // 10 points at 150 % and 96 DPI: 20 pixels
+    EXPECT_EQ(read.lfWeight, 700);
+    EXPECT_EQ(read.lfItalic, 1);
+    EXPECT_EQ(std::u16string(read.lfFaceName), u"Arial");
+
+    ui_->releaseFontHandle(normal);
+    EXPECT_EQ(standIn_->liveFontHandles(), std::vector<pixan::HFONT>{zoomed});
+    EXPECT_EQ(platform::processGdi().getObject(normal, sizeof read, &read), 0) << "given back to the drawing layer";
+    ui_->releaseFontHandle(normal);  // twice is harmless
+    ui_->releaseFontHandle(zoomed);
+    EXPECT_TRUE(standIn_->liveFontHandles().empty());
 }
 
 TEST_F(UIKeeps, WindowsTheHostAnnouncedAreKnownUntilClosed) {
