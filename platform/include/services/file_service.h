@@ -12,17 +12,15 @@
 #include "process/process.h"
 #include "tavo/url.h"
 
-// An open file.
+// An open file. The same object is an IMemoryBlock over the file's bytes, which is
+// how the list streams read and write it.
 struct IFileStream : IUnknown {
     static constexpr GUID iid = com::guid("45A726F3-2CB7-420E-B95A-A82F94DA0219");
     virtual tavo::URL getUrl() = 0;
-    // Reads up to `count` bytes from the current position; the answer is how many.
-    virtual std::size_t read(void* buffer, std::size_t count) = 0;
-    // Appends `count` bytes; the answer is how many were written (0 for a stream opened to read).
-    virtual std::size_t write(const void* data, std::size_t count) = 0;
-    // Bytes in the file (read) or written so far (write).
-    virtual std::uint64_t size() = 0;
     virtual bool isWritable() = 0;
+    // Writes the bytes to the file now (a stream opened for writing also does so when
+    // its last reference goes); false when the file cannot be written.
+    virtual bool flush() = 0;
 };
 
 // Properties of a file.
@@ -44,8 +42,9 @@ struct IFileService : IUnknown {
     // Whether URLs of this protocol ("file", ...) name something the service can open;
     // letter case does not count.
     virtual bool isProtocolSupported(const orsa::BasicString& protocol) = 0;  // 3
-    // A new reference to the file's IFileStream. Throws a tavo::Exception (id
-    // platform::kFileErrorId) when the file cannot be opened.
+    // A new reference to the file's stream (IFileStream and IMemoryBlock): a stream to
+    // read holds the file's bytes, one to write starts empty on an emptied file. Throws
+    // a tavo::Exception (id platform::kFileErrorId) when the file cannot be opened.
     virtual IUnknown* openStream(const tavo::URL& url, std::uint32_t flags) = 0;  // 4
     // A new reference to the file's properties; null when there is no such file.
     virtual IFileInfo* getFileInfo(const tavo::URL& url, std::int32_t reserved) = 0;  // 5

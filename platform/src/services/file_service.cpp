@@ -9,6 +9,7 @@
 #include "platform/catalog.h"
 #include "tavo/exception.h"
 #include "tavo/interface_ptr.h"
+#include "tavo/stream_objects.h"
 
 namespace platform {
 namespace {
@@ -42,40 +43,79 @@ bool isInside(const fs::path& path, const fs::path& base) {
     throw tavo::Exception(kFileErrorId, orsa::fromUtf8(what + ": " + orsa::toUtf8(url.text())));
 }
 
-class FileStream : public com::ComObjectRoot, public IFileStream {
+// The bytes of a file in memory. Reading streams hold what the file held; writing
+// streams hold what was written and put it into the file when flushed or released.
+class FileStream : public com::ComObjectRoot, public IFileStream, public IMemoryBlock {
   public:
     static const com::InterfaceEntry* interfaceMap() {
-        static const com::InterfaceEntry map[] = {com::entry<FileStream, IFileStream>(), com::endOfMap()};
+        static const com::InterfaceEntry map[] = {com::entry<FileStream, IFileStream>(),
+                                                  com::entry<FileStream, IMemoryBlock>(), com::endOfMap()};
         return map;
     }
-    FileStream(tavo::URL url, std::string contents) : url_(std::move(url)), contents_(std::move(contents)) {}
-    FileStream(tavo::URL url, std::ofstream out) : url_(std::move(url)), out_(std::move(out)), writable_(true) {}
+    FileStream(tavo::URL url, fs::path path, std::string contents, bool writable)
+        : url_(std::move(url)), path_(std::move(path)), bytes_(std::move(contents)), writable_(writable) {}
+    ~FileStream() override {
+        if (writable_ && dirty_) flush();
+    }
 
+    // IFileStream
     tavo::URL getUrl() override { return url_; }
-    std::size_t read(void* buffer, std::size_t count) override {
-        if (writable_ || !buffer) return 0;
-        std::size_t n = std::min(count, contents_.size() - position_);
-        std::memcpy(buffer, contents_.data() + position_, n);
+    bool isWritable() override { return writable_; }
+    bool flush() override {
+        if (!writable_) return false;
+        std::ofstream out(path_, std::ios::binary | std::ios::trunc);
+        out.write(bytes_.data(), static_cast<std::streamsize>(bytes_.size()));
+        dirty_ = !out;
+        return static_cast<bool>(out);
+    }
+
+    // IMemoryBlock
+    std::uint64_t read(void* buffer, std::uint64_t size) override {
+        if (!buffer) return 0;
+        std::uint64_t n = std::min<std::uint64_t>(size, bytes_.size() - position_);
+        std::memcpy(buffer, bytes_.data() + position_, n);
         position_ += n;
         return n;
     }
-    std::size_t write(const void* data, std::size_t count) override {
+    std::uint64_t write(const void* data, std::uint64_t size) override {
         if (!writable_ || !data) return 0;
-        out_.write(static_cast<const char*>(data), static_cast<std::streamsize>(count));
-        if (!out_) return 0;
-        written_ += count;
-        return count;
+        if (position_ + size > bytes_.size()) bytes_.resize(position_ + size);
+        std::memcpy(bytes_.data() + position_, data, size);
+        position_ += size;
+        dirty_ = true;
+        return size;
     }
-    std::uint64_t size() override { return writable_ ? written_ : contents_.size(); }
-    bool isWritable() override { return writable_; }
+    std::uint64_t getSize() override { return bytes_.size(); }
+    void setSize(std::uint64_t size) override {
+        if (!writable_) return;
+        bytes_.resize(size);
+        position_ = std::min<std::uint64_t>(position_, size);
+        dirty_ = true;
+    }
+    bool seek(std::int64_t offset, std::int32_t origin, std::int64_t* newPosition) override {
+        std::int64_t from = 0;
+        switch (origin) {
+            case kSeekFromCurrent: from = static_cast<std::int64_t>(position_); break;
+            case kSeekFromStart: from = 0; break;
+            case kSeekFromEnd: from = static_cast<std::int64_t>(bytes_.size()); break;
+            default: return false;
+        }
+        std::int64_t target = from + offset;
+        if (target < 0) return false;
+        position_ = std::min<std::uint64_t>(static_cast<std::uint64_t>(target), bytes_.size());
+        if (newPosition) *newPosition = static_cast<std::int64_t>(position_);
+        return true;
+    }
+    std::int64_t getPosition() override { return static_cast<std::int64_t>(position_); }
+    void rewind() override { position_ = 0; }
 
   private:
     tavo::URL url_;
-    std::string contents_;
-    std::size_t position_ = 0;
-    std::ofstream out_;
-    std::uint64_t written_ = 0;
-    bool writable_ = false;
+    fs::path path_;
+    std::string bytes_;
+    std::uint64_t position_ = 0;
+    bool writable_;
+    bool dirty_ = false;
 };
 
 class FileInfo : public com::ComObjectRoot, public IFileInfo {
@@ -130,16 +170,17 @@ IUnknown* FileService::openStream(const tavo::URL& url, std::uint32_t flags) {
     fs::path path = resolve(url);
     if (path.empty()) fail("not a file inside the working folder", url);
     if (flags & kOpenForWriting) {
+        // The file is made (or emptied) at once, so that a file that cannot be
+        // written fails here and not when the stream goes.
         std::error_code ec;
         fs::create_directories(path.parent_path(), ec);
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        if (!out) fail("cannot write the file", url);
-        return static_cast<IFileStream*>(com::makeObject<FileStream>(url, std::move(out)));
+        if (!std::ofstream(path, std::ios::binary | std::ios::trunc)) fail("cannot write the file", url);
+        return static_cast<IFileStream*>(com::makeObject<FileStream>(url, path, std::string(), true));
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) fail("cannot read the file", url);
     std::string contents((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return static_cast<IFileStream*>(com::makeObject<FileStream>(url, std::move(contents)));
+    return static_cast<IFileStream*>(com::makeObject<FileStream>(url, path, std::move(contents), false));
 }
 
 IFileInfo* FileService::getFileInfo(const tavo::URL& url, std::int32_t) {

@@ -83,22 +83,28 @@ constexpr COLORREF kPalette[] = {RGB(0, 0, 0),     RGB(255, 255, 255), RGB(128, 
 // style context: every context resolves to this one table; unknown entries are black.
 COLORREF styleColor(std::int32_t entry) {
     switch (entry) {
-        case -1: return RGB(255, 255, 255);  // background
-        case -7: return RGB(255, 255, 255);  // primary background
-        case -11: return RGB(0, 0, 0);       // line
-        case -21: return RGB(0, 0, 0);       // primary text
+        case -1: return RGB(255, 255, 255);   // background
+        case -3: return RGB(0, 0, 0);         // text
+        case -7: return RGB(255, 255, 255);   // primary background
+        case -10: return RGB(240, 240, 240);  // control background
+        case -11: return RGB(0, 0, 0);        // line
+        case -18: return RGB(160, 160, 160);  // control border
+        case -21: return RGB(0, 0, 0);        // primary text
         case -22: return RGB(160, 160, 160);  // scroller border
         default: return RGB(0, 0, 0);
     }
 }
 
-// System colours by index (the window colour, its text, a button face, the selection).
+// System colours by index.
 COLORREF systemColor(std::int32_t index) {
     switch (index) {
-        case 5: return RGB(255, 255, 255);
-        case 8: return RGB(0, 0, 0);
-        case 13: return RGB(0, 120, 215);
-        case 15: return RGB(240, 240, 240);
+        case 5: return RGB(255, 255, 255);    // window
+        case 6: return RGB(100, 100, 100);    // window frame
+        case 8: return RGB(0, 0, 0);          // window text
+        case 13: return RGB(0, 120, 215);     // selection
+        case 15: return RGB(240, 240, 240);   // button face
+        case 16: return RGB(160, 160, 160);   // button shadow
+        case 18: return RGB(0, 0, 0);         // button text
         default: return RGB(0, 0, 0);
     }
 }
@@ -350,7 +356,7 @@ void UIService::releaseFontHandle(pixan::HFONT font) {
 
 COLORREF UIService::resolveStyleColor(const tavo::Color& colour, IUnknown*, const tavo::CompositeID& defaultStyleEntry) {
     switch (colour.kind) {
-        case tavo::Color::kRgb: return colour.rgb;
+        case tavo::Color::kRgb: return colour.rgb & 0x00FFFFFFu;
         case tavo::Color::kSystem: return systemColor(colour.styleId.number);
         case tavo::Color::kStyle: return styleColor(colour.styleId.number);
         default: return styleColor(defaultStyleEntry.number);

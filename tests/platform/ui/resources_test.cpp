@@ -5,12 +5,15 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "services/appearance_service.h"
 #include "services/file_service.h"
 #include "services/picture_service.h"
 #include "schemamodel/base_values.h"
+#include "tavo/list_stream.h"
+#include "tavo/stream_objects.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -135,9 +138,12 @@ class Files : public Resources {
         Resources::TearDown();
     }
     static tavo::URL fileUrl(const char* path) { return tavo::URL(u"file", orsa::fromUtf8(path)); }
-    tavo::InterfacePtr<IFileStream> open(const char* path, std::uint32_t flags) {
-        auto stream = tavo::InterfacePtr<IUnknown>::adopt(files_->openStream(fileUrl(path), flags));
-        return tavo::queryInterface<IFileStream>(stream.get());
+    tavo::InterfacePtr<IUnknown> open(const char* path, std::uint32_t flags) {
+        return tavo::InterfacePtr<IUnknown>::adopt(files_->openStream(fileUrl(path), flags));
+    }
+    std::string onDisk(const char* path) const {
+        std::ifstream real(base_ / "in" / path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(real)), std::istreambuf_iterator<char>());
     }
 
     std::filesystem::path base_;
@@ -146,24 +152,55 @@ class Files : public Resources {
 
 TEST_F(Files, StreamsWriteAndReadRealFilesUnderTheBase) {
     {
-        auto out = open("out/a.qsh", 0x12);
-        ASSERT_TRUE(out);
-        EXPECT_TRUE(out->isWritable());
-        EXPECT_EQ(out->write("{1,2}", 5), 5u);
-        EXPECT_EQ(out->size(), 5u);
-        EXPECT_EQ(out->getUrl(), fileUrl("out/a.qsh"));
+        auto stream = open("out/a.qsh", 0x12);
+        auto file = tavo::queryInterface<IFileStream>(stream.get());
+        auto bytes = tavo::queryInterface<IMemoryBlock>(stream.get());
+        ASSERT_TRUE(file && bytes);
+        EXPECT_TRUE(file->isWritable());
+        EXPECT_EQ(file->getUrl(), fileUrl("out/a.qsh"));
+        EXPECT_EQ(onDisk("out/a.qsh"), "") << "the file is made when it is opened";
+        EXPECT_EQ(bytes->write("{1,2}", 5), 5u);
+        EXPECT_TRUE(file->flush());
+        EXPECT_EQ(onDisk("out/a.qsh"), "{1,2}");
+        bytes->seek(-2, kSeekFromEnd, nullptr);
+        bytes->write("3}", 2);
     }
-    std::ifstream real(base_ / "in" / "out" / "a.qsh");
-    std::string onDisk((std::istreambuf_iterator<char>(real)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(onDisk, "{1,2}");
+    EXPECT_EQ(onDisk("out/a.qsh"), "{1,3}") << "the rest is written when the stream goes";
 
-    auto in = open("out/../out/a.qsh", 0x108);
-    ASSERT_TRUE(in);
+    auto stream = open("out/../out/a.qsh", 0x108);
+    auto bytes = tavo::queryInterface<IMemoryBlock>(stream.get());
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->getSize(), 5u);
     char buffer[8] = {};
-    EXPECT_EQ(in->read(buffer, 3), 3u);
-    EXPECT_EQ(in->read(buffer + 3, 8), 2u);
-    EXPECT_EQ(std::string(buffer), "{1,2}");
-    EXPECT_EQ(in->write("x", 1), 0u);
+    EXPECT_EQ(bytes->read(buffer, 3), 3u);
+    EXPECT_EQ(bytes->read(buffer + 3, 8), 2u);
+    EXPECT_EQ(std::string(buffer), "{1,3}");
+    EXPECT_EQ(bytes->write("x", 1), 0u) << "a stream to read writes nothing";
+    EXPECT_FALSE(tavo::queryInterface<IFileStream>(stream.get())->isWritable());
+}
+
+TEST_F(Files, TheListStreamsWriteAndReadThroughAFileStream) {
+    auto writer = tavo::InterfacePtr<IStreamBinding>();
+    ASSERT_TRUE(process_->createObject(platform::kListStreamWriterClass, IStreamBinding::iid, writer.putVoid()));
+    {
+        auto stream = open("schema.qsh", 0x10);
+        ASSERT_TRUE(writer->bind(stream.get()));
+        tavo::ListOutStream& out = tavo::queryInterface<IListOutStreamHolder>(writer.get())->getStream();
+        out.putBeginOfList();
+        out.putInt32(7);
+        out.put(u"order");
+        out.putEndOfList();
+        writer->close();
+    }
+    auto reader = tavo::InterfacePtr<IStreamBinding>();
+    ASSERT_TRUE(process_->createObject(platform::kListStreamReaderClass, IStreamBinding::iid, reader.putVoid()));
+    auto stream = open("schema.qsh", 0x108);
+    ASSERT_TRUE(reader->bind(stream.get()));
+    tavo::ListInStream& in = tavo::queryInterface<IListInStreamHolder>(reader.get())->getStream();
+    in.getBeginOfList();
+    EXPECT_EQ(in.getInt32(), 7);
+    EXPECT_EQ(orsa::toUtf8(in.getString()), "order");
+    in.getEndOfList();
 }
 
 TEST_F(Files, PathsThatLeaveTheBaseAndMissingFilesAreRefused) {
