@@ -1,17 +1,62 @@
 // schema-host: a headless process of the platform that loads the module and drives it.
-#include <cstring>
+//
+//   schema-host --registrations          list what the module registered
+//   schema-host --session FILE           run a session script (FILE "-" reads standard input)
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #include "ModuleLoader.h"
 #include "RegistrationListing.h"
+#include "SessionLog.h"
+#include "SessionRunner.h"
+#include "SessionScript.h"
+#include "TestWindowTarget.h"
+#include "pelta/input_state.h"
 #include "platform/catalog.h"
+#include "platform/input.h"
+#include "services/ui_script.h"
 #include "tavo/resource_bundle.h"
 
 namespace {
 
 void usage() {
-    std::cerr << "usage: schema-host [--module PATH] [--texts FILE] --registrations\n";
+    std::cerr << "usage: schema-host [--module PATH] [--texts FILE] (--registrations | --session FILE)\n";
+}
+
+bool readScript(const std::string& path, std::string& script) {
+    std::ostringstream text;
+    if (path == "-") {
+        text << std::cin.rdbuf();
+    } else {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return false;
+        text << in.rdbuf();
+    }
+    script = text.str();
+    return true;
+}
+
+// Runs the session against a test window; 0 when every line was carried out.
+int runSession(const std::vector<host::SessionAction>& actions) {
+    host::SessionLog log(std::cout);
+    platform::UIService* ui = platform::UIService::current();
+    if (ui) ui->log().setListener([&](const platform::UILogEntry& entry) { log.write(entry.kind, entry.text); });
+    int status = 0;
+    {
+        host::TestWindowTarget target(log);
+        try {
+            host::SessionRunner(target, log).run(actions);
+        } catch (const host::SessionError& e) {
+            std::cout << "error: " << e.what() << "\n";
+            status = 1;
+        }
+    }
+    if (ui) ui->log().setListener({});
+    pelta::resetInputState();
+    platform::resetVirtualClock();
+    return status;
 }
 
 }  // namespace
@@ -19,22 +64,40 @@ void usage() {
 int main(int argc, char** argv) {
     std::string modulePath = DRAFEL_MODULE_PATH;
     std::string textsPath = DRAFEL_TEXTS_PATH;
+    std::string sessionPath;
     bool listRegistrations = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--registrations") {
             listRegistrations = true;
-        } else if ((arg == "--module" || arg == "--texts") && i + 1 < argc) {
-            (arg == "--module" ? modulePath : textsPath) = argv[++i];
+        } else if ((arg == "--module" || arg == "--texts" || arg == "--session") && i + 1 < argc) {
+            (arg == "--module" ? modulePath : arg == "--texts" ? textsPath : sessionPath) = argv[++i];
         } else {
             std::cerr << "schema-host: unknown argument \"" << arg << "\"\n";
             usage();
             return 2;
         }
     }
-    if (!listRegistrations) {
+    if (listRegistrations == !sessionPath.empty()) {
         usage();
         return 2;
+    }
+
+    // A script is read and parsed whole before the module loads: a bad line stops the
+    // run before anything happened.
+    std::vector<host::SessionAction> actions;
+    if (!sessionPath.empty()) {
+        std::string script;
+        if (!readScript(sessionPath, script)) {
+            std::cerr << "schema-host: cannot read the session " << sessionPath << "\n";
+            return 2;
+        }
+        try {
+            actions = host::parseSession(script);
+        } catch (const host::SessionError& e) {
+            std::cout << "error: " << e.what() << "\n";
+            return 1;
+        }
     }
 
     if (!textsPath.empty() && !tavo::TextTable::loadFile("drafel", textsPath))
@@ -45,15 +108,17 @@ int main(int argc, char** argv) {
         std::cerr << "schema-host: " << module.error() << "\n";
         return 1;
     }
+    int status = 0;
     {
         auto process = platform::createStandardProcess();
         module.callEntry(process.get(), 0);
-        host::writeRegistrations(std::cout, *process);
+        if (listRegistrations) host::writeRegistrations(std::cout, *process);
+        else status = runSession(actions);
         module.callEntry(process.get(), 1);
         // The process's services still hold objects of the module (its line class),
         // so the process goes before the library.
         tavo::set_current_process(nullptr);
     }
     module.close();
-    return 0;
+    return status;
 }

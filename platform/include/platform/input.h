@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #define PLATFORM_INPUT_API __attribute__((visibility("default")))
@@ -51,6 +52,13 @@ class PLATFORM_INPUT_API InputQueue {
     bool pop(InputEvent& event);
     const InputEvent* peek() const;
     void clear();
+    // What a modal loop calls for its next event: when none is queued, the supplier is
+    // asked for more first. False when neither has one.
+    bool waitNext(InputEvent& event);
+    // The supplier lets a session go on feeding a modal loop from its later lines: it
+    // pushes what it has and answers false when it has nothing more. An empty function
+    // removes it.
+    void setSupplier(std::function<bool()> supplier);
 };
 
 // The virtual clock, in milliseconds since the process started; only advanced on purpose.

@@ -20,9 +20,33 @@ InputQueue& InputQueue::instance() {
     return queue;
 }
 
+namespace {
+std::function<bool()>& supplier() {
+    static std::function<bool()> function;
+    return function;
+}
+
+// Asks the supplier for more when the queue is empty; it never runs inside itself.
+void refill() {
+    static bool refilling = false;
+    if (!pending().empty() || !supplier() || refilling) return;
+    refilling = true;
+    while (pending().empty() && supplier()()) {
+    }
+    refilling = false;
+}
+}  // namespace
+
+void InputQueue::setSupplier(std::function<bool()> function) { supplier() = std::move(function); }
+
 void InputQueue::push(const InputEvent& event) { pending().push_back(event); }
 
 bool InputQueue::empty() const { return pending().empty(); }
+
+bool InputQueue::waitNext(InputEvent& event) {
+    refill();
+    return pop(event);
+}
 
 bool InputQueue::pop(InputEvent& event) {
     if (pending().empty()) return false;

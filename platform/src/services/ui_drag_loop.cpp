@@ -34,7 +34,7 @@ class DragLoop {
     std::int32_t run(POINT* releasePoint, std::string& outcome) {
         InputQueue& queue = InputQueue::instance();
         InputEvent event;
-        while (queue.pop(event)) {
+        while (queue.waitNext(event)) {
             if (std::int32_t result = handle(event, releasePoint, outcome); result >= 0) return result;
             advanceVirtualClock(settings_.tickMs);
             // Painting or a timer may have taken the capture away.
