@@ -30,6 +30,12 @@ inline constexpr std::int32_t kElementKindCount = 11;
 constexpr bool isElementKind(std::int32_t kind) { return kind >= kDecoration && kind <= kSubprocessPoint; }
 constexpr bool isRoutePointKind(std::int32_t kind) { return kind >= kEntryPoint && kind <= kSubprocessPoint; }
 
+// Colour kinds of an element (IItemModel::getColor, setColor, resolveColor).
+inline constexpr std::int32_t kBackColor = 0;
+inline constexpr std::int32_t kLineColor = 1;
+inline constexpr std::int32_t kTextColor = 2;
+inline constexpr std::int32_t kItemColorCount = 3;
+
 // Ids that callers take as "no element".
 inline constexpr std::int32_t kNoElementId = -1;
 

@@ -22,9 +22,13 @@ std::function<void()> DecorationElement::readPart(tavo::ListInStream& in, std::i
 void DecorationElement::drawBody(BodyPainter& painter) {
     tavo::Rect frame = properties().rect;
     frame.normalize();
-    tavo::TqLine pen;
-    painter.usePen(resolveColor(kLineColor), pen);
-    painter.strokeAll(decorationOutline(data_.shape, data_.shapeOption, data_.angle, frame), false);
+    painter.usePen(resolveColor(kLineColor), tavo::TqLine{});
+    useBackBrush(painter);
+    for (const auto& line : decorationOutline(data_.shape, data_.shapeOption, data_.angle, frame)) {
+        const bool closed = line.size() > 2 && line.front() == line.back();
+        if (closed) painter.fill(line);
+        else painter.stroke(line);
+    }
 }
 
 }  // namespace schemamodel

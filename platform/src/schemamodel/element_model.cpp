@@ -194,6 +194,18 @@ void ElementModel::draw(const IViewTransform* transform, pixan::_VDC dc, const t
     if (!clip.isEmpty() && !geometry::rectsIntersect(mapping.toDevice(boundingRect()), clip)) return;
     BodyPainter painter(*gdi, dc, mapping);
     drawBody(painter);
+    const orsa::BasicString title = displayedTitle();
+    if (!title.empty())
+        painter.text(title, mapping.toDevice(titleTextRect()), properties_.font, resolveColor(kTextColor), kind_ != kLine);
+}
+
+void ElementModel::useBackBrush(BodyPainter& painter) {
+    if (properties_.transparent) painter.useNoBrush();
+    else painter.useBrush(resolveColor(kBackColor));
+}
+
+tavo::Rect ElementModel::titleTextRect() {
+    return layOutTitleText(displayedTitle(), properties_.font, titleArea(), properties_.hAlign, properties_.vAlign);
 }
 
 // --- Title ---------------------------------------------------------------------------

@@ -167,6 +167,10 @@ class ElementModel : public com::ComObjectRoot, public IItemModel, public IListS
     virtual tavo::Rect boundingRect();
     // Where the title goes (the frame; the action point leaves its band out).
     virtual tavo::Rect titleArea();
+    // The title's text laid out in its area (a line's label may stand out of it).
+    virtual tavo::Rect titleTextRect();
+    // Fills with the back colour, or not at all when the element is transparent.
+    void useBackBrush(BodyPainter& painter);
     virtual void onRectChanged() {}
 
   private:

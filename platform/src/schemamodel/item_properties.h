@@ -5,17 +5,12 @@
 
 #include "orsa/string.h"
 #include "schemamodel/base_values.h"
+#include "schemamodel/records.h"
 #include "tavo/geometry.h"
 #include "tavo/list_stream.h"
 #include "tavo/local_string.h"
 
 namespace schemamodel {
-
-// Colour kinds of an element.
-inline constexpr std::int32_t kBackColor = 0;
-inline constexpr std::int32_t kLineColor = 1;
-inline constexpr std::int32_t kTextColor = 2;
-inline constexpr std::int32_t kItemColorCount = 3;
 
 struct ItemProperties {
     tavo::LocalWString title;

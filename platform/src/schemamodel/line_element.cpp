@@ -54,23 +54,31 @@ tavo::Rect LineElement::titleArea() {
     return {anchor.x, anchor.y - h / 2, anchor.x, anchor.y - h / 2 + h};
 }
 
+tavo::Rect LineElement::titleTextRect() {
+    return layOutTitleText(displayedTitle(), properties().font, titleArea(), 1, 1, false);
+}
+
 tavo::Rect LineElement::boundingRect() {
     tavo::Rect bounds = lineBounds();
-    const orsa::BasicString title = displayedTitle();
-    if (title.empty() || data_.points.empty()) return bounds;
-    const tavo::Rect label = layOutTitleText(title, properties().font, titleArea(), 1, 1, false);
-    return geometry::unite(bounds, label);
+    if (displayedTitle().empty() || data_.points.empty()) return bounds;
+    return geometry::unite(bounds, titleTextRect());
 }
 
 void LineElement::drawBody(BodyPainter& painter) {
     painter.usePen(resolveColor(kLineColor), data_.style);
-    painter.stroke(data_.points, false);
+    painter.stroke(data_.points);
     if (data_.points.size() < 2) return;
-    // A filled arrowhead is drawn closed, an unfilled one as two strokes.
+    // A filled arrowhead is a triangle in the line colour, an unfilled one two strokes.
     auto head = [&](std::int32_t arrow, const tavo::Point& tip, const tavo::Point& from) {
         if (arrow != 1 && arrow != 2) return;
         painter.usePen(resolveColor(kLineColor), tavo::TqLine{});
-        painter.stroke(geometry::arrowHead(tip, from, geometry::kArrowLength, geometry::kArrowHalfWidth), arrow == 1);
+        const auto corners = geometry::arrowHead(tip, from, geometry::kArrowLength, geometry::kArrowHalfWidth);
+        if (arrow == 1) {
+            painter.useBrush(resolveColor(kLineColor));
+            painter.fill(corners);
+        } else {
+            painter.stroke(corners);
+        }
     };
     const auto& p = data_.points;
     head(data_.beginArrow, p.front(), p[1]);

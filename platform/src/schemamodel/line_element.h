@@ -50,6 +50,7 @@ class LineElement : public ElementModel, public ILineModel {
     bool bodyMeets(const tavo::Rect& rect) override;
     tavo::Rect boundingRect() override;
     tavo::Rect titleArea() override;
+    tavo::Rect titleTextRect() override;
 
   private:
     tavo::Rect lineBounds() const;

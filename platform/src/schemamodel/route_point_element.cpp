@@ -87,8 +87,10 @@ void RoutePointElement::drawBody(BodyPainter& painter) {
     tavo::Rect frame = properties().rect;
     frame.normalize();
     painter.usePen(resolveColor(kLineColor), route_.border);
-    painter.stroke(route_.outline.empty() ? routePointOutline(kind(), frame) : route_.outline, true);
-    painter.strokeAll(routePointInnerLines(kind(), frame, route_.bandVisible, route_.bandHeight), false);
+    useBackBrush(painter);
+    painter.fill(route_.outline.empty() ? routePointOutline(kind(), frame) : route_.outline);
+    for (const auto& line : routePointInnerLines(kind(), frame, route_.bandVisible, route_.bandHeight))
+        painter.stroke(line);
 }
 
 }  // namespace schemamodel

@@ -3,19 +3,29 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "gdi/text_metrics.h"
+
 namespace schemamodel {
 
-std::int32_t titleHeightOf(const tavo::Font& font) {
-    return font.height != 0 ? std::abs(font.height) : kDefaultTitleHeight;
-}
-
-std::int32_t titleWidthOf(const orsa::BasicString& text, const tavo::Font& font) {
-    const std::int64_t advance = std::max(1, titleHeightOf(font) / 2);
-    return static_cast<std::int32_t>(std::min<std::int64_t>(advance * text.length(), INT32_MAX / 2));
+LOGFONT logFontOf(const tavo::Font& font, std::int32_t height) {
+    LOGFONT f;
+    f.lfHeight = -std::abs(height);
+    f.lfWeight = font.weight;
+    f.lfItalic = font.italic;
+    f.lfUnderline = font.underline;
+    f.lfStrikeOut = font.strikeOut;
+    const auto face = font.faceName.view();
+    std::copy_n(face.begin(), std::min<std::size_t>(face.size(), LF_FACESIZE - 1), f.lfFaceName);
+    return f;
 }
 
 namespace {
-// Places a run of `size` in [from, to) by the alignment, cut to the range.
+platform::FontMetrics metricsOf(const tavo::Font& font) {
+    return platform::FontMetrics::of(logFontOf(font, font.height));
+}
+
+// Places a run of `size` in [from, to) by the alignment, cut to the range unless
+// told otherwise.
 void place(std::int32_t from, std::int32_t to, std::int32_t size, std::int32_t align, bool cut, std::int32_t& begin,
            std::int32_t& end) {
     const std::int32_t room = std::max(0, to - from);
@@ -28,6 +38,12 @@ void place(std::int32_t from, std::int32_t to, std::int32_t size, std::int32_t a
     end = begin + size;
 }
 }  // namespace
+
+std::int32_t titleHeightOf(const tavo::Font& font) { return metricsOf(font).height; }
+
+std::int32_t titleWidthOf(const orsa::BasicString& text, const tavo::Font& font) {
+    return metricsOf(font).width(text.view());
+}
 
 tavo::Rect layOutTitleText(const orsa::BasicString& text, const tavo::Font& font, const tavo::Rect& area,
                            std::int32_t hAlign, std::int32_t vAlign, bool cutToArea) {

@@ -1,8 +1,8 @@
-// Where a title's text sits inside its area. The metrics are fixed so that layouts
-// can be checked exactly: a font of height h (kDefaultTitleHeight when the font
-// gives none) is h units high and every character is max(1, h / 2) units wide. The
-// text is one line, aligned in the area by the element's alignments and cut to the
-// area; an empty text gives a zero-width rectangle.
+// Where a title's text sits inside its area, measured with the drawing layer's
+// fixed metrics (gdi/text_metrics.h), so that the model lays out exactly what the
+// drawing layer draws: one line, placed as drawText places a single line by the
+// element's alignments, and cut to the area. An empty text gives a zero-width
+// rectangle.
 #pragma once
 
 #include <cstdint>
@@ -10,11 +10,13 @@
 #include "orsa/string.h"
 #include "schemamodel/base_values.h"
 #include "tavo/geometry.h"
+#include "win/gdi_types.h"
 
 namespace schemamodel {
 
-inline constexpr std::int32_t kDefaultTitleHeight = 12;
-
+// The drawing layer's font for `font` at `height` units (the font's own height
+// when 0 is not given; 0 leaves the layer's default height).
+LOGFONT logFontOf(const tavo::Font& font, std::int32_t height);
 std::int32_t titleHeightOf(const tavo::Font& font);
 std::int32_t titleWidthOf(const orsa::BasicString& text, const tavo::Font& font);
 // Alignments: 0 left/top, 1 centre, 2 right/bottom. Without `cutToArea` the text
