@@ -46,17 +46,20 @@ struct GdiDrawingState {
     std::optional<RectRegion> clip;  // device pixels; none: the whole surface
 };
 
-// The bitmap a blit copied from, and how much of its drawing there was then.
+// The bitmap a blit copied from, how much of its drawing there was then, and
+// the part copied, in the bitmap's pixels.
 struct GdiBlitSource {
     pixan::HBITMAP bitmap;
     std::size_t drawnCalls = 0;
+    RECT area;
     friend bool operator==(const GdiBlitSource&, const GdiBlitSource&) = default;
 };
 
 // One call on a device context, as issued. Arguments are those after the
 // context, in order: handles by id, records by their fields (a RECT as left, top,
 // right, bottom), arrays as their count and then each point's x and y; a string
-// goes to `text` and its count stays among the arguments. Out arguments are not kept.
+// goes to `text` and its count stays among the arguments. Out arguments are not
+// kept. fillRgn adds the region's rectangles as they were (count, then each).
 struct GdiCall {
     std::string operation;                // the call's name: "lineTo", "selectObject", ...
     std::vector<std::int64_t> arguments;  // after the context, in order; handles by id

@@ -168,8 +168,15 @@ bool RecordingGdi::drawFocusRect(pixan::_VDC dc, const RECT& rect) {
 
 bool RecordingGdi::fillRgn(pixan::_VDC dc, pixan::HRGN region, pixan::HBRUSH brush) {
     std::lock_guard lock(state_->mutex);
-    DeviceContext* c = state_->recorded(dc, "fillRgn", {region.id, brush.id}, true);
-    if (!c || !state_->region(region) || !isLiveBrush(*state_, brush)) return false;
+    // The region may change later: the call keeps its rectangles as they are now.
+    const RectRegion* shape = state_->region(region);
+    std::vector<std::int64_t> arguments{region.id, brush.id};
+    if (shape) {
+        arguments.push_back(static_cast<std::int64_t>(shape->rects().size()));
+        for (const RECT& r : shape->rects()) arguments.insert(arguments.end(), {r.left, r.top, r.right, r.bottom});
+    }
+    DeviceContext* c = state_->recorded(dc, "fillRgn", std::move(arguments), true);
+    if (!c || !shape || !isLiveBrush(*state_, brush)) return false;
     state_->drew(*c);
     return true;
 }
@@ -197,7 +204,7 @@ namespace {
 // A blit needs a source context unless its operation leaves the source out; the
 // drawing of a memory context's bitmap is what it copies.
 template <class State>
-bool blitted(State& s, DeviceContext* c, pixan::_VDC source, DWORD rop) {
+bool blitted(State& s, DeviceContext* c, pixan::_VDC source, const RECT& sourceArea, DWORD rop) {
     if (!c) return false;
     const DeviceContext* from = s.context(source);
     if (!from && !usesNoSource(rop)) return false;
@@ -205,7 +212,8 @@ bool blitted(State& s, DeviceContext* c, pixan::_VDC source, DWORD rop) {
     if (from && from->state.memory && from->state.bitmap.id != s.defaultBitmap) {
         // Taken before this call joins a bitmap's drawing, which may be the same one.
         const GdiObject* bitmap = s.liveObject(from->state.bitmap.id);
-        copied = GdiBlitSource{from->state.bitmap, bitmap ? bitmap->drawing.size() : 0};
+        copied = GdiBlitSource{from->state.bitmap, bitmap ? bitmap->drawing.size() : 0,
+                               from->state.mapping.toDevice(sourceArea)};
     }
     c->calls.back().source = copied;
     s.drew(*c);
@@ -219,7 +227,7 @@ bool RecordingGdi::bitBlt(pixan::_VDC dc, int x, int y, int width, int height, p
     std::lock_guard lock(state_->mutex);
     DeviceContext* c =
         state_->recorded(dc, "bitBlt", {x, y, width, height, source.id, sourceX, sourceY, rop}, true);
-    return blitted(*state_, c, source, rop);
+    return blitted(*state_, c, source, RECT{sourceX, sourceY, sourceX + width, sourceY + height}, rop);
 }
 
 bool RecordingGdi::stretchBlt(pixan::_VDC dc, int x, int y, int width, int height, pixan::_VDC source, int sourceX,
@@ -227,7 +235,7 @@ bool RecordingGdi::stretchBlt(pixan::_VDC dc, int x, int y, int width, int heigh
     std::lock_guard lock(state_->mutex);
     DeviceContext* c = state_->recorded(
         dc, "stretchBlt", {x, y, width, height, source.id, sourceX, sourceY, sourceWidth, sourceHeight, rop}, true);
-    return blitted(*state_, c, source, rop);
+    return blitted(*state_, c, source, RECT{sourceX, sourceY, sourceX + sourceWidth, sourceY + sourceHeight}, rop);
 }
 
 // --- Text -------------------------------------------------------------------------

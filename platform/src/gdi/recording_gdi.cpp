@@ -59,12 +59,12 @@ std::optional<GdiObjectDescription> stockDescription(int index) {
         case WHITE_PEN: return stockPen(PS_SOLID, RGB(255, 255, 255));
         case BLACK_PEN: return stockPen(PS_SOLID, RGB(0, 0, 0));
         case NULL_PEN: return stockPen(PS_NULL, 0);
-        case OEM_FIXED_FONT: return stockFont(12, FW_NORMAL, kFixed, u"Terminal");
+        case OEM_FIXED_FONT: return stockFont(12, FW_NORMAL, kFixed, u"Monospace");
         case ANSI_FIXED_FONT: return stockFont(12, FW_NORMAL, kFixed, u"Monospace");
         case ANSI_VAR_FONT: return stockFont(12, FW_NORMAL, kVariable, u"Sans Serif");
         case SYSTEM_FONT: return stockFont(16, FW_BOLD, kVariable, u"System");
         case DEVICE_DEFAULT_FONT: return stockFont(16, FW_BOLD, kVariable, u"System");
-        case SYSTEM_FIXED_FONT: return stockFont(16, FW_NORMAL, kFixed, u"Fixedsys");
+        case SYSTEM_FIXED_FONT: return stockFont(16, FW_NORMAL, kFixed, u"Monospace");
         case DEFAULT_GUI_FONT: return stockFont(-11, FW_NORMAL, kVariable, u"Sans Serif");
         case DEFAULT_PALETTE: {
             GdiObjectDescription d;
