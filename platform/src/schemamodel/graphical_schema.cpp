@@ -4,7 +4,6 @@
 
 #include "element_factory.h"
 #include "element_kinds.h"
-#include "line_element.h"
 #include "platform/catalog.h"
 #include "route_map_check.h"
 #include "schema_codec.h"
