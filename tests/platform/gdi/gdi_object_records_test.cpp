@@ -31,6 +31,23 @@ TEST_F(GdiObjectRecords, FontRecordRoundTripsThroughGetObject) {
     EXPECT_FALSE(gdi.createFontIndirect(logFont(-13, 1001))) << "weights run to 1000";
 }
 
+TEST_F(GdiObjectRecords, StockFontsHaveTheirRecords) {
+    struct Case {
+        int index;
+        LONG height;
+        LONG weight;
+    };
+    const Case cases[] = {{ANSI_VAR_FONT, 12, FW_NORMAL}, {SYSTEM_FONT, 16, FW_BOLD}, {DEFAULT_GUI_FONT, -11, FW_NORMAL}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        LOGFONT font;
+        ASSERT_EQ(gdi.getObject(stock(c.index), sizeof font, &font), 92);
+        EXPECT_EQ(font.lfHeight, c.height);
+        EXPECT_EQ(font.lfWeight, c.weight);
+        EXPECT_NE(font.lfFaceName[0], 0);
+    }
+}
+
 TEST_F(GdiObjectRecords, PenAndBrushRecords) {
     const pixan::HPEN pen = gdi.createPen(PS_DASH, 3, RGB(1, 2, 3));
     LOGPEN logPen;

@@ -239,6 +239,36 @@ TEST_F(SvgOutput, RendersBlitsPatternsAndInversions) {
     EXPECT_GT(countNear(*image, RECT{40, 70, 56, 82}, kBlack), 5) << "the text itself";
 }
 
+// Every ROP2 mode, on two destinations whose channels with the paint's give all
+// four pairs of bits, against the bitwise result: bit (2P + D) of mode - 1.
+TEST_F(SvgOutput, RendersEveryMixModeBitwise) {
+    if (!haveRenderer()) GTEST_SKIP() << "rsvg-convert is not installed (Debian package librsvg2-bin)";
+    const COLORREF paint = RGB(255, 255, 0);
+    const COLORREF destinations[2] = {RGB(255, 0, 255), RGB(0, 255, 0)};
+    const pixan::_VDC dc = newDisplay();
+    gdi.fillRect(dc, RECT{0, 0, 160, 10}, gdi.createSolidBrush(destinations[0]));
+    gdi.fillRect(dc, RECT{0, 10, 160, 20}, gdi.createSolidBrush(destinations[1]));
+    gdi.selectObject(dc, stock(NULL_PEN));
+    gdi.selectObject(dc, gdi.createSolidBrush(paint));
+    for (int mode = R2_BLACK; mode <= R2_WHITE; ++mode) {
+        gdi.setROP2(dc, mode);
+        gdi.rectangle(dc, (mode - 1) * 10, 0, mode * 10 + 1, 21);  // one larger: no pen
+    }
+    const std::optional<Image> image = render(SvgWriter(gdi).write(gdi.displayList(dc), SvgCanvas{160, 20}), "modes");
+    ASSERT_TRUE(image);
+    auto bitwise = [](int mode, BYTE p, BYTE d) -> BYTE {
+        return ((mode - 1) >> ((p ? 2 : 0) + (d ? 1 : 0))) & 1 ? 255 : 0;
+    };
+    for (int mode = R2_BLACK; mode <= R2_WHITE; ++mode)
+        for (int row = 0; row < 2; ++row) {
+            SCOPED_TRACE("mode " + std::to_string(mode) + ", row " + std::to_string(row));
+            const COLORREF d = destinations[row];
+            const Rgba expected{bitwise(mode, GetRValue(paint), GetRValue(d)), bitwise(mode, GetGValue(paint), GetGValue(d)),
+                                bitwise(mode, GetBValue(paint), GetBValue(d)), 255};
+            EXPECT_TRUE(colourAt(*image, (mode - 1) * 10 + 5, row * 10 + 5, expected, 2));
+        }
+}
+
 TEST_F(SvgOutput, PagesOfAPrintJobOnTheirSheet) {
     gdi.addPrinter(u"Office", platform::GdiDeviceCaps::printer(100, 850, 1100, 25));
     const pixan::_VDC dc = gdi.createDC(nullptr, u"Office", nullptr, nullptr);
