@@ -1,6 +1,7 @@
 // Every session under examples/ runs through schema-host and gives the log beside it
 // (name.log), and the files under name.expected/ byte for byte.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -51,7 +52,8 @@ TEST(Examples, EverySessionGivesItsExpectedLogAndFiles) {
     ASSERT_FALSE(all.empty());
     for (const fs::path& session : all) {
         SCOPED_TRACE(session.filename().string());
-        fs::path work = fs::temp_directory_path() / ("drafel-example-" + session.stem().string());
+        fs::path work = fs::temp_directory_path() /
+                        ("drafel-example-" + std::to_string(::getpid()) + "-" + session.stem().string());
         fs::remove_all(work);
         fs::create_directories(work);
 

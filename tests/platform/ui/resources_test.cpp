@@ -1,6 +1,7 @@
 // The appearance, picture and file services: settings and the default style object,
 // pictures at the asked scale, and real files under a base directory.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -126,7 +127,8 @@ class Files : public Resources {
     void SetUp() override {
         Resources::SetUp();
         base_ = std::filesystem::temp_directory_path() /
-                ("ui-files-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+                ("ui-files-" + std::to_string(::getpid()) + "-" +
+                 std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::filesystem::create_directories(base_ / "in");
         files_ = serviceOf<IFileService>(*process_);
         platform::FileService::from(files_)->setBaseDirectory(base_ / "in");
