@@ -165,7 +165,8 @@ struct ISchemaContextSetup : IUnknown {
     virtual void setDesignAlias(std::int32_t alias) = 0;
 };
 
-// The script value of a graphical schema.
+// The script value of a graphical schema. The same object is a script object
+// (IScriptContext, IMemberInfo) with the members of schemamodel/schema_value_members.h.
 struct IGraphicalSchemaValue : IUnknown {
     static constexpr GUID iid = com::guid("5BAEFCCD-E329-46C3-A177-FF48A10A25F5");
     // 3, 4: the held schema (counted both ways).

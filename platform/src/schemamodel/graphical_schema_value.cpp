@@ -1,11 +1,14 @@
 // The platform's script value of a graphical schema: the schema, the object it is
-// linked to, its context and file name. Stored as the file name followed by the
-// schema's own stored form (an empty list without a schema).
+// linked to, its context and file name, and the script members it shows. Stored as
+// the file name followed by the schema's own stored form (an empty list without a
+// schema); the members are not stored.
 #include "com/object.h"
 #include "platform/catalog.h"
 #include "process/process.h"
 #include "schemamodel/class_ids.h"
 #include "schemamodel/schema_interfaces.h"
+#include "schemamodel/schema_value_members.h"
+#include "schema_value_script.h"
 #include "stored_values.h"
 #include "tavo/exception.h"
 #include "tavo/interface_ptr.h"
@@ -15,11 +18,19 @@
 namespace schemamodel {
 namespace {
 
-class GraphicalSchemaValue : public com::ComObjectRoot, public IGraphicalSchemaValue, public IListStreamPersist {
+class GraphicalSchemaValue : public com::ComObjectRoot,
+                             public IGraphicalSchemaValue,
+                             public IListStreamPersist,
+                             public SchemaValueScript,
+                             public ISchemaValueMembers {
   public:
     static const com::InterfaceEntry* interfaceMap() {
         static const com::InterfaceEntry map[] = {com::entry<GraphicalSchemaValue, IGraphicalSchemaValue>(),
                                                   com::entry<GraphicalSchemaValue, IListStreamPersist>(),
+                                                  com::entry<GraphicalSchemaValue, IScriptContext>(),
+                                                  com::entry<GraphicalSchemaValue, IContextDefBase>(),
+                                                  com::entry<GraphicalSchemaValue, IMemberInfo>(),
+                                                  com::entry<GraphicalSchemaValue, ISchemaValueMembers>(),
                                                   com::endOfMap()};
         return map;
     }
@@ -38,6 +49,9 @@ class GraphicalSchemaValue : public com::ComObjectRoot, public IGraphicalSchemaV
     void reservedNotice(IUnknown*) override {}
     void reservedReset() override {}
     bool reservedCheck(IUnknown*) override { return true; }
+
+    void setMemberList(std::shared_ptr<const ScriptMemberList> members) override { members_ = std::move(members); }
+    std::shared_ptr<const ScriptMemberList> getMemberList() override { return scriptMembers(); }
 
     const GUID& getClassId() override { return kGraphicalSchemaValueClass; }
 
@@ -73,6 +87,12 @@ class GraphicalSchemaValue : public com::ComObjectRoot, public IGraphicalSchemaV
         schema_ = std::move(schema);
     }
 
+  protected:
+    IGraphicalSchemaValue& scriptSelf() override { return *this; }
+    std::shared_ptr<const ScriptMemberList> scriptMembers() override {
+        return members_ ? members_ : schemaValueMembers();
+    }
+
   private:
     template <class I>
     static void give(const tavo::InterfacePtr<I>& held, I** out) {
@@ -85,6 +105,7 @@ class GraphicalSchemaValue : public com::ComObjectRoot, public IGraphicalSchemaV
     tavo::InterfacePtr<IUnknown> linked_;
     tavo::InterfacePtr<IUnknown> context_;
     orsa::BasicString fileName_;
+    std::shared_ptr<const ScriptMemberList> members_;  // null: the process-wide list
 };
 
 platform::PlatformClassRegistration schemaValueClass{kGraphicalSchemaValueClass,
