@@ -2,7 +2,7 @@
 // companions, with the records and class ids they use.
 #pragma once
 
-#include "schemamodel/base_values.h"
+#include "tavo/base_values.h"
 #include "schemamodel/class_ids.h"
 #include "schemamodel/item_interfaces.h"
 #include "schemamodel/records.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "orsa/string.h"
-#include "schemamodel/base_values.h"
+#include "tavo/base_values.h"
 #include "tavo/geometry.h"
 #include "tavo/local_string.h"
 

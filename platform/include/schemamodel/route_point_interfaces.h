@@ -9,7 +9,7 @@
 
 #include "com/unknown.h"
 #include "orsa/string.h"
-#include "schemamodel/base_values.h"
+#include "tavo/base_values.h"
 #include "schemamodel/records.h"
 #include "tavo/geometry.h"
 #include "tavo/url.h"

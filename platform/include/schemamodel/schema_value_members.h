@@ -14,7 +14,7 @@
 #include "com/unknown.h"
 #include "orsa/string.h"
 #include "process/process.h"
-#include "schemamodel/base_values.h"
+#include "tavo/base_values.h"
 #include "tavo/interface_ptr.h"
 #include "tavo/value.h"
 

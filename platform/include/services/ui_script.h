@@ -14,7 +14,7 @@
 
 #include "com/object.h"
 #include "process/process.h"
-#include "schemamodel/base_values.h"
+#include "tavo/base_values.h"
 #include "services/ui_service.h"
 
 namespace platform {

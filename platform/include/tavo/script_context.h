@@ -15,7 +15,7 @@
 
 #include "com/unknown.h"
 #include "orsa/string.h"
-#include "schemamodel/base_values.h"
+#include "tavo/base_values.h"
 #include "tavo/value.h"
 
 namespace tavo {

@@ -6,7 +6,7 @@
 
 #include "com/guid.h"
 #include "orsa/string.h"
-#include "schemamodel/base_values.h"
+#include "tavo/base_values.h"
 #include "tavo/list_stream.h"
 #include "tavo/value.h"
 

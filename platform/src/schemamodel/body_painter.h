@@ -8,7 +8,7 @@
 
 #include "gdi/virtual_gdi.h"
 #include "orsa/string.h"
-#include "schemamodel/base_values.h"
+#include "tavo/base_values.h"
 #include "schemamodel/records.h"
 #include "tavo/geometry.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "schemamodel/base_values.h"
+#include "tavo/base_values.h"
 #include "win/gdi_types.h"
 
 namespace schemamodel {

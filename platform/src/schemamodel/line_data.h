@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "schemamodel/base_values.h"
+#include "tavo/base_values.h"
 #include "schemamodel/item_interfaces.h"
 #include "schemamodel/records.h"
 #include "tavo/geometry.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "schemamodel/base_values.h"
+#include "tavo/base_values.h"
 #include "schemamodel/records.h"
 #include "tavo/geometry.h"
 #include "tavo/list_stream.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "orsa/string.h"
-#include "schemamodel/base_values.h"
+#include "tavo/base_values.h"
 #include "tavo/geometry.h"
 #include "win/gdi_types.h"
 

@@ -5,7 +5,7 @@
 
 #include "pelta/metrics.h"
 #include "platform/catalog.h"
-#include "schemamodel/base_values.h"
+#include "tavo/base_values.h"
 #include "win/muldiv.h"
 
 namespace platform {

@@ -8,7 +8,7 @@
 #include "gdi/recording_gdi.h"
 #include "pelta/metrics.h"
 #include "platform/catalog.h"
-#include "schemamodel/base_values.h"
+#include "tavo/base_values.h"
 #include "services/appearance_service.h"
 #include "services/ui_script.h"
 

@@ -1,8 +1,9 @@
-// Readable points and rectangles in failure messages.
+// Readable points, rectangles and bounds in failure messages.
 #pragma once
 
 #include <ostream>
 
+#include "items/DecorationOutlines.h"
 #include "tavo/geometry.h"
 
 namespace tavo {
@@ -11,3 +12,12 @@ inline std::ostream& operator<<(std::ostream& out, const Rect& r) {
     return out << '{' << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << '}';
 }
 }  // namespace tavo
+
+namespace drafel {
+inline std::ostream& operator<<(std::ostream& out, const OutlineBounds& b) {
+    return out << "x " << b.minX << ".." << b.maxX << ", y " << b.minY << ".." << b.maxY;
+}
+inline std::ostream& operator<<(std::ostream& out, const HandleHit& h) {
+    return out << "handle " << h.code << (h.flagged ? " flagged" : "");
+}
+}  // namespace drafel

@@ -12,7 +12,7 @@
 #include "services/appearance_service.h"
 #include "services/file_service.h"
 #include "services/picture_service.h"
-#include "schemamodel/base_values.h"
+#include "tavo/base_values.h"
 #include "tavo/list_stream.h"
 #include "tavo/stream_objects.h"
 #include "ui_test_support.h"

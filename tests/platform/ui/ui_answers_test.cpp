@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "schemamodel/base_values.h"
+#include "tavo/base_values.h"
 #include "tavo/exception.h"
 #include "ui_test_support.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "gdi/recording_gdi.h"
-#include "schemamodel/base_values.h"
+#include "tavo/base_values.h"
 #include "support/ComFakes.h"
 #include "ui_test_support.h"
 
