@@ -1,0 +1,265 @@
+#include "items/geometry/GridRouter.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+#include "items/geometry/GridSearch.h"
+#include "items/geometry/LineGeometry.h"
+
+namespace drafel {
+
+namespace {
+
+struct GridOffset {
+    std::int32_t di, dj;
+};
+// Up, right, down, left: the order decides among equally good paths.
+constexpr GridOffset kNeighbours[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+
+// Wave cells packed so that ascending keys visit them by x, then y.
+std::uint64_t packCell(std::int32_t i, std::int32_t j) {
+    return (std::uint64_t(std::uint32_t(i) ^ 0x80000000u) << 32) | (std::uint32_t(j) ^ 0x80000000u);
+}
+std::int32_t cellI(std::uint64_t key) { return std::int32_t(std::uint32_t(key >> 32) ^ 0x80000000u); }
+std::int32_t cellJ(std::uint64_t key) { return std::int32_t(std::uint32_t(key) ^ 0x80000000u); }
+
+// One breadth-first search from `start` towards `goal`.
+class GridPathSearch {
+  public:
+    GridPathSearch(const tavo::Point& start, const tavo::Point& goal, std::int32_t step, const tavo::Rect& area,
+                   const std::vector<tavo::Rect>& obstacles)
+        : start_(start), goal_(goal), step_(step), cells_(start, step, area, obstacles) {}
+
+    std::optional<std::vector<tavo::Point>> run() {
+        if (!spreadWaves()) return std::nullopt;
+        std::vector<tavo::Point> path = backtrack();
+        path.push_back(start_);
+        std::vector<tavo::Point> simplified;
+        if (!simplifyPolyline(path, simplified)) return std::nullopt;
+        alignPathStart(simplified, pointOf(goalI_, goalJ_), goal_);
+        std::reverse(simplified.begin(), simplified.end());
+        return simplified;
+    }
+
+  private:
+    tavo::Point pointOf(std::int32_t i, std::int32_t j) const {
+        return {static_cast<std::int32_t>(start_.x + std::int64_t{step_} * i),
+                static_cast<std::int32_t>(start_.y + std::int64_t{step_} * j)};
+    }
+
+    // The goal is reached at any grid point within one step of it, worked out in
+    // single precision.
+    bool reachesGoal(std::int32_t i, std::int32_t j) const {
+        const float dx = static_cast<float>(start_.x + std::int64_t{step_} * i - goal_.x);
+        const float dy = static_cast<float>(start_.y + std::int64_t{step_} * j - goal_.y);
+        return dx * dx + dy * dy <= static_cast<float>(step_) * static_cast<float>(step_);
+    }
+
+    // Spreads wave after wave until a neighbour reaches the goal; false when a wave
+    // comes out empty. On a square grid a cell's neighbours lie in the waves before
+    // and after its own, so "already reached" is the test against both.
+    bool spreadWaves() {
+        std::vector<std::uint64_t> wave{packCell(0, 0)}, next;
+        if (cells_.inArea(0, 0)) cells_.at(0, 0) = 0;
+        for (std::int32_t w = 0;; ++w) {
+            next.clear();
+            std::sort(wave.begin(), wave.end());
+            for (const std::uint64_t key : wave) {
+                const std::int32_t i = cellI(key), j = cellJ(key);
+                for (const auto& n : kNeighbours) {
+                    const std::int32_t ni = i + n.di, nj = j + n.dj;
+                    if (reachesGoal(ni, nj)) {
+                        goalI_ = ni;
+                        goalJ_ = nj;
+                        goalWave_ = w;
+                        return true;
+                    }
+                    if (!cells_.inArea(ni, nj)) continue;
+                    std::int32_t& cell = cells_.at(ni, nj);
+                    if (cell != GridCells::kFree) continue;
+                    cell = w + 1;
+                    next.push_back(packCell(ni, nj));
+                }
+            }
+            if (next.empty()) return false;
+            wave.swap(next);
+        }
+    }
+
+    bool isTurn(const tavo::Point& a, const tavo::Point& b, const tavo::Point& c) const {
+        return !(a.x == b.x && b.x == c.x) && !(a.y == b.y && b.y == c.y);
+    }
+
+    // Walks back from the goal cell through the waves, keeping at each wave only the
+    // paths with the fewest turns so far, in neighbour order. Answers the first
+    // survivor as [goal cell, …, a cell of wave 1].
+    std::vector<tavo::Point> backtrack() {
+        struct Node {
+            tavo::Point cell;  // grid indices (i, j)
+            std::int32_t parent;
+            std::int32_t turns;
+        };
+        std::vector<Node> nodes{{{goalI_, goalJ_}, -1, 0}};
+        std::vector<std::int32_t> paths{0}, extended;
+        for (std::int32_t wave = goalWave_; wave >= 1; --wave) {
+            extended.clear();
+            std::int32_t fewest = std::numeric_limits<std::int32_t>::max();
+            for (const std::int32_t tip : paths) {
+                const Node last = nodes[tip];
+                for (const auto& n : kNeighbours) {
+                    const tavo::Point cell{last.cell.x + n.di, last.cell.y + n.dj};
+                    if (!cells_.inArea(cell.x, cell.y) || cells_.value(cell.x, cell.y) != wave) continue;
+                    const bool turn = last.parent >= 0 && isTurn(nodes[last.parent].cell, last.cell, cell);
+                    const std::int32_t turns = last.turns + (turn ? 1 : 0);
+                    if (turns > fewest) continue;  // can no longer be among the kept ones
+                    fewest = turns;
+                    nodes.push_back({cell, tip, turns});
+                    extended.push_back(static_cast<std::int32_t>(nodes.size() - 1));
+                }
+            }
+            paths.clear();
+            for (const std::int32_t e : extended)
+                if (nodes[e].turns == fewest) paths.push_back(e);
+        }
+        std::vector<tavo::Point> path;
+        for (std::int32_t n = paths.front(); n >= 0; n = nodes[n].parent)
+            path.push_back(pointOf(nodes[n].cell.x, nodes[n].cell.y));
+        std::reverse(path.begin(), path.end());
+        return path;
+    }
+
+    tavo::Point start_, goal_;
+    std::int32_t step_;
+    GridCells cells_;
+    std::int32_t goalI_ = 0, goalJ_ = 0, goalWave_ = 0;
+};
+
+tavo::Rect growAlong(const tavo::Rect& r, const tavo::Point& d, std::int32_t k) {
+    const std::int32_t gx = std::abs(d.x) * k, gy = std::abs(d.y) * k;
+    return {r.left - gx, r.top - gy, r.right + gx, r.bottom + gy};
+}
+
+tavo::Point out(const tavo::Point& port, const tavo::Point& d, std::int32_t k) {
+    return {port.x + d.x * k, port.y + d.y * k};
+}
+
+}  // namespace
+
+std::optional<std::vector<tavo::Point>> findGridPath(const tavo::Point& start, const tavo::Point& goal,
+                                                     std::int32_t step, const tavo::Rect& area,
+                                                     const std::vector<tavo::Rect>& obstacles) {
+    if (step <= 0) return std::nullopt;
+    return GridPathSearch(start, goal, step, area, obstacles).run();
+}
+
+tavo::Rect routingArea(tavo::Size schemaExtent) {
+    auto fiveQuarters = [](std::int32_t v) {
+        return static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{v} * 5 / 4,
+                                                                 std::numeric_limits<std::int32_t>::max()));
+    };
+    return {0, 0, fiveQuarters(schemaExtent.cx), fiveQuarters(schemaExtent.cy)};
+}
+
+std::vector<tavo::Rect> routingObstacleRects(const RoutingObstacles& schema, std::int32_t step) {
+    std::vector<tavo::Rect> rects;
+    schema.collectObstacleRects(rects, kNoItem, kNoItem, 0);
+    for (auto& r : rects) r = inflateRect(r, step / 2 + 1);
+    return rects;
+}
+
+std::optional<std::vector<tavo::Point>> findGridPath(const tavo::Point& start, const tavo::Point& goal,
+                                                     std::int32_t step, const RoutingObstacles& schema) {
+    return findGridPath(start, goal, step, routingArea(schema.schemaExtent()), routingObstacleRects(schema, step));
+}
+
+void alignPathStart(std::vector<tavo::Point>& path, const tavo::Point& from, const tavo::Point& to) {
+    if (path.size() < 2) return;
+    const tavo::Point d = to - from;
+    const tavo::Point oldSecond = path[1];
+    if (path[0].x == path[1].x) {
+        path[0] = path[0] + d;
+        path[1].x += d.x;
+    } else if (path[0].y == path[1].y) {
+        path[0] = path[0] + d;
+        path[1].y += d.y;
+    }
+    if (path.size() == 2) path.push_back(oldSecond);
+}
+
+GridApproach chooseGridApproach(const PortPair& ports) {
+    const tavo::Point dBegin = sideDirection(ports.beginSide), dEnd = sideDirection(ports.endSide);
+    GridApproach a;
+    a.offset = kApproachOffset;
+    for (;;) {
+        a.start = out(ports.beginPort, dBegin, a.offset);
+        a.goal = out(ports.endPort, dEnd, a.offset);
+        if (a.offset == 0) break;
+        // An approach point inside the other item, grown along that item's port
+        // axis, would start the search behind it: come closer to the ports.
+        const bool goalBehindBegin = growAlong(ports.beginRect, dBegin, a.offset).contains(a.goal);
+        const bool startBehindEnd = growAlong(ports.endRect, dEnd, a.offset).contains(a.start);
+        if (!goalBehindBegin && !startBehindEnd) break;
+        a.offset /= 2;
+    }
+    a.step = std::clamp(a.offset / 2, 4, 8);
+    return a;
+}
+
+std::optional<std::vector<tavo::Point>> rerouteLine(const PortPair& ports, const RoutingObstacles& schema) {
+    const GridApproach approach = chooseGridApproach(ports);
+    auto path = findGridPath(approach.start, approach.goal, approach.step, schema);
+    if (!path) return std::nullopt;
+
+    std::vector<tavo::Point> points;
+    points.reserve(path->size() + 2);
+    points.push_back(ports.beginPort);
+    points.insert(points.end(), path->begin(), path->end());
+    points.push_back(ports.endPort);
+    // A first or last grid leg that runs back along the port's stub makes the
+    // approach point a needless detour.
+    if (points.size() >= 4) {
+        if (segmentsOverlap(points[0], points[1], points[1], points[2])) points.erase(points.begin() + 1);
+        const std::size_t n = points.size();
+        if (n >= 3 && segmentsOverlap(points[n - 2], points[n - 1], points[n - 3], points[n - 2]))
+            points.erase(points.begin() + static_cast<std::ptrdiff_t>(n - 2));
+    }
+    std::vector<tavo::Point> simplified;
+    simplifyPolyline(points, simplified);
+    return simplified;
+}
+
+std::vector<tavo::Point> layOutConnection(const PortPair& ports, const LineEndItems& items,
+                                          const RoutingObstacles& schema) {
+    std::vector<tavo::Point> shape = connectPortsOrthogonally(ports);
+    std::vector<tavo::Rect> obstacles;
+    schema.collectObstacleRects(obstacles, items.beginItemId, items.endItemId, kRoutePointClearance);
+    obstacles.push_back(items.beginItemId != kNoItem ? inflateRect(ports.beginRect, -1) : ports.beginRect);
+    obstacles.push_back(items.endItemId != kNoItem ? inflateRect(ports.endRect, -1) : ports.endRect);
+    const bool blocked = std::any_of(obstacles.begin(), obstacles.end(), [&](const tavo::Rect& r) {
+        return schema.lineTouchesRect(shape, r, kLineTouchTolerance);
+    });
+    if (blocked || polylineSelfIntersects(shape)) {
+        if (auto routed = rerouteLine(ports, schema)) return std::move(*routed);
+    }
+    return shape;
+}
+
+bool lineCrossesItems(const std::vector<tavo::Point>& points, const LineEndItems& items,
+                      const RoutingObstacles& schema) {
+    std::vector<tavo::Rect> obstacles;
+    schema.collectObstacleRects(obstacles, items.beginItemId, items.endItemId, kRoutePointClearance);
+    return std::any_of(obstacles.begin(), obstacles.end(), [&](const tavo::Rect& r) {
+        return schema.lineTouchesRect(points, r, kLineTouchTolerance);
+    });
+}
+
+bool endSegmentsRunAlongItems(const std::vector<tavo::Point>& points, const std::optional<tavo::Rect>& beginRect,
+                              const std::optional<tavo::Rect>& endRect) {
+    if (points.size() < 2) return false;
+    const std::size_t n = points.size();
+    if (beginRect && segmentRunsAlongRectEdge(*beginRect, points[0], points[1])) return true;
+    return endRect && segmentRunsAlongRectEdge(*endRect, points[n - 1], points[n - 2]);
+}
+
+}  // namespace drafel

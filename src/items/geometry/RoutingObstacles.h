@@ -1,0 +1,59 @@
+// What the routing of connection lines needs to know of the schema around a line:
+// where the route points are and how far the schema reaches. The line item answers
+// it from its control; tests and benchmarks use the plain list below.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "tavo/geometry.h"
+
+namespace drafel {
+
+inline constexpr std::int32_t kNoItem = -1;
+
+class RoutingObstacles {
+  public:
+    virtual ~RoutingObstacles() = default;
+
+    // Fills `out` (cleared first) with the rectangle of every route point, in the
+    // order of the item list: the items `beginItemId` and `endItemId` shrunk by 1 on
+    // each side, every other grown by `margin`. kNoItem names no item.
+    virtual void collectObstacleRects(std::vector<tavo::Rect>& out, std::int32_t beginItemId,
+                                      std::int32_t endItemId, std::int32_t margin) const = 0;
+    // The largest right and bottom of the items, at least the visible area.
+    virtual tavo::Size schemaExtent() const = 0;
+    // The line's hit test of a rectangle; by default polylineTouchesRect.
+    virtual bool lineTouchesRect(const std::vector<tavo::Point>& points, const tavo::Rect& rect,
+                                 std::int32_t tolerance) const;
+};
+
+// A route point as a plain value: its item id and rectangle.
+struct RoutePointRect {
+    std::int32_t itemId = kNoItem;
+    tavo::Rect rect;
+};
+
+// Route points held as values, in item-list order.
+class RoutePointList final : public RoutingObstacles {
+  public:
+    RoutePointList() = default;
+    RoutePointList(std::vector<RoutePointRect> points, tavo::Size extent);
+
+    void collectObstacleRects(std::vector<tavo::Rect>& out, std::int32_t beginItemId, std::int32_t endItemId,
+                              std::int32_t margin) const override;
+    tavo::Size schemaExtent() const override { return extent_; }
+
+    std::vector<RoutePointRect>& points() { return points_; }
+    const std::vector<RoutePointRect>& points() const { return points_; }
+    void setExtent(tavo::Size extent) { extent_ = extent; }
+
+  private:
+    std::vector<RoutePointRect> points_;
+    tavo::Size extent_;
+};
+
+// The rectangle grown by `by` on every side (shrunk for a negative value).
+tavo::Rect inflateRect(const tavo::Rect& rect, std::int32_t by);
+
+}  // namespace drafel
