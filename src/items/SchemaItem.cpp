@@ -1,0 +1,402 @@
+// SchemaItem: binding to the model and the owner, the interface map, the operations
+// that forward plainly to the model, titles and the language binding of texts.
+#include "items/SchemaItem.h"
+
+#include <utility>
+
+#include "process/process.h"
+#include "schemamodel/schema_interfaces.h"
+#include "services/platform_objects.h"
+
+#include "control/ISchemaOwner.h"
+#include "foundation/ComUtilities.h"
+#include "foundation/ServiceGetters.h"
+
+namespace drafel {
+
+namespace {
+
+// The enumerator of the container's one connection point.
+class SingleConnectionPointEnumerator : public com::ComObjectRoot, public IEnumConnectionPoints {
+  public:
+    explicit SingleConnectionPointEnumerator(IConnectionPoint* point) : point_(point) {}
+    static const com::InterfaceEntry* interfaceMap() {
+        static const com::InterfaceEntry map[] = {
+            com::entry<SingleConnectionPointEnumerator, IEnumConnectionPoints>(), com::endOfMap()};
+        return map;
+    }
+    HRESULT Next(std::uint32_t count, IConnectionPoint** out, std::uint32_t* fetched) override {
+        if (!out) return E_POINTER;
+        std::uint32_t given = 0;
+        if (count > 0 && position_ == 0 && point_) {
+            out[0] = point_.get();
+            point_->AddRef();
+            position_ = 1;
+            given = 1;
+        }
+        if (fetched) *fetched = given;
+        return given == count ? S_OK : S_FALSE;
+    }
+    HRESULT Skip(std::uint32_t count) override {
+        if (count == 0) return S_OK;
+        bool skipped = position_ == 0;
+        position_ = 1;
+        return skipped && count == 1 ? S_OK : S_FALSE;
+    }
+    HRESULT Reset() override {
+        position_ = 0;
+        return S_OK;
+    }
+    HRESULT Clone(IEnumConnectionPoints** out) override {
+        if (!out) return E_POINTER;
+        auto* copy = com::makeObject<SingleConnectionPointEnumerator>(point_.get());
+        copy->position_ = position_;
+        *out = copy;
+        return S_OK;
+    }
+
+  private:
+    tavo::InterfacePtr<IConnectionPoint> point_;
+    std::uint32_t position_ = 0;
+};
+
+// The language of the only language class the process registers, or empty when it
+// registers none or several. The platform's language object does not yet tell its
+// code, so a sole registered class gives no language either.
+orsa::BasicString soleRegisteredLanguage() {
+    TIKO_Process* process = tavo::current_process();
+    if (!process) return {};
+    std::vector<GUID> classes;
+    process->findClasses(classes, ILanguageInfo::iid);
+    if (classes.size() != 1) return {};
+    tavo::InterfacePtr<ILanguageInfo> info;
+    createLanguageInfo(info, classes.front());
+    return {};
+}
+
+const orsa::BasicString kNoLanguage = u"#";
+
+}  // namespace
+
+void renameLanguageCode(tavo::LocalWString& text, const orsa::BasicString& from, const orsa::BasicString& to) {
+    tavo::LocalWString renamed;
+    for (const auto& [language, value] : text.entries())
+        renamed.setString(language == from ? to : language, value);
+    text = std::move(renamed);
+}
+
+SchemaItem::SchemaItem()
+    : connectionPoint_(static_cast<ISchemaItemBase*>(this), static_cast<IConnectionPointContainer*>(this)) {}
+
+SchemaItem::~SchemaItem() = default;
+
+const com::InterfaceEntry* SchemaItem::interfaceMap() {
+    static const com::InterfaceEntry map[] = {
+        com::entry<SchemaItem, IListStreamPersist>(),
+        com::entry<SchemaItem, IPropertyProvider>(),
+        com::entryAs<SchemaItem, ISchemaItem, ISchemaItem::coreIid>(),
+        com::entry<SchemaItem, ISchemaItem>(),
+        com::entry<SchemaItem, IItemContentLayout>(),
+        com::entry<SchemaItem, ISchemaItemBase>(),
+        com::entry<SchemaItem, IFormatTransfer>(),
+        com::entry<SchemaItem, IComparable>(),
+        com::entry<SchemaItem, IDifferenceLister>(),
+        com::entry<SchemaItem, IStandardTextList>(),
+        com::entry<SchemaItem, IConnectionPointContainer>(),
+        com::entry<SchemaItem, IItemModelBinding>(),
+        com::entry<SchemaItem, IItemEventHandlers>(),
+        com::entry<SchemaItem, IItemRedraw>(),
+        com::endOfMap()};
+    return map;
+}
+
+// --- binding and helpers ----------------------------------------------------------
+
+void SchemaItem::setModel(IItemModel* model) {
+    // The model owns its view: keep it without a count, and drop the reference the
+    // caller handed over.
+    model_ = model;
+    if (model) model->Release();
+}
+
+void SchemaItem::getModel(IItemModel** model) {
+    if (!model) return;
+    *model = nullptr;
+    if (model_) model_->QueryInterface(IItemModel::iid, reinterpret_cast<void**>(model));
+}
+
+void SchemaItem::getModel(tavo::InterfacePtr<IUnknown>& model) { model.assign(model_); }
+
+ISchemaOwner* SchemaItem::schemaOwner() const { return owner_ ? owner_->schemaOwner() : nullptr; }
+
+orsa::BasicString SchemaItem::mainLanguage() {
+    tavo::InterfacePtr<ISchemaContext> context;
+    getSchemaContext(context);
+    return context ? context->getMainLanguage() : orsa::BasicString();
+}
+
+// --- ISchemaItemBase --------------------------------------------------------------
+
+void SchemaItem::getColor(std::int32_t kind, tavo::Color& colour) {
+    if (auto model = itemModel()) model->getColor(kind, colour);
+}
+
+void SchemaItem::setColor(std::int32_t kind, const tavo::Color& colour) {
+    if (auto model = itemModel()) model->setColor(kind, colour);
+    if (owner_) owner_->redraw(0);
+}
+
+void SchemaItem::getFont(tavo::Font& font) {
+    if (auto model = itemModel()) model->getFont(font);
+}
+
+void SchemaItem::setFont(const tavo::Font& font) {
+    if (auto model = itemModel()) model->setFont(font);
+}
+
+void SchemaItem::getToolTip(tavo::LocalWString& toolTip) {
+    if (auto model = itemModel()) model->getToolTip(toolTip);
+    else toolTip.clear();
+}
+
+void SchemaItem::setToolTip(const tavo::LocalWString& toolTip) {
+    if (auto model = itemModel()) model->setToolTip(toolTip);
+}
+
+// --- the primary interface's plain operations -------------------------------------
+
+void SchemaItem::getTitle(orsa::BasicString& title) { getTitleText(title); }
+
+void SchemaItem::setTitle(const orsa::BasicString& title) { setTitleText(title); }
+
+void SchemaItem::getTaskDescription(orsa::BasicString& description) { description = orsa::BasicString(); }
+
+void SchemaItem::setTaskDescription(const orsa::BasicString&) {}
+
+void SchemaItem::getNullInterface(tavo::InterfacePtr<IUnknown>& object) { object.reset(); }
+
+void SchemaItem::getPicture(tavo::TqPicture& picture) { getPictureValue(picture); }
+
+void SchemaItem::setPicture(const tavo::TqPicture& picture) { setPictureValue(picture); }
+
+void SchemaItem::getSecondText(orsa::BasicString& text) { text = orsa::BasicString(); }
+
+bool SchemaItem::isEditingTitle() { return owner_ && owner_->getEditedItemId() == getId(); }
+
+// --- titles -------------------------------------------------------------------------
+
+void SchemaItem::getTitleLocal(tavo::LocalWString& title) {
+    if (auto model = itemModel()) model->getTitleText(title);
+    else title.clear();
+}
+
+void SchemaItem::setTitleLocal(const tavo::LocalWString& title) {
+    if (auto model = itemModel()) model->setTitleText(title);
+}
+
+void SchemaItem::getTitleText(orsa::BasicString& text) {
+    text = orsa::BasicString();
+    auto model = itemModel();
+    if (!model) return;
+    tavo::InterfacePtr<ISchemaContext> context;
+    getSchemaContext(context);
+    if (!context) return;
+    tavo::LocalWString title;
+    model->getTitleText(title);
+    text = title.getString(context->getMainLanguage());
+}
+
+void SchemaItem::setTitleText(const orsa::BasicString& text) {
+    auto model = itemModel();
+    if (!model) return;
+    tavo::LocalWString title;
+    model->getTitleText(title);
+    tavo::InterfacePtr<ISchemaContext> context;
+    getSchemaContext(context);
+    if (context) title.setString(context->getMainLanguage(), text);
+    model->setTitleText(title);
+}
+
+void SchemaItem::bindTextsToMainLanguage() {
+    tavo::LocalWString title;
+    getTitleLocal(title);
+    orsa::BasicString code;
+    tavo::InterfacePtr<ISchemaContext> context;
+    getSchemaContext(context);
+    code = context ? context->getMainLanguage() : soleRegisteredLanguage();
+    if (code.empty()) return;
+    renameLanguageCode(title, kNoLanguage, code);
+    setTitleLocal(title);
+    tavo::LocalWString toolTip;
+    getToolTip(toolTip);
+    renameLanguageCode(toolTip, kNoLanguage, code);
+    setToolTip(toolTip);
+    if (auto model = itemModel()) model->setBoundLanguage(code);
+}
+
+void SchemaItem::unbindTextsFromMainLanguage() {
+    orsa::BasicString code = soleRegisteredLanguage();
+    if (code.empty()) code = kNoLanguage;
+    if (auto model = itemModel()) {
+        tavo::LocalWString title;
+        model->getTitleText(title);
+        renameLanguageCode(title, code, kNoLanguage);
+        model->setTitleText(title);
+    }
+    tavo::LocalWString toolTip;
+    getToolTip(toolTip);
+    renameLanguageCode(toolTip, code, kNoLanguage);
+    setToolTip(toolTip);
+}
+
+// --- ISchemaItem: plain forwarding and fixed answers --------------------------------
+
+void SchemaItem::setStyleProvider(IUnknown* provider) {
+    if (auto model = itemModel()) model->setStyleProvider(provider);
+}
+
+void SchemaItem::getStyleProvider(tavo::InterfacePtr<IUnknown>& provider) { queryStyleProvider(provider); }
+
+void SchemaItem::setSchemaContext(ISchemaContext* context) {
+    if (auto model = itemModel()) model->setSchemaContext(context);
+}
+
+void SchemaItem::getSchemaContext(tavo::InterfacePtr<ISchemaContext>& context) {
+    context.reset();
+    if (auto model = itemModel()) model->getSchemaContext(context.put());
+}
+
+bool SchemaItem::reservedQuery(const tavo::Point&, double, std::int32_t) { return false; }
+
+void SchemaItem::getPanOffset(tavo::Point&) {}
+
+std::int32_t SchemaItem::getSelectionMargin() { return 5; }
+
+std::int32_t SchemaItem::getId() {
+    auto model = itemModel();
+    return model ? model->getId() : -1;
+}
+
+void SchemaItem::setId(std::int32_t id) {
+    if (auto model = itemModel()) model->setId(id);
+}
+
+void SchemaItem::getBoundingRect(tavo::Rect& rect) {
+    if (auto model = itemModel()) model->getBoundingRect(rect);
+}
+
+std::int32_t SchemaItem::getVAlign() {
+    auto model = itemModel();
+    return model ? model->getVAlign() : 0;
+}
+
+void SchemaItem::setVAlign(std::int32_t align) {
+    if (auto model = itemModel()) model->setVAlign(align);
+}
+
+void SchemaItem::setZOrder(std::int32_t order) {
+    if (auto model = itemModel()) model->setZOrder(order);
+}
+
+std::int32_t SchemaItem::getZOrder() {
+    auto model = itemModel();
+    return model ? model->getZOrder() : -1;
+}
+
+bool SchemaItem::getHAlign(std::int32_t& align) {
+    align = getHorizontalAlign();
+    return true;
+}
+
+bool SchemaItem::setHAlign(std::int32_t align) {
+    setHorizontalAlign(align);
+    return true;
+}
+
+bool SchemaItem::canBeDeleted() { return true; }
+
+bool SchemaItem::setName(const orsa::BasicString& name) {
+    auto model = itemModel();
+    return model && model->setName(name);
+}
+
+bool SchemaItem::onKeyDown(std::uint32_t, std::uint32_t) { return false; }
+
+bool SchemaItem::onCtrlKeyUp(std::uint32_t, std::uint32_t) { return false; }
+
+void SchemaItem::getCommandStates(std::vector<CommandState>&) {}
+
+bool SchemaItem::executeCommand(const tavo::CompositeID&) { return false; }
+
+void SchemaItem::getEventDescriptor(std::int32_t, PropertyDescriptor&) {}
+
+bool SchemaItem::getRotationAngle(double& angle) {
+    angle = 0.0;
+    return false;
+}
+
+bool SchemaItem::hitTestShapeHandle(const tavo::Point&, std::int32_t& handle, bool& flag) {
+    handle = 0;
+    flag = false;
+    return false;
+}
+
+// --- IItemContentLayout ---------------------------------------------------------------
+
+std::int32_t SchemaItem::getHorizontalAlign() {
+    auto model = itemModel();
+    return model ? model->getHAlign() : 0;
+}
+
+void SchemaItem::setHorizontalAlign(std::int32_t align) {
+    if (auto model = itemModel()) model->setHAlign(align);
+}
+
+std::int32_t SchemaItem::getPicturePlacement() {
+    auto model = itemModel();
+    return model ? model->getPicturePlacement() : 1;
+}
+
+void SchemaItem::setPicturePlacement(std::int32_t placement) {
+    if (auto model = itemModel()) model->setPicturePlacement(placement);
+}
+
+std::int32_t SchemaItem::getPictureStretchValue() { return getPictureStretch(); }
+
+void SchemaItem::setPictureStretchValue(std::int32_t stretch) { setPictureStretch(stretch); }
+
+// --- IPropertyProvider: the note is empty in every class ----------------------------
+
+void SchemaItem::getPropertyNote(tavo::LocalWString& note) { note.clear(); }
+
+// --- IConnectionPointContainer --------------------------------------------------------
+
+HRESULT SchemaItem::EnumConnectionPoints(IEnumConnectionPoints** out) {
+    if (!out) return E_POINTER;
+    *out = com::makeObject<SingleConnectionPointEnumerator>(&connectionPoint_);
+    return S_OK;
+}
+
+HRESULT SchemaItem::FindConnectionPoint(const GUID& iid, IConnectionPoint** out) {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (!(iid == IItemPropertyEvents::iid)) return CONNECT_E_NOCONNECTION;
+    *out = &connectionPoint_;
+    connectionPoint_.AddRef();
+    return S_OK;
+}
+
+// --- IStandardTextList ----------------------------------------------------------------
+
+std::int32_t SchemaItem::getCount() { return 10; }
+
+void SchemaItem::getText(std::int32_t index, orsa::BasicString& text) {
+    // Texts 41 to 50 of the platform's text service; the service object does not yet
+    // hand out texts, so the string stays as it was.
+    if (index < 0 || index >= 10) return;
+    tavo::InterfacePtr<IStandardTexts> texts;
+    createStandardTexts(texts);
+    (void)text;
+}
+
+}  // namespace drafel

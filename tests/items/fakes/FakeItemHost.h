@@ -1,0 +1,135 @@
+// A stand-in for the control as items see it (ItemHost with its ISchemaOwner and
+// route-point services): answers from public fields and records the calls.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "items/ISchemaItem.h"
+#include "items/ItemHost.h"
+#include "items/RoutePointServices.h"
+
+#include "FakeSchemaOwner.h"
+
+namespace drafel::testing {
+
+class FakeRoutePointServices : public RoutePointServices {
+  public:
+    bool connectionAllowed = true;
+    std::map<IUnknown*, std::int32_t> pointKinds;
+    std::vector<std::string> calls;
+
+    bool isConnectionAllowed(std::int32_t begin, std::uint32_t line, std::int32_t end) override {
+        calls.push_back("isConnectionAllowed:" + std::to_string(begin) + "," + std::to_string(line) + "," +
+                        std::to_string(end));
+        return connectionAllowed;
+    }
+    std::int32_t getPointKind(IUnknown* item) override {
+        auto found = pointKinds.find(item);
+        return found == pointKinds.end() ? -1 : found->second;
+    }
+    std::int32_t getFirstBranchLineId(IUnknown*) override { return -1; }
+    std::int32_t getSecondBranchLineId(IUnknown*) override { return -1; }
+    void setFirstBranchLineId(IUnknown*, std::int32_t) override {}
+    void setSecondBranchLineId(IUnknown*, std::int32_t) override {}
+};
+
+class FakeItemHost : public ItemHost {
+  public:
+    FakeSchemaOwner owner;
+    FakeRoutePointServices routePoints;
+    bool offerRoutePoints = true;
+    bool documentMode = false;
+    bool locked = false;
+    std::int32_t editedItemId = -1;
+    std::int32_t currentItemId = -1;
+    bool lineFittingOff = false;
+    COLORREF backColor = 0xFFFFFF;
+    pixan::_VDC referenceDevice{};
+    bool flowchartOrDocumentMode = false;
+    // Attached-line records by item id, handed out by collectAttachedLines.
+    std::map<std::uint32_t, std::vector<AttachedLine>> attachedLines;
+    // Items findItemById hands out (not counted here; the test keeps them alive).
+    std::map<std::int32_t, ISchemaItem*> itemsById;
+    std::vector<std::uint32_t> selectedIds;
+    bool gridEnabled = true;
+    std::int32_t gridStep = 4;
+    // Calls, in order ("redraw:0", "pushUndoSnapshot:IDS_X", ...).
+    std::vector<std::string> calls;
+
+    ISchemaOwner* schemaOwner() override { return &owner; }
+    RoutePointServices* routePointServices() override { return offerRoutePoints ? &routePoints : nullptr; }
+    bool isDocumentMode() override { return documentMode; }
+    bool isLocked() override { return locked; }
+    std::int32_t getEditedItemId() override { return editedItemId; }
+    std::int32_t getCurrentItemId() override { return currentItemId; }
+    bool isLineFittingOff() override { return lineFittingOff; }
+    COLORREF getResolvedBackColor() override { return backColor; }
+    pelta::BaseWindow* getWindow() override { return nullptr; }
+    pixan::_VDC getReferenceDevice() override { return referenceDevice; }
+
+    void redraw(std::int32_t flag) override { record("redraw:" + std::to_string(flag)); }
+    void pushUndoSnapshot(const orsa::BasicString& step) override { record("pushUndoSnapshot:" + orsa::toUtf8(step)); }
+    void updateCommandState() override { record("updateCommandState"); }
+    void refreshFormatState() override { record("refreshFormatState"); }
+    void updateFrameCommands() override { record("updateFrameCommands"); }
+    void noteSelectedItemChanged() override { record("noteSelectedItemChanged"); }
+    bool isFlowchartOrDocumentMode() override { return flowchartOrDocumentMode; }
+
+    void collectAttachedLines(std::uint32_t itemId, std::vector<AttachedLine>& lines) override {
+        record("collectAttachedLines:" + std::to_string(itemId));
+        lines.clear();
+        auto found = attachedLines.find(itemId);
+        if (found != attachedLines.end()) lines = found->second;
+    }
+    tavo::InterfacePtr<ISchemaItem> findItemById(std::int32_t id) override {
+        auto found = itemsById.find(id);
+        return found == itemsById.end() ? tavo::InterfacePtr<ISchemaItem>() : tavo::InterfacePtr<ISchemaItem>(found->second);
+    }
+    bool isItemSelected(std::uint32_t id) override {
+        for (std::uint32_t selected : selectedIds)
+            if (selected == id) return true;
+        return false;
+    }
+    void removeItemById(std::int32_t id) override { record("removeItemById:" + std::to_string(id)); }
+    void markLinesForUpdate(const std::vector<std::uint32_t>& ids) override {
+        std::string call = "markLinesForUpdate:";
+        for (std::uint32_t id : ids) call += std::to_string(id) + ";";
+        record(call);
+    }
+    void markLinesInRect(const tavo::Rect&) override { record("markLinesInRect"); }
+    void collectObstacleRects(std::vector<tavo::Rect>& rects, ISchemaItem*, ISchemaItem*, std::int32_t) override {
+        rects.clear();
+    }
+    void collectOutgoingConnections(std::int32_t, std::vector<std::uint32_t>& ids) override { ids.clear(); }
+    std::int32_t hitTestItem(const tavo::Point&, tavo::InterfacePtr<ISchemaItem>& item, std::uint32_t,
+                             std::int32_t) override {
+        item.reset();
+        return 0;
+    }
+    void resizeRectByHandle(tavo::Rect& result, const tavo::Point&, std::int32_t, const tavo::Rect& rect,
+                            ISchemaItem*) override {
+        result = rect;
+    }
+    bool isGridEnabled() override { return gridEnabled; }
+    std::int32_t getGridStepX() override { return gridStep; }
+    std::int32_t getGridStepY() override { return gridStep; }
+    void clientToModelPoint(tavo::Point&) override {}
+    void modelToDevicePoint(tavo::Point&) override {}
+    void modelToDeviceX(std::int32_t&) override {}
+    void modelToDeviceY(std::int32_t&) override {}
+
+    // Calls whose name starts with `prefix`.
+    std::size_t count(const std::string& prefix) const {
+        std::size_t n = 0;
+        for (const std::string& call : calls)
+            if (call.rfind(prefix, 0) == 0) ++n;
+        return n;
+    }
+
+  private:
+    void record(std::string call) { calls.push_back(std::move(call)); }
+};
+
+}  // namespace drafel::testing
