@@ -1,0 +1,109 @@
+// Items over the platform's real schema model: a process whose view classes are
+// the test item, a schema to make elements in, a fake control, and the stored-form
+// round trip through the platform's stream objects.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/catalog.h"
+#include "process/process.h"
+#include "schemamodel/class_ids.h"
+#include "schemamodel/interfaces.h"
+#include "tavo/interface_ptr.h"
+#include "tavo/stream_objects.h"
+
+#include "../fakes/FakeItemHost.h"
+#include "../fakes/TestItem.h"
+
+namespace drafel::testing {
+
+class ItemFixture : public ::testing::Test {
+  protected:
+    ItemFixture() : process(platform::createStandardProcess()) {
+        for (const GUID& viewClass : schemamodel::kViewClasses) registerTestItemAs(*process, viewClass);
+        process->createObject(schemamodel::kGraphicalSchemaClass, IGraphicalSchema::iid, schema.putVoid());
+    }
+    ~ItemFixture() override {
+        schema.reset();
+        tavo::set_current_process(nullptr);
+    }
+
+    // An element of `kind` added to the schema, and its item.
+    struct Element {
+        tavo::InterfacePtr<IItemModel> model;
+        SchemaItem* item = nullptr;  // lives as long as the model
+    };
+    Element addElement(std::int32_t kind) {
+        Element made;
+        EXPECT_TRUE(schema->createElement(made.model.put(), kind, 0, 0));
+        if (!made.model) return made;
+        tavo::InterfacePtr<IUnknown> view;
+        made.model->getView(view.put());
+        auto base = tavo::queryInterface<ISchemaItemBase>(view.get());
+        EXPECT_TRUE(base);
+        made.item = base ? SchemaItem::fromBase(base.get()) : nullptr;
+        return made;
+    }
+
+    // An item made by itself, bound to no model.
+    tavo::InterfacePtr<IUnknown> newUnboundItem(SchemaItem*& item) {
+        tavo::InterfacePtr<IUnknown> object;
+        EXPECT_EQ(com::createInstance<TestItem>(nullptr, IUnknown::iid, object.putVoid()), S_OK);
+        auto base = tavo::queryInterface<ISchemaItemBase>(object.get());
+        item = SchemaItem::fromBase(base.get());
+        return object;
+    }
+
+    // A schema context of the platform whose main language is `code`.
+    tavo::InterfacePtr<ISchemaContext> contextWithLanguage(const char16_t* code) {
+        tavo::InterfacePtr<ISchemaContext> context;
+        process->createObject(schemamodel::kSchemaContextClass, ISchemaContext::iid, context.putVoid());
+        if (context) context->setMainLanguage(code);
+        return context;
+    }
+
+    template <class I>
+    tavo::InterfacePtr<I> make(const GUID& clsid) {
+        tavo::InterfacePtr<I> result;
+        process->createObject(clsid, I::iid, result.putVoid());
+        return result;
+    }
+
+    // The stored form of an item, written through a writer bound to a memory block.
+    std::string save(IListStreamPersist& persistent) {
+        auto block = make<IMemoryBlock>(platform::kMemoryBlockClass);
+        auto writer = make<IStreamBinding>(platform::kListStreamWriterClass);
+        EXPECT_TRUE(writer->bind(block.get()));
+        auto holder = tavo::queryInterface<IListOutStreamHolder>(writer.get());
+        persistent.save(holder.get());
+        writer->close();
+        std::string text(block->getSize(), '\0');
+        block->rewind();
+        block->read(text.data(), text.size());
+        return text;
+    }
+
+    // Loads `text` through a reader; answers what the reader left unread.
+    std::string load(IListStreamPersist& persistent, const std::string& text) {
+        auto block = make<IMemoryBlock>(platform::kScratchMemoryBlockClass);
+        block->write(text.data(), text.size());
+        block->seek(0, kSeekFromStart, nullptr);
+        auto reader = make<IStreamBinding>(platform::kListStreamReaderClass);
+        EXPECT_TRUE(reader->bind(block.get()));
+        auto holder = tavo::queryInterface<IListInStreamHolder>(reader.get());
+        persistent.load(holder.get());
+        reader->close();
+        std::string rest(static_cast<std::size_t>(block->getSize() - block->getPosition()), '\0');
+        block->read(rest.data(), rest.size());
+        return rest;
+    }
+
+    std::unique_ptr<TIKO_Process> process;
+    tavo::InterfacePtr<IGraphicalSchema> schema;
+    FakeItemHost host;
+};
+
+}  // namespace drafel::testing
