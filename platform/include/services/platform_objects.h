@@ -2,6 +2,7 @@
 #pragma once
 
 #include "com/unknown.h"
+#include "services/comparison.h"  // IValueComparer, handed to item comparisons
 
 // Opens the editor window of a document; saves to a file.
 struct IDocumentOpener : IUnknown {
@@ -83,10 +84,6 @@ struct IDocumentFactory : IUnknown {
     static constexpr GUID iid = com::guid("EA26B900-A5D1-11D4-942A-008048DA11F9");
 };
 
-// The platform's comparison service handed to item comparisons.
-struct IValueComparer : IUnknown {
-    static constexpr GUID iid = com::guid("2D218F6F-0017-4DFF-B3B7-474FB0E54215");
-};
 
 // The value of a form element.
 struct IFormItemValue : IUnknown {

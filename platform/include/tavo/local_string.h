@@ -1,12 +1,36 @@
 // tavo::LocalWString: one text per language key, in the order the keys were set.
 #pragma once
 
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
 #include "orsa/string.h"
 
 namespace tavo {
+
+// The languages on which two multi-language texts are compared: every language, or
+// only the keys listed.
+class LocaleKeySet {
+  public:
+    // Every language.
+    LocaleKeySet() = default;
+    // Only these keys ("#" stands for the language-less text).
+    LocaleKeySet(std::initializer_list<orsa::BasicString> keys) : every_(false), keys_(keys) {}
+
+    bool coversEveryLanguage() const { return every_; }
+    bool contains(const orsa::BasicString& key) const {
+        if (every_) return true;
+        for (auto& k : keys_)
+            if (k == key) return true;
+        return false;
+    }
+    const std::vector<orsa::BasicString>& keys() const { return keys_; }
+
+  private:
+    bool every_ = true;
+    std::vector<orsa::BasicString> keys_;
+};
 
 class LocalWString {
   public:
@@ -29,6 +53,20 @@ class LocalWString {
         return {};
     }
     bool isEmpty() const { return entries_.empty(); }
+    // Whether both have the same text (a missing language has the empty text) in
+    // every language of `keys`; letter case counts, the order of languages does not.
+    bool compareExt(const LocalWString& other, const LocaleKeySet& keys) const {
+        if (!keys.coversEveryLanguage()) {
+            for (auto& key : keys.keys())
+                if (getString(key) != other.getString(key)) return false;
+            return true;
+        }
+        for (auto& e : entries_)
+            if (other.getString(e.first) != e.second) return false;
+        for (auto& e : other.entries_)
+            if (getString(e.first) != e.second) return false;
+        return true;
+    }
     const std::vector<Entry>& entries() const { return entries_; }
     void clear() { entries_.clear(); }
     friend bool operator==(const LocalWString&, const LocalWString&) = default;

@@ -24,6 +24,9 @@ TAVO_TEXT_API orsa::BasicString widen(const char* ascii);
 TAVO_TEXT_API bool is_space(char16_t unit) noexcept;
 // Case-sensitive comparison of two texts of given lengths: 0 when equal.
 TAVO_TEXT_API int compare(const char16_t* a, std::size_t lengthA, const char16_t* b, std::size_t lengthB) noexcept;
+// The digits of `value` in `radix` (2 to 36, lower-case letters above 9), with a
+// leading '-' for a negative value; empty for another radix.
+TAVO_TEXT_API orsa::BasicString string_ito(long long value, int radix);
 
 // A text with optional formatting arguments, as exception reports carry it.
 struct FormattedString {

@@ -32,4 +32,23 @@ int compare(const char16_t* a, std::size_t lengthA, const char16_t* b, std::size
     return lengthA < lengthB ? -1 : 1;
 }
 
+orsa::BasicString string_ito(long long value, int radix) {
+    if (radix < 2 || radix > 36) return {};
+    // Worked on the magnitude as unsigned, so the most negative value has one too.
+    unsigned long long magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value)
+                                             : static_cast<unsigned long long>(value);
+    char16_t digits[66];
+    std::size_t n = 0;
+    do {
+        const unsigned digit = static_cast<unsigned>(magnitude % static_cast<unsigned>(radix));
+        digits[n++] = static_cast<char16_t>(digit < 10 ? u'0' + digit : u'a' + (digit - 10));
+        magnitude /= static_cast<unsigned>(radix);
+    } while (magnitude != 0);
+    if (value < 0) digits[n++] = u'-';
+    orsa::BasicString out;
+    char16_t* units = out.appendUninitialized(n);
+    for (std::size_t i = 0; i < n; ++i) units[i] = digits[n - 1 - i];
+    return out;
+}
+
 }  // namespace tavo
