@@ -166,5 +166,35 @@ TEST_F(ModelForwardingTest, EditingTheTitleIsTheOwnersEditedItem) {
     EXPECT_FALSE(item().isEditingTitle());
 }
 
+TEST_F(ModelForwardingTest, PictureStretchIsReadFromTheModelAndSetOnlyByClassesThatKeepIt) {
+    model().setPictureStretch(2);
+    EXPECT_EQ(item().getPictureStretch(), 2);
+    EXPECT_EQ(item().getPictureStretchValue(), 2);
+    item().setPictureStretchValue(3);
+    EXPECT_EQ(model().getPictureStretch(), 2);
+}
+
+TEST_F(ModelForwardingTest, ThePictureLivesWhereTheClassKeepsIt) {
+    const tavo::TqPicture picture(tavo::URL(u"tqres", u"pictures/a.png"));
+    item().setPicture(picture);
+    EXPECT_EQ(static_cast<TestItem&>(item()).picture, picture);
+    tavo::TqPicture back;
+    item().getPicture(back);
+    EXPECT_EQ(back, picture);
+}
+
+TEST_F(ModelForwardingTest, TheBaseHasNoTaskDescriptionSecondTextOrNullInterface) {
+    item().setTaskDescription(u"Check");
+    orsa::BasicString text = u"stale";
+    item().getTaskDescription(text);
+    EXPECT_TRUE(text.empty());
+    text = u"stale";
+    item().getSecondText(text);
+    EXPECT_TRUE(text.empty());
+    tavo::InterfacePtr<IUnknown> object(point.model.get());
+    item().getNullInterface(object);
+    EXPECT_FALSE(object);
+}
+
 }  // namespace
 }  // namespace drafel::testing
