@@ -1,8 +1,9 @@
 // SchemaItem: ports on the frame, the side facing a point, and what the lines
 // attached to the item tell. The item stores nothing about its lines: every answer
 // comes from the records the owner collects from the lines' own ends.
-#include <cstdlib>
+#include <algorithm>
 
+#include "items/ILineItem.h"
 #include "items/SchemaItem.h"
 
 namespace drafel {
@@ -17,13 +18,9 @@ tavo::Rect combined(const tavo::Rect& a, const tavo::Rect& b) {
             std::max(a.bottom, b.bottom)};
 }
 
-// The id of the item at the other end of a line, read from the line's model: -1
-// free. `endFlag` names the end that is on this item.
-std::int32_t otherEndItemId(ILineModel& line, std::int32_t endFlag) {
-    if (endFlag == kLineBeginEnd) return line.getEndItemId();
-    schemamodel::LineBeginAnchor anchor;
-    return line.getBeginLink(anchor).itemId;
-}
+// The end of a line that is not the one on this item: the begin (0) when the
+// record's end is the line's end, the end (1) when it is the line's begin.
+std::int32_t otherEndOf(const AttachedLine& record) { return record.endFlag == kLineBeginEnd ? 1 : 0; }
 
 }  // namespace
 
@@ -99,12 +96,10 @@ void SchemaItem::getBoundsWithLines(tavo::Rect& bounds) {
     for (const AttachedLine& record : lines) {
         tavo::InterfacePtr<ISchemaItem> line = owner_->findItemById(static_cast<std::int32_t>(record.lineId));
         if (!line) continue;
-        tavo::InterfacePtr<IUnknown> lineModelObject;
-        line->getModel(lineModelObject);
-        auto lineModel = tavo::queryInterface<ILineModel>(lineModelObject.get());
-        if (!lineModel) continue;  // not a line
+        auto lineItem = tavo::queryInterface<ILineItem>(line.get());
+        if (!lineItem) continue;
         // A line tied to items at both ends follows them; only a dangling one widens.
-        if (otherEndItemId(*lineModel, record.endFlag) != -1) continue;
+        if (lineItem->getEndItemId(otherEndOf(record)) != -1) continue;
         tavo::Rect lineBounds;
         line->getBoundingRect(lineBounds);
         bounds = combined(bounds, lineBounds);

@@ -1,6 +1,6 @@
 // Items over the platform's real schema model: a process whose view classes are
-// the test item, a schema to make elements in, a fake control, and the stored-form
-// round trip through the platform's stream objects.
+// the test item (the test line for lines), a schema to make elements in, a fake
+// control, and the stored-form round trip through the platform's stream objects.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,13 +17,17 @@
 
 #include "../fakes/FakeItemHost.h"
 #include "../fakes/TestItem.h"
+#include "../fakes/TestLineItem.h"
 
 namespace drafel::testing {
 
 class ItemFixture : public ::testing::Test {
   protected:
     ItemFixture() : process(platform::createStandardProcess()) {
-        for (const GUID& viewClass : schemamodel::kViewClasses) registerTestItemAs(*process, viewClass);
+        for (std::int32_t kind = 0; kind < schemamodel::kElementKindCount; ++kind) {
+            if (kind == kLineKind) registerTestItemAs<TestLineItem>(*process, schemamodel::kViewClasses[kind]);
+            else registerTestItemAs(*process, schemamodel::kViewClasses[kind]);
+        }
         process->createObject(schemamodel::kGraphicalSchemaClass, IGraphicalSchema::iid, schema.putVoid());
     }
     ~ItemFixture() override {

@@ -45,9 +45,11 @@ class TestItem : public SchemaItem {
     }
 };
 
-// Registers TestItem as the view class `viewClass` of `process`.
-inline void registerTestItemAs(TIKO_Process& process, const GUID& viewClass) {
-    IClassFactory* factory = com::makeObject<com::ClassFactory>(&com::createInstance<TestItem>);
+// Registers Item (TestItem or a class built on it) as the view class `viewClass`
+// of `process`.
+template <class Item = TestItem>
+void registerTestItemAs(TIKO_Process& process, const GUID& viewClass) {
+    IClassFactory* factory = com::makeObject<com::ClassFactory>(&com::createInstance<Item>);
     ClassRegistration record;
     record.clsid = viewClass;
     record.moduleName = "item tests";
