@@ -298,6 +298,8 @@ class SchemaItem : public ISchemaItemBase,
     // Released from the last (centre) to the first (left), as members are destroyed.
     tavo::InterfacePtr<IUnknown> placementPictures_[kPlacementChoiceCount];
     bool placementPicturesLoaded_ = false;
+    // The model's name as getName last read it: the text its reference points to.
+    orsa::BasicString nameAnswer_;
 };
 
 // Rebuilds `text` with every item of the `from` language under `to`; when `to` was
