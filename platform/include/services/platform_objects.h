@@ -1,7 +1,20 @@
 // Objects of the platform that the module makes by class id.
 #pragma once
 
+#include <cstdint>
+
+#include <cstdint>
+
 #include "com/unknown.h"
+#include "orsa/string.h"
+
+namespace tavo {
+struct Color;
+struct Font;
+struct TqBorder;
+}  // namespace tavo
+#include "orsa/string.h"
+#include "tavo/value.h"
 #include "services/comparison.h"  // IValueComparer, handed to item comparisons
 
 // Opens the editor window of a document; saves to a file.
@@ -34,9 +47,14 @@ struct IReferenceDeviceFactory : IUnknown {
     static constexpr GUID iid = com::guid("FD876888-3155-4C7B-A33D-5367376A8082");
 };
 
-// The choice list of a style picker.
+// The choice list of a style picker; also the value and text of one choice in a
+// property editor's list.
 struct IStyleChoiceList : IUnknown {
     static constexpr GUID iid = com::guid("BDAEB1E2-F4D5-41F0-8AB3-3C1EF364F241");
+    virtual void setValue(const tavo::Value& value) = 0;       // 3
+    virtual void getValue(tavo::Value& value) = 0;             // 4
+    virtual void setText(const orsa::BasicString& text) = 0;   // 5
+    virtual void getText(orsa::BasicString& text) = 0;         // 6
 };
 
 // The cursor of middle-button panning.
@@ -44,9 +62,12 @@ struct IPanCursor : IUnknown {
     static constexpr GUID iid = com::guid("F05DE04C-ED9C-4140-9EE4-BF884815AB24");
 };
 
-// An element owned by a control (the text box of the title editor).
+// An element owned by a control or a form (the text box of the title editor, a form
+// control); the owner is the object that hosts it.
 struct IOwned : IUnknown {
     static constexpr GUID iid = com::guid("22D22380-87E3-11D4-9425-008048DA11F9");
+    virtual void setOwner(IUnknown* owner) = 0;  // 3: counted
+    virtual IUnknown* getOwner() = 0;            // 4: not AddRef'd
 };
 
 // The platform's searcher of multi-language texts.
@@ -93,26 +114,112 @@ struct IFormItemValue : IUnknown {
 // The layout of a form element.
 struct IFormItemLayout : IUnknown {
     static constexpr GUID iid = com::guid("0A65A1A9-ADC4-4B97-89BC-84BBAC239BAE");
+    // 3: the element enters (true) or leaves the form's layout editing.
+    virtual void setEditing(bool editing) = 0;
+    virtual void reservedLayout4() {}
+    // 5: the form lays the element out again.
+    virtual void refreshItem() = 0;
 };
 
-// The kind of a form element.
+// The kind of a form element. Only the two operations the module calls are named;
+// the slots before them belong to the form.
 struct IFormItemKind : IUnknown {
     static constexpr GUID iid = com::guid("63E6DC41-7D8E-11D4-9423-008048DA11F9");
+    virtual void reservedKind3() {}
+    virtual void reservedKind4() {}
+    virtual void reservedKind5() {}
+    virtual void reservedKind6() {}
+    virtual void reservedKind7() {}
+    virtual void reservedKind8() {}
+    virtual void reservedKind9() {}
+    virtual void reservedKind10() {}
+    virtual void reservedKind11() {}
+    virtual void reservedKind12() {}
+    virtual void reservedKind13() {}
+    virtual void reservedKind14() {}
+    virtual void reservedKind15() {}
+    virtual void reservedKind16() {}
+    virtual void reservedKind17() {}
+    virtual void reservedKind18() {}
+    virtual void reservedKind19() {}
+    virtual void reservedKind20() {}
+    virtual void reservedKind21() {}
+    virtual void reservedKind22() {}
+    virtual void reservedKind23() {}
+    virtual void reservedKind24() {}
+    virtual void reservedKind25() {}
+    virtual void reservedKind26() {}
+    virtual void reservedKind27() {}
+    virtual void reservedKind28() {}
+    virtual void reservedKind29() {}
+    virtual void reservedKind30() {}
+    virtual void reservedKind31() {}
+    virtual void reservedKind32() {}
+    virtual void reservedKind33() {}
+    virtual void reservedKind34() {}
+    virtual void reservedKind35() {}
+    virtual void reservedKind36() {}
+    virtual void reservedKind37() {}
+    virtual void reservedKind38() {}
+    virtual void reservedKind39() {}
+    virtual void reservedKind40() {}
+    virtual void reservedKind41() {}
+    virtual void reservedKind42() {}
+    virtual void reservedKind43() {}
+    virtual void reservedKind44() {}
+    virtual void reservedKind45() {}
+    virtual void reservedKind46() {}
+    virtual void reservedKind47() {}
+    virtual void reservedKind48() {}
+    virtual void reservedKind49() {}
+    virtual void reservedKind50() {}
+    virtual void reservedKind51() {}
+    virtual void reservedKind52() {}
+    virtual void reservedKind53() {}
+    virtual void reservedKind54() {}
+    virtual void reservedKind55() {}
+    // 56: the text by which the form presents the element.
+    virtual void getKindText(orsa::BasicString& text) = 0;
+    virtual void reservedKind57() {}
+    virtual void reservedKind58() {}
+    // 59: whether the element may become the form's active element.
+    virtual bool acceptsActivation() = 0;
 };
 
-// The title of a form element.
+// The title and names of a form element; 4 to 6 ask by the site's item id and answer
+// whether they gave a text.
 struct IFormItemTitle : IUnknown {
     static constexpr GUID iid = com::guid("1E4235BF-B9C0-4771-86EE-D0AF41685F74");
+    virtual void getTitleText(orsa::BasicString& text) = 0;                      // 3
+    virtual bool getItemName(std::int32_t itemId, orsa::BasicString& text) = 0;  // 4
+    virtual bool getKindName(std::int32_t itemId, orsa::BasicString& text) = 0;  // 5
+    virtual bool getItemNote(std::int32_t itemId, orsa::BasicString& text) = 0;  // 6
 };
 
-// A property palette editor.
+// A setting of a property palette editor: a number, an id and a flag.
+struct PropertyEditorRecord {
+    std::int32_t number = 0;
+    GUID id{};
+    bool flag = false;
+    friend bool operator==(const PropertyEditorRecord&, const PropertyEditorRecord&) = default;
+};
+
+// A property palette editor (colours and the like).
 struct IPropertyEditor : IUnknown {
     static constexpr GUID iid = com::guid("761FA9CD-E53D-4D11-8E68-FFA3B84B7EA8");
+    virtual void reserved3() {}
+    virtual void reserved4() {}
+    // The style object whose entries the editor offers (kept with a reference).
+    virtual void setStyleProvider(IUnknown* provider) = 0;  // 5
+    virtual void setEditorFlag(bool flag) = 0;               // 6
+    virtual void setEditorRecord(const PropertyEditorRecord& record) = 0;  // 7
 };
 
 // The palette editor of a multi-language string.
 struct ILocalStringEditor : IUnknown {
     static constexpr GUID iid = com::guid("0558B347-0A59-449E-BD52-50C12F66883D");
+    // The schema context whose languages the editor offers (kept with a reference).
+    virtual void setSchemaContext(IUnknown* context) = 0;  // 3
 };
 // The strip of type pictures a module provides for the platform's type lists.
 struct ITypePictureStrip : IUnknown {

@@ -8,6 +8,37 @@
 #include "orsa/string.h"
 #include "process/process.h"
 #include "tavo/interface_ptr.h"
+#include "tavo/local_string.h"
+#include "tavo/text.h"
+#include "tavo/value.h"
+
+// The palette's record of one property, which a provider fills. The palette makes
+// it; the numbers of kind, displayMode, percent, groupOption, textMode and typeId
+// are the palette's own codes.
+struct PaletteRecord {
+    orsa::BasicString title;
+    orsa::BasicString description;
+    // The script names, English first; a static pair, or null.
+    const tavo::TermPair* scriptNamePair = nullptr;
+    orsa::BasicString category;
+    // The script names by language: "en" and "ru".
+    tavo::LocalWString scriptName;
+    std::int32_t kind = 1;
+    tavo::Value defaultValue;
+    std::int32_t displayMode = 1;
+    // Caption of a group of properties shown together, and its number of properties.
+    orsa::BasicString group;
+    std::int32_t percent = 200;
+    std::int32_t groupSize = 1;
+    std::int32_t groupOption = 0;
+    std::int32_t textMode = 1;
+    GUID typeId{};
+    // Fields no provider writes.
+    bool reservedFlag = false;
+    orsa::BasicString reservedText;
+    std::int32_t reservedNumber = 1;
+    bool reservedSecondFlag = false;
+};
 
 // An object that describes its properties to the palette.
 struct IPropertyProvider : IUnknown {

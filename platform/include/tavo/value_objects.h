@@ -1,16 +1,50 @@
 // Value objects of the base library: value lists and types, colours, fonts, borders, pictures.
 #pragma once
 
+#include <cstdint>
+
 #include "com/unknown.h"
+
+namespace tavo {
+struct Color;
+struct Font;
+}  // namespace tavo
+#include "orsa/string.h"
+#include "tavo/base_values.h"
+#include "tavo/interface_ptr.h"
+#include "tavo/local_string.h"
+
+#define TAVO_VALUE_API __attribute__((visibility("default")))
+
+struct PaletteRecord;
 
 // Values and lists made by a platform class.
 struct IValueFactory : IUnknown {
     static constexpr GUID iid = com::guid("A89A27EA-9190-4F45-BA27-B6A3287E26A8");
 };
 
-// A list of values (the choices of a property editor).
+// A list of values (the choices of a property editor), and the platform's knowledge
+// of its standard properties (StandardPropertyCode: 0 horizontal alignment,
+// 1 vertical alignment, 5 title, 8 picture placement, 9 picture stretch, 10 picture).
 struct IValueList : IUnknown {
     static constexpr GUID iid = com::guid("7B05864B-A85B-4FC3-828D-86C4DC9EC572");
+    // Fills the palette record of a standard property; nothing for an unknown code.
+    virtual void describeProperty(std::int32_t code, PaletteRecord& record) = 0;  // 3
+    // The value type id of a standard property; untouched for an unknown code.
+    virtual void getValueType(std::int32_t code, GUID& type) = 0;  // 4
+    // Prepares a palette editor for a standard property.
+    virtual void setupEditor(std::int32_t code, IUnknown* editor, IUnknown* context, std::int32_t option,
+                             IUnknown* extra) = 0;  // 5
+    virtual void reserved6() {}
+    virtual void reserved7() {}
+    virtual void reserved8() {}
+    virtual void reserved9() {}
+    virtual void reserved10() {}
+    // Appends an item (a choice) to the list; the list keeps a reference.
+    virtual void addItem(IUnknown* item) = 0;  // 11
+    virtual std::int32_t getItemCount() = 0;   // 12
+    // The item at `index` (not counted), or null.
+    virtual IUnknown* getItem(std::int32_t index) = 0;  // 13
 };
 
 // Script value type information.
@@ -26,11 +60,15 @@ struct IMethodCallInfo : IUnknown {
 // A colour property value.
 struct IColorValue : IUnknown {
     static constexpr GUID iid = com::guid("9CD510C3-ABFC-11D4-9434-004095E12FC7");
+    virtual void setColor(const tavo::Color& colour) = 0;  // 3
+    virtual void getColor(tavo::Color& colour) = 0;        // 4
 };
 
 // A font property value.
 struct IFontValue : IUnknown {
     static constexpr GUID iid = com::guid("9CD510C4-ABFC-11D4-9434-004095E12FC7");
+    virtual void setFont(const tavo::Font& font) = 0;  // 3
+    virtual void getFont(tavo::Font& font) = 0;        // 4
 };
 
 // A border property value.
@@ -53,9 +91,14 @@ struct IImageStrip : IUnknown {
     static constexpr GUID iid = com::guid("36ABA6D0-DA61-11D4-84C5-008048DA06DF");
 };
 
-// A picture in a value list.
+// A picture in a value list; the same object answers IStyleChoiceList for its value
+// and text.
 struct IPictureChoice : IUnknown {
     static constexpr GUID iid = com::guid("9C4B74E9-CE58-4964-94B5-5DE411B1DC34");
+    // The image shown for the choice (kept with a reference; null none).
+    virtual void setPicture(IUnknown* image) = 0;  // 3
+    // The image (not counted), or null.
+    virtual IUnknown* getPicture() = 0;  // 4
 };
 
 // A bitmap image.
@@ -72,5 +115,10 @@ namespace tavo {
 // A multi-language string value.
 struct ILocalString : IUnknown {
     static constexpr GUID iid = com::guid("FD68C620-4B24-11D4-9415-008048DA11F9");
+    virtual void setValue(const LocalWString& text) = 0;  // 3
+    virtual void getValue(LocalWString& text) = 0;        // 4
 };
+
+// A new multi-language string value holding `text`.
+TAVO_VALUE_API InterfacePtr<ILocalString> create_local_str_val(const LocalWString& text);
 }  // namespace tavo
