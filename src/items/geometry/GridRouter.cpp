@@ -49,42 +49,94 @@ class GridPathSearch {
     }
 
     // The goal is reached at any grid point within one step of it, worked out in
-    // single precision.
-    bool reachesGoal(std::int32_t i, std::int32_t j) const {
-        const float dx = static_cast<float>(start_.x + std::int64_t{step_} * i - goal_.x);
-        const float dy = static_cast<float>(start_.y + std::int64_t{step_} * j - goal_.y);
-        return dx * dx + dy * dy <= static_cast<float>(step_) * static_cast<float>(step_);
+    // single precision. Points farther off on either axis cannot pass, which the
+    // integer test settles first.
+    bool reachesGoalAt(std::int64_t x, std::int64_t y) const {
+        const std::int64_t dx = x - goal_.x, dy = y - goal_.y;
+        if (dx > step_ || dx < -step_ || dy > step_ || dy < -step_) return false;
+        const float fx = static_cast<float>(dx), fy = static_cast<float>(dy);
+        return fx * fx + fy * fy <= static_cast<float>(step_) * static_cast<float>(step_);
+    }
+    bool cellReachesGoal(std::int32_t i, std::int32_t j) const {
+        return reachesGoalAt(start_.x + std::int64_t{step_} * i, start_.y + std::int64_t{step_} * j);
+    }
+
+    // A wave's cells, packed; `cells` only grows, `size` says how many are in use.
+    struct Wave {
+        std::vector<std::uint64_t> cells;
+        std::size_t size = 0;
+    };
+
+    // The first neighbour, in the order of the cells by (x, y) and of the
+    // neighbours, that reaches the goal; false when none does.
+    bool findGoalCell(Wave& wave) {
+        std::sort(wave.cells.begin(), wave.cells.begin() + static_cast<std::ptrdiff_t>(wave.size));
+        for (std::size_t k = 0; k < wave.size; ++k)
+            for (const auto& n : kNeighbours) {
+                const std::int32_t ni = cellI(wave.cells[k]) + n.di, nj = cellJ(wave.cells[k]) + n.dj;
+                if (cellReachesGoal(ni, nj)) {
+                    goalI_ = ni;
+                    goalJ_ = nj;
+                    return true;
+                }
+            }
+        return false;
     }
 
     // Spreads wave after wave until a neighbour reaches the goal; false when a wave
     // comes out empty. On a square grid a cell's neighbours lie in the waves before
     // and after its own, so "already reached" is the test against both.
+    //
+    // Which cells make up the next wave does not depend on the order in which the
+    // cells of a wave are visited, and neither does whether one of them reaches the
+    // goal; only which neighbour reaches it first does. So a wave is visited as it
+    // came, and sorted only once it is known to reach the goal.
     bool spreadWaves() {
-        std::vector<std::uint64_t> wave{packCell(0, 0)}, next;
+        Wave wave, next;
+        wave.cells.push_back(packCell(0, 0));
+        wave.size = 1;
         if (cells_.inArea(0, 0)) cells_.at(0, 0) = 0;
         for (std::int32_t w = 0;; ++w) {
-            next.clear();
-            std::sort(wave.begin(), wave.end());
-            for (const std::uint64_t key : wave) {
-                const std::int32_t i = cellI(key), j = cellJ(key);
-                for (const auto& n : kNeighbours) {
-                    const std::int32_t ni = i + n.di, nj = j + n.dj;
-                    if (reachesGoal(ni, nj)) {
-                        goalI_ = ni;
-                        goalJ_ = nj;
-                        goalWave_ = w;
-                        return true;
-                    }
-                    if (!cells_.inArea(ni, nj)) continue;
-                    std::int32_t& cell = cells_.at(ni, nj);
-                    if (cell != GridCells::kFree) continue;
-                    cell = w + 1;
-                    next.push_back(packCell(ni, nj));
-                }
+            if (spreadWave(wave, w, next)) {
+                goalWave_ = w;
+                return findGoalCell(wave);
             }
-            if (next.empty()) return false;
-            wave.swap(next);
+            if (next.size == 0) return false;
+            std::swap(wave, next);
         }
+    }
+
+    // Puts the cells first reached from wave w into `next`; true, leaving the rest,
+    // as soon as a neighbour reaches the goal. A neighbour can reach the goal only
+    // from a cell within two steps of it on both axes, and the goal ends the search,
+    // so such a cell's neighbours are tested for it before any is entered. Entering
+    // is written without a branch on whether the cell was free, which a breadth-first
+    // front cannot predict.
+    bool spreadWave(const Wave& wave, std::int32_t w, Wave& next) {
+        if (next.cells.size() < 4 * wave.size) next.cells.resize(4 * wave.size);
+        std::uint64_t* out = next.cells.data();
+        std::size_t count = 0;
+        const std::int64_t reach = 2 * std::int64_t{step_};
+        for (std::size_t k = 0; k < wave.size; ++k) {
+            const std::uint64_t key = wave.cells[k];
+            const std::int32_t i = cellI(key), j = cellJ(key);
+            const std::int64_t x = start_.x + std::int64_t{step_} * i, y = start_.y + std::int64_t{step_} * j;
+            if (std::llabs(x - goal_.x) <= reach && std::llabs(y - goal_.y) <= reach) {
+                for (const auto& n : kNeighbours)
+                    if (reachesGoalAt(x + std::int64_t{step_} * n.di, y + std::int64_t{step_} * n.dj)) return true;
+            }
+            for (const auto& n : kNeighbours) {
+                const std::int32_t ni = i + n.di, nj = j + n.dj;
+                if (!cells_.inArea(ni, nj)) continue;
+                std::int32_t& cell = cells_.at(ni, nj);
+                const bool fresh = cell == GridCells::kFree;
+                cell = fresh ? w + 1 : cell;
+                out[count] = packCell(ni, nj);
+                count += fresh ? 1 : 0;
+            }
+        }
+        next.size = count;
+        return false;
     }
 
     bool isTurn(const tavo::Point& a, const tavo::Point& b, const tavo::Point& c) const {

@@ -26,7 +26,8 @@ std::int32_t clampIndex(std::int64_t v) {
 }  // namespace
 
 GridCells::GridCells(const tavo::Point& origin, std::int32_t step, const tavo::Rect& area,
-                     const std::vector<tavo::Rect>& obstacles) {
+                     const std::vector<tavo::Rect>& obstacles)
+    : origin_(origin), step_(step), area_(area) {
     // Grid indices of the points x with left <= x < right, and the same for y.
     auto range = [&](std::int32_t lo, std::int32_t hi, std::int32_t o, std::int32_t& first, std::int32_t& last) {
         first = clampIndex(firstIndexFrom(lo, o, step));
@@ -39,42 +40,44 @@ GridCells::GridCells(const tavo::Point& origin, std::int32_t step, const tavo::R
         iHi_ = jHi_ = -1;
         return;
     }
+    tilesX_ = ((std::int64_t{iHi_} - iLo_) >> kTileShift) + 1;
+    tilesY_ = ((std::int64_t{jHi_} - jLo_) >> kTileShift) + 1;
+    buildBucketIndex(obstacles);
 
-    boxes_.reserve(obstacles.size());
-    for (const auto& r : obstacles) {
-        std::int32_t i0, i1, j0, j1;
-        range(r.left, r.right, origin.x, i0, i1);
-        range(r.top, r.bottom, origin.y, j0, j1);
-        i0 = std::max(i0, iLo_);
-        i1 = std::min(i1, iHi_);
-        j0 = std::max(j0, jLo_);
-        j1 = std::min(j1, jHi_);
-        if (i0 > i1 || j0 > j1) continue;
-        boxes_.push_back({i0 - iLo_, j0 - jLo_, i1 - iLo_ + 1, j1 - jLo_ + 1});
+    plain_ = tilesX_ * tilesY_ <= kPlainTableLimit;
+    if (plain_) {
+        plainTable_.assign(static_cast<std::size_t>(tilesX_ * tilesY_), nullptr);
+    } else {
+        hashShift_ = 64 - 6;  // 64 slots to begin with
+        hashKeys_.assign(std::size_t{1} << (64 - hashShift_), kNoKey);
+        hashTiles_.assign(hashKeys_.size(), nullptr);
     }
-    buildBucketIndex();
-
-    tableShift_ = 64 - 6;  // 64 slots to begin with
-    tableKeys_.assign(std::size_t{1} << (64 - tableShift_), kNoKey);
-    tableTiles_.assign(tableKeys_.size(), -1);
 }
 
-void GridCells::buildBucketIndex() {
-    const std::int64_t tilesX = ((std::int64_t{iHi_} - iLo_) >> kTileShift) + 1;
-    const std::int64_t tilesY = ((std::int64_t{jHi_} - jLo_) >> kTileShift) + 1;
-    // Coarse enough that the index stays about as large as the obstacle list.
+void GridCells::buildBucketIndex(const std::vector<tavo::Rect>& obstacles) {
+    boxes_.reserve(obstacles.size());
+    for (const auto& r : obstacles) {
+        const tavo::Rect clipped{std::max(r.left, area_.left), std::max(r.top, area_.top),
+                                 std::min(r.right, area_.right), std::min(r.bottom, area_.bottom)};
+        if (!clipped.isEmpty()) boxes_.push_back(clipped);
+    }
+    // Buckets at least a tile wide, and coarse enough that the index stays about as
+    // large as the obstacle list.
+    const std::int64_t width = std::int64_t{area_.right} - area_.left, height = std::int64_t{area_.bottom} - area_.top;
     const std::int64_t limit = std::max<std::int64_t>(1024, 4 * static_cast<std::int64_t>(boxes_.size()));
-    auto count = [](std::int64_t tiles, std::int64_t per) { return (tiles + per - 1) / per; };
-    while (count(tilesX, bucketTiles_) * count(tilesY, bucketTiles_) > limit) bucketTiles_ *= 2;
-    bucketsX_ = static_cast<std::int32_t>(count(tilesX, bucketTiles_));
-    bucketsY_ = static_cast<std::int32_t>(count(tilesY, bucketTiles_));
+    while ((std::int64_t{1} << bucketShift_) < std::int64_t{kTileSide} * step_) ++bucketShift_;
+    auto count = [this](std::int64_t extent) { return ((extent - 1) >> bucketShift_) + 1; };
+    while (count(width) * count(height) > limit) ++bucketShift_;
+    bucketsX_ = static_cast<std::int32_t>(count(width));
+    bucketsY_ = static_cast<std::int32_t>(count(height));
 
-    const std::int32_t span = kTileShift;
-    auto forEachBucket = [&](const CellBox& b, auto&& visit) {
-        const std::int32_t bx0 = (b.i0 >> span) / bucketTiles_, bx1 = ((b.i1 - 1) >> span) / bucketTiles_;
-        const std::int32_t by0 = (b.j0 >> span) / bucketTiles_, by1 = ((b.j1 - 1) >> span) / bucketTiles_;
-        for (std::int32_t by = by0; by <= by1; ++by)
-            for (std::int32_t bx = bx0; bx <= bx1; ++bx) visit(std::size_t(by) * bucketsX_ + bx);
+    auto forEachBucket = [&](const tavo::Rect& b, auto&& visit) {
+        const std::int64_t bx0 = (std::int64_t{b.left} - area_.left) >> bucketShift_;
+        const std::int64_t bx1 = (std::int64_t{b.right} - 1 - area_.left) >> bucketShift_;
+        const std::int64_t by0 = (std::int64_t{b.top} - area_.top) >> bucketShift_;
+        const std::int64_t by1 = (std::int64_t{b.bottom} - 1 - area_.top) >> bucketShift_;
+        for (std::int64_t by = by0; by <= by1; ++by)
+            for (std::int64_t bx = bx0; bx <= bx1; ++bx) visit(std::size_t(by * bucketsX_ + bx));
     };
     bucketStart_.assign(std::size_t(bucketsX_) * bucketsY_ + 1, 0);
     for (const auto& b : boxes_) forEachBucket(b, [&](std::size_t k) { ++bucketStart_[k + 1]; });
@@ -85,78 +88,79 @@ void GridCells::buildBucketIndex() {
         forEachBucket(boxes_[n], [&](std::size_t k) { bucketBoxes_[fill[k]++] = static_cast<std::int32_t>(n); });
 }
 
+void GridCells::markObstacle(std::int32_t* tile, std::int32_t ti, std::int32_t tj, const tavo::Rect& r) const {
+    // The tile's cells relative to the area's first cell, and the obstacle's.
+    const std::int64_t ti0 = std::int64_t{ti} << kTileShift, tj0 = std::int64_t{tj} << kTileShift;
+    const std::int64_t i0 = std::max(firstIndexFrom(r.left, origin_.x, step_) - iLo_, ti0);
+    const std::int64_t i1 = std::min(firstIndexFrom(r.right, origin_.x, step_) - iLo_, ti0 + kTileSide);
+    const std::int64_t j0 = std::max(firstIndexFrom(r.top, origin_.y, step_) - jLo_, tj0);
+    const std::int64_t j1 = std::min(firstIndexFrom(r.bottom, origin_.y, step_) - jLo_, tj0 + kTileSide);
+    for (std::int64_t j = j0; j < j1; ++j)
+        for (std::int64_t i = i0; i < i1; ++i)
+            tile[cellOffset(static_cast<std::int32_t>(i), static_cast<std::int32_t>(j))] = kBlocked;
+}
+
 std::size_t GridCells::slotOf(std::uint64_t key) const {
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> tableShift_);
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> hashShift_);
 }
 
-std::int32_t GridCells::findTile(std::uint64_t key) const {
-    if (key == cachedKey_) return cachedTile_;
-    const std::size_t mask = tableKeys_.size() - 1;
+std::int32_t* GridCells::findHashedTile(std::uint64_t key) const {
+    const std::size_t mask = hashKeys_.size() - 1;
     for (std::size_t s = slotOf(key);; s = (s + 1) & mask) {
-        if (tableKeys_[s] == key) {
-            cachedKey_ = key;
-            cachedTile_ = tableTiles_[s];
-            return cachedTile_;
-        }
-        if (tableKeys_[s] == kNoKey) return -1;
+        if (hashKeys_[s] == key) return hashTiles_[s];
+        if (hashKeys_[s] == kNoKey) return nullptr;
     }
 }
 
-void GridCells::growTileTable() {
-    std::vector<std::uint64_t> keys(tableKeys_.size() * 2, kNoKey);
-    std::vector<std::int32_t> tiles(keys.size(), -1);
-    --tableShift_;
-    const std::size_t mask = keys.size() - 1;
-    for (std::size_t n = 0; n < tableKeys_.size(); ++n) {
-        if (tableKeys_[n] == kNoKey) continue;
-        std::size_t s = slotOf(tableKeys_[n]);
-        while (keys[s] != kNoKey) s = (s + 1) & mask;
-        keys[s] = tableKeys_[n];
-        tiles[s] = tableTiles_[n];
+void GridCells::insertHashed(std::uint64_t key, std::int32_t* tile) {
+    if (2 * (hashedCount_ + 1) > hashKeys_.size()) {
+        std::vector<std::uint64_t> keys(hashKeys_.size() * 2, kNoKey);
+        std::vector<std::int32_t*> tiles(keys.size(), nullptr);
+        keys.swap(hashKeys_);
+        tiles.swap(hashTiles_);
+        --hashShift_;
+        hashedCount_ = 0;
+        for (std::size_t n = 0; n < keys.size(); ++n)
+            if (keys[n] != kNoKey) insertHashed(keys[n], tiles[n]);
     }
-    tableKeys_.swap(keys);
-    tableTiles_.swap(tiles);
-}
-
-std::int32_t GridCells::makeTile(std::int32_t ti, std::int32_t tj) {
-    if (2 * (tileCount_ + 1) > tableKeys_.size()) growTileTable();
-    const std::uint64_t key = tileKey(ti, tj);
-    const std::size_t mask = tableKeys_.size() - 1;
+    const std::size_t mask = hashKeys_.size() - 1;
     std::size_t s = slotOf(key);
-    while (tableKeys_[s] != kNoKey) s = (s + 1) & mask;
-    const auto tile = static_cast<std::int32_t>(tileCount_++);
-    tableKeys_[s] = key;
-    tableTiles_[s] = tile;
-    cachedKey_ = key;
-    cachedTile_ = tile;
+    while (hashKeys_[s] != kNoKey) s = (s + 1) & mask;
+    hashKeys_[s] = key;
+    hashTiles_[s] = tile;
+    ++hashedCount_;
+}
 
-    const std::size_t base = std::size_t(tile) * kTileCells;
-    cells_.resize(base + kTileCells, kFree);
-    const std::int32_t ti0 = ti << kTileShift, tj0 = tj << kTileShift;
-    const std::size_t bucket = std::size_t(tj / bucketTiles_) * bucketsX_ + ti / bucketTiles_;
-    for (std::int32_t k = bucketStart_[bucket]; k < bucketStart_[bucket + 1]; ++k) {
-        const CellBox& b = boxes_[bucketBoxes_[k]];
-        const std::int32_t i0 = std::max(b.i0, ti0), i1 = std::min(b.i1, ti0 + kTileSide);
-        const std::int32_t j0 = std::max(b.j0, tj0), j1 = std::min(b.j1, tj0 + kTileSide);
-        for (std::int32_t j = j0; j < j1; ++j)
-            for (std::int32_t i = i0; i < i1; ++i) cells_[base + cellOffset(i, j)] = kBlocked;
+std::int32_t* GridCells::newTileStorage() {
+    if (usedInBlock_ == kTilesPerBlock) {
+        blocks_.push_back(std::make_unique_for_overwrite<std::int32_t[]>(std::size_t{kTilesPerBlock} * kTileCells));
+        usedInBlock_ = 0;
     }
+    return blocks_.back().get() + std::size_t(usedInBlock_++) * kTileCells;
+}
+
+std::int32_t* GridCells::makeTile(std::int32_t ti, std::int32_t tj) {
+    std::int32_t* tile = newTileStorage();
+    std::fill(tile, tile + kTileCells, kFree);
+    // The model-unit span of the tile's in-area grid points, and its buckets.
+    const std::int64_t i0 = iLo_ + (std::int64_t{ti} << kTileShift), j0 = jLo_ + (std::int64_t{tj} << kTileShift);
+    const std::int64_t i1 = std::min<std::int64_t>(i0 + kTileSide - 1, iHi_);
+    const std::int64_t j1 = std::min<std::int64_t>(j0 + kTileSide - 1, jHi_);
+    const std::int64_t bx0 = (origin_.x + i0 * step_ - area_.left) >> bucketShift_;
+    const std::int64_t bx1 = (origin_.x + i1 * step_ - area_.left) >> bucketShift_;
+    const std::int64_t by0 = (origin_.y + j0 * step_ - area_.top) >> bucketShift_;
+    const std::int64_t by1 = (origin_.y + j1 * step_ - area_.top) >> bucketShift_;
+    for (std::int64_t by = by0; by <= by1; ++by)
+        for (std::int64_t bx = bx0; bx <= bx1; ++bx) {
+            const std::size_t bucket = std::size_t(by * bucketsX_ + bx);
+            for (std::int32_t k = bucketStart_[bucket]; k < bucketStart_[bucket + 1]; ++k)
+                markObstacle(tile, ti, tj, boxes_[bucketBoxes_[k]]);
+        }
+    if (plain_) plainTable_[std::size_t(tj) * tilesX_ + ti] = tile;
+    else insertHashed(tileKey(ti, tj), tile);
+    cachedKey_ = tileKey(ti, tj);
+    cachedTile_ = tile;
     return tile;
-}
-
-std::int32_t GridCells::value(std::int32_t i, std::int32_t j) const {
-    const std::int32_t ri = i - iLo_, rj = j - jLo_;
-    const std::int32_t tile = findTile(tileKey(ri >> kTileShift, rj >> kTileShift));
-    if (tile < 0) return kFree;  // nothing was written there yet
-    return cells_[std::size_t(tile) * kTileCells + cellOffset(ri, rj)];
-}
-
-std::int32_t& GridCells::at(std::int32_t i, std::int32_t j) {
-    const std::int32_t ri = i - iLo_, rj = j - jLo_;
-    const std::int32_t ti = ri >> kTileShift, tj = rj >> kTileShift;
-    std::int32_t tile = findTile(tileKey(ti, tj));
-    if (tile < 0) tile = makeTile(ti, tj);
-    return cells_[std::size_t(tile) * kTileCells + cellOffset(ri, rj)];
 }
 
 }  // namespace drafel

@@ -1,13 +1,17 @@
-// The cells of one grid search: the grid points start + step × (i, j) inside the
+// The cells of one grid search: the grid points origin + step × (i, j) inside the
 // search area, each free, blocked by an obstacle, or reached in a given wave.
 //
 // Cells live in square tiles of 32 × 32 that are made when the search first enters
 // them, so that a search costs what it visits rather than the whole area, and a
 // visited cell costs no allocation. A new tile marks its blocked cells at once from
-// the obstacles that a coarse bucket index lists for it.
+// the obstacles that a coarse bucket index lists for it, so that an obstacle far
+// from the search costs no more than its place in the index. Tiles are found
+// through a plain table when the area holds few enough of them, else through a hash
+// table.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "tavo/geometry.h"
@@ -29,48 +33,80 @@ class GridCells {
     }
     // The wave in which an in-area cell was reached, else kFree or kBlocked; a cell
     // of a tile not yet made reads as free.
-    std::int32_t value(std::int32_t i, std::int32_t j) const;
+    std::int32_t value(std::int32_t i, std::int32_t j) const {
+        const std::int32_t ri = i - iLo_, rj = j - jLo_;
+        const std::int32_t* tile = findTile(ri >> kTileShift, rj >> kTileShift);
+        return tile ? tile[cellOffset(ri, rj)] : kFree;
+    }
     // The same cell for writing; makes its tile when needed.
-    std::int32_t& at(std::int32_t i, std::int32_t j);
+    std::int32_t& at(std::int32_t i, std::int32_t j) {
+        const std::int32_t ri = i - iLo_, rj = j - jLo_;
+        const std::int32_t ti = ri >> kTileShift, tj = rj >> kTileShift;
+        std::int32_t* tile = findTile(ti, tj);
+        if (!tile) tile = makeTile(ti, tj);
+        return tile[cellOffset(ri, rj)];
+    }
 
   private:
     static constexpr std::int32_t kTileShift = 5;
     static constexpr std::int32_t kTileSide = 1 << kTileShift;
     static constexpr std::int32_t kTileCells = kTileSide * kTileSide;
+    static constexpr std::int32_t kTilesPerBlock = 16;
+    static constexpr std::int64_t kPlainTableLimit = 1 << 16;
     static constexpr std::uint64_t kNoKey = ~std::uint64_t{0};
 
-    struct CellBox {  // cells [i0, i1) × [j0, j1), relative to the area's first cell
-        std::int32_t i0, j0, i1, j1;
-    };
-
+    static std::int32_t cellOffset(std::int32_t ri, std::int32_t rj) {
+        return (rj & (kTileSide - 1)) * kTileSide + (ri & (kTileSide - 1));
+    }
     static std::uint64_t tileKey(std::int32_t ti, std::int32_t tj) {
         return (std::uint64_t(std::uint32_t(ti)) << 32) | std::uint32_t(tj);
     }
-    std::size_t slotOf(std::uint64_t key) const;
-    std::int32_t findTile(std::uint64_t key) const;
-    std::int32_t makeTile(std::int32_t ti, std::int32_t tj);
-    void growTileTable();
-    void buildBucketIndex();
-    std::int32_t cellOffset(std::int32_t ri, std::int32_t rj) const {
-        return (rj & (kTileSide - 1)) * kTileSide + (ri & (kTileSide - 1));
+
+    // A search asks for neighbouring cells one after another, so the last tile found
+    // is kept at hand.
+    std::int32_t* findTile(std::int32_t ti, std::int32_t tj) const {
+        const std::uint64_t key = tileKey(ti, tj);
+        if (key == cachedKey_) return cachedTile_;
+        std::int32_t* tile = plain_ ? plainTable_[std::size_t(tj) * tilesX_ + ti] : findHashedTile(key);
+        if (tile) {
+            cachedKey_ = key;
+            cachedTile_ = tile;
+        }
+        return tile;
     }
+    std::int32_t* findHashedTile(std::uint64_t key) const;
+    std::size_t slotOf(std::uint64_t key) const;
+    std::int32_t* makeTile(std::int32_t ti, std::int32_t tj);
+    std::int32_t* newTileStorage();
+    void insertHashed(std::uint64_t key, std::int32_t* tile);
+    void buildBucketIndex(const std::vector<tavo::Rect>& obstacles);
+    void markObstacle(std::int32_t* tile, std::int32_t ti, std::int32_t tj, const tavo::Rect& r) const;
 
+    tavo::Point origin_;
+    std::int32_t step_ = 1;
+    tavo::Rect area_;
     std::int32_t iLo_ = 0, iHi_ = -1, jLo_ = 0, jHi_ = -1;
-    std::vector<CellBox> boxes_;
+    std::int64_t tilesX_ = 0, tilesY_ = 0;
 
-    // Bucket index: the boxes overlapping each square of bucketTiles_ × bucketTiles_ tiles.
-    std::int32_t bucketTiles_ = 1, bucketsX_ = 0, bucketsY_ = 0;
+    // Bucket index: the obstacles, clipped to the area, that overlap each square of
+    // 2^bucketShift_ model units from the area's corner.
+    std::vector<tavo::Rect> boxes_;
+    std::int32_t bucketShift_ = 0, bucketsX_ = 0, bucketsY_ = 0;
     std::vector<std::int32_t> bucketStart_, bucketBoxes_;
 
-    // Tiles by their key in an open-addressed table; the last one found is cached,
-    // since a search asks for neighbouring cells one after another.
-    std::vector<std::uint64_t> tableKeys_;
-    std::vector<std::int32_t> tableTiles_;
-    std::size_t tileCount_ = 0;
-    std::int32_t tableShift_ = 0;
-    std::vector<std::int32_t> cells_;
+    bool plain_ = false;
+    std::vector<std::int32_t*> plainTable_;
+    std::vector<std::uint64_t> hashKeys_;
+    std::vector<std::int32_t*> hashTiles_;
+    std::size_t hashedCount_ = 0;
+    std::int32_t hashShift_ = 0;
+
+    // Tile storage, a block of tiles at a time; blocks never move.
+    std::vector<std::unique_ptr<std::int32_t[]>> blocks_;
+    std::int32_t usedInBlock_ = kTilesPerBlock;
+
     mutable std::uint64_t cachedKey_ = kNoKey;
-    mutable std::int32_t cachedTile_ = -1;
+    mutable std::int32_t* cachedTile_ = nullptr;
 };
 
 }  // namespace drafel

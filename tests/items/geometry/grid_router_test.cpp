@@ -38,6 +38,26 @@ TEST(GridPath, AroundAnObstacleTheUpperWayComesFirst) {
               (Points{{10, 50}, {10, 29}, {94, 29}, {94, 50}}));
 }
 
+// The same searches in areas small enough for a plain table of cell tiles and so
+// large that the tiles are hashed; the longer ones cross many tiles.
+TEST(GridPath, SameRoutesWhateverTheSizeOfTheArea) {
+    const struct {
+        Point start, goal;
+        std::vector<Rect> obstacles;
+        Points route;
+    } cases[] = {
+        {{10, 50}, {94, 50}, {{40, 30, 70, 70}}, {{10, 50}, {10, 29}, {94, 29}, {94, 50}}},
+        {{10, 10}, {290, 290}, {}, {{10, 10}, {290, 10}, {290, 290}}},
+        {{10, 10}, {710, 710}, {}, {{10, 10}, {710, 10}, {710, 710}}},
+        // A wall over several tiles, from above the area down to y 600: round its foot.
+        {{10, 10}, {710, 10}, {{100, -50, 200, 600}}, {{10, 10}, {10, 605}, {710, 605}, {710, 10}}},
+    };
+    for (const Rect area : {Rect{0, 0, 800, 800}, Rect{0, 0, 1000000, 1000000}})
+        for (const auto& c : cases)
+            EXPECT_EQ(drafel::findGridPath(c.start, c.goal, 7, area, c.obstacles), c.route)
+                << testing::PrintToString(area) << " to " << testing::PrintToString(c.goal);
+}
+
 TEST(GridPath, GoalCellMayLieInAnObstacleOrOutsideTheArea) {
     const Points expected{{10, 10}, {10, 12}, {36, 12}};
     EXPECT_EQ(drafel::findGridPath({10, 10}, {36, 12}, 7, kOpenArea, {{28, 0, 60, 30}}), expected);
