@@ -110,6 +110,19 @@ RoutePointList scene(std::vector<drafel::RoutePointRect> points, tavo::Size exte
     return RoutePointList(std::move(points), extent);
 }
 
+TEST(RoutingScene, AreaAndObstaclesOfTheSearch) {
+    EXPECT_EQ(drafel::routingArea({300, 203}), (Rect{0, 0, 375, 253}));  // 5/4, truncated
+    const auto schema = scene({{kA, kItemA}, {kB, kItemB}, {kC, kItemC}});
+    // Every route point, end items included, grown by step / 2 + 1.
+    EXPECT_EQ(drafel::routingObstacleRects(schema, 7),
+              (std::vector<Rect>{{16, 36, 64, 64}, {196, 36, 244, 64}, {96, 16, 144, 84}}));
+    EXPECT_EQ(drafel::routingObstacleRects(schema, 4).front(), (Rect{17, 37, 63, 63}));
+    // The touch tests' list: the line's own items shrunk by 1, the others grown.
+    std::vector<Rect> rects;
+    schema.collectObstacleRects(rects, kA, kB, 5);
+    EXPECT_EQ(rects, (std::vector<Rect>{{21, 41, 59, 59}, {201, 41, 239, 59}, {95, 15, 145, 85}}));
+}
+
 TEST(GridApproach, OffsetShrinksWhenAnApproachPointFallsIntoTheOtherItem) {
     const struct {
         Rect end;
