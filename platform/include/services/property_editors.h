@@ -17,7 +17,8 @@
 struct IChoiceEditor : IUnknown {
     static constexpr GUID iid = com::guid("103E3E6D-F9C7-4C5C-A82B-857387E59971");
     virtual void setFirstFlag(bool flag) = 0;  // 3
-    virtual void reserved4() {}
+    // How many rows the open list shows.
+    virtual void setListRows(std::int32_t rows) = 0;  // 4
     virtual void reserved5() {}
     virtual void reserved6() {}
     virtual void reserved7() {}
@@ -121,6 +122,12 @@ struct IChoiceEditor : IUnknown {
     virtual void setChoiceFlags(std::int32_t first, std::int32_t second) = 0;  // 103
 };
 
+// Options of the palette's picture editor.
+struct IPictureEditorOptions : IUnknown {
+    static constexpr GUID iid = com::guid("6C2F4E18-93A7-4B5D-8E0C-1A7D3F5B2E94");
+    virtual void setOption(std::int32_t option) = 0;  // 3
+};
+
 // The palette editor of a font.
 struct IFontEditor : IUnknown {
     static constexpr GUID iid = com::guid("690612C9-446C-43D8-983C-E3E549CD12A5");
@@ -148,14 +155,16 @@ class TIKO_API PropertyEditor : public com::ComObjectRoot,
                                 public IChoiceEditor,
                                 public PropertyEditorPart,
                                 public FontEditorPart,
-                                public ILocalStringEditor {
+                                public ILocalStringEditor,
+                                public IPictureEditorOptions {
   public:
     enum Facet : unsigned {
         kChoice = 1,
         kProperty = 2,
         kFont = 4,
         kLocalString = 8,
-        kAllFacets = 15,
+        kPictureOptions = 16,
+        kAllFacets = 31,
     };
     static const com::InterfaceEntry* interfaceMap();
     // A new editor (one reference) answering the interfaces of `facets`.
@@ -177,6 +186,7 @@ class TIKO_API PropertyEditor : public com::ComObjectRoot,
     void noteStandardSetup(std::int32_t code) { standardSetups_.push_back(code); }
 
     void setFirstFlag(bool flag) override;
+    void setListRows(std::int32_t rows) override;
     void setReadOnly(bool readOnly) override;
     void setMultiLine(bool multiLine) override;
     void setMode(std::int32_t mode) override;
@@ -189,6 +199,7 @@ class TIKO_API PropertyEditor : public com::ComObjectRoot,
     void setEditorFlag(bool flag) override;
     void setEditorRecord(const PropertyEditorRecord& record) override;
     void setSchemaContext(IUnknown* context) override;
+    void setOption(std::int32_t option) override;
 
   protected:
     PropertyEditor() = default;

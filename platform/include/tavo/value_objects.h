@@ -13,6 +13,7 @@ struct Font;
 #include "tavo/base_values.h"
 #include "tavo/interface_ptr.h"
 #include "tavo/local_string.h"
+#include "tavo/url.h"
 
 #define TAVO_VALUE_API __attribute__((visibility("default")))
 
@@ -79,6 +80,8 @@ struct IBorderValue : IUnknown {
 // A picture property value.
 struct IPictureValue : IUnknown {
     static constexpr GUID iid = com::guid("A94DED2B-D473-4394-AC44-51501435CCEF");
+    virtual void setPicture(const tavo::TqPicture& picture) = 0;  // 3
+    virtual void getPicture(tavo::TqPicture& picture) = 0;        // 4
 };
 
 // A line-style value giving pictures for line drawing.

@@ -124,6 +124,7 @@ const com::InterfaceEntry* PropertyEditor::interfaceMap() {
                                               facetEntry<IPropertyEditor, kProperty>(),
                                               facetEntry<IFontEditor, kFont>(),
                                               facetEntry<ILocalStringEditor, kLocalString>(),
+                                              facetEntry<IPictureEditorOptions, kPictureOptions>(),
                                               com::endOfMap()};
     return map;
 }
@@ -152,6 +153,8 @@ IValueList* PropertyEditor::choiceList() {
 }
 
 void PropertyEditor::setFirstFlag(bool flag) { record("setFirstFlag:" + flagText(flag)); }
+
+void PropertyEditor::setListRows(std::int32_t rows) { record("setListRows:" + std::to_string(rows)); }
 
 void PropertyEditor::setReadOnly(bool readOnly) {
     readOnly_ = readOnly;
@@ -201,5 +204,7 @@ void PropertyEditor::setSchemaContext(IUnknown* context) {
     schemaContext_.assign(context);
     record(context ? "setSchemaContext" : "setSchemaContext:null");
 }
+
+void PropertyEditor::setOption(std::int32_t option) { record("setOption:" + std::to_string(option)); }
 
 }  // namespace platform

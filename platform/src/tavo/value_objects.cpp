@@ -1,5 +1,5 @@
-// The value objects that property values carry: colours, fonts and multi-language
-// strings.
+// The value objects that property values carry: colours, fonts, pictures and
+// multi-language strings.
 #include "tavo/value_objects.h"
 
 #include "com/object.h"
@@ -47,10 +47,25 @@ class LocalStringValue : public com::ComObjectRoot, public ILocalString {
     LocalWString text_;
 };
 
+class PictureValue : public com::ComObjectRoot, public IPictureValue {
+  public:
+    static const com::InterfaceEntry* interfaceMap() {
+        static const com::InterfaceEntry map[] = {com::entry<PictureValue, IPictureValue>(), com::endOfMap()};
+        return map;
+    }
+    void setPicture(const TqPicture& picture) override { picture_ = picture; }
+    void getPicture(TqPicture& picture) override { picture = picture_; }
+
+  private:
+    TqPicture picture_;
+};
+
 platform::PlatformClassRegistration colorValueClass{com::guid("9CD510C5-ABFC-11D4-9434-004095E12FC7"),
                                                     &com::createInstance<ColorValue>, {}, "ColorValue"};
 platform::PlatformClassRegistration fontValueClass{com::guid("9CD510C6-ABFC-11D4-9434-004095E12FC7"),
                                                    &com::createInstance<FontValue>, {}, "FontValue"};
+platform::PlatformClassRegistration pictureValueClass{com::guid("85D76168-7B84-4321-89CC-E04A68E81047"),
+                                                      &com::createInstance<PictureValue>, {}, "PictureValue"};
 
 }  // namespace
 
