@@ -17,6 +17,7 @@ class LocaleKeySet {
     LocaleKeySet() = default;
     // Only these keys ("#" stands for the language-less text).
     LocaleKeySet(std::initializer_list<orsa::BasicString> keys) : every_(false), keys_(keys) {}
+    static LocaleKeySet all() { return LocaleKeySet(); }
 
     bool coversEveryLanguage() const { return every_; }
     bool contains(const orsa::BasicString& key) const {
