@@ -1,29 +1,66 @@
-// Script event handlers of an item.
-//
-// Placeholder bodies: an item without events, until event handlers are built in
-// this file.
+// Script event handlers of an item: the handler names the model keeps per event,
+// reported to the platform and offered to the property lists of the route points.
+// Which events there are is the model's business; an item whose model has no
+// events interface has no events.
+#include "control/ISchemaOwner.h"
 #include "items/SchemaItem.h"
 
 namespace drafel {
 
-std::int32_t SchemaItem::getEventCount() { return 0; }
+namespace {
 
-void SchemaItem::getEventNames(std::int32_t, StringTriple&) {}
+bool isEventIndex(std::int32_t index, std::int32_t count) { return index >= 0 && index < count; }
 
-orsa::BasicString& SchemaItem::getEventHandler(orsa::BasicString& name, std::int32_t) {
-    name = orsa::BasicString();
+}  // namespace
+
+IEventHandlersModel* SchemaItem::getEventHandlersModel() {
+    // The model keeps its interface for as long as it lives, so the pointer stays
+    // good after our reference goes.
+    return modelAs<IEventHandlersModel>().get();
+}
+
+// --- IItemEventHandlers: the platform's view, bound-checked -------------------------
+
+std::int32_t SchemaItem::getEventCount() {
+    IEventHandlersModel* handlers = getEventHandlersModel();
+    return handlers ? handlers->getEventCount() : 0;
+}
+
+void SchemaItem::getEventNames(std::int32_t index, StringTriple& names) {
+    IEventHandlersModel* handlers = getEventHandlersModel();
+    if (!handlers || !isEventIndex(index, handlers->getEventCount())) return;
+    PropertyDescriptor descriptor;
+    getEventDescriptor(index, descriptor);
+    names.first = descriptor.englishName;
+    names.second = descriptor.russianName;
+    names.third = descriptor.title;
+}
+
+orsa::BasicString& SchemaItem::getEventHandler(orsa::BasicString& name, std::int32_t index) {
+    IEventHandlersModel* handlers = getEventHandlersModel();
+    if (handlers && isEventIndex(index, handlers->getEventCount())) handlers->getEventHandler(name, index);
+    else name = orsa::BasicString();
     return name;
 }
 
-std::int32_t SchemaItem::countEventProperties() { return 0; }
+// --- the route points' event properties -----------------------------------------------
 
-orsa::BasicString& SchemaItem::getEventHandlerName(orsa::BasicString& name, std::int32_t) {
-    name = orsa::BasicString();
+std::int32_t SchemaItem::countEventProperties() {
+    // A plain flowchart has no script behind it, so it shows no events.
+    ISchemaOwner* owner = schemaOwner();
+    if (!owner || owner->isFlowchartMode()) return 0;
+    return getEventCount();
+}
+
+// The callers work out in-range indices, so these pass the index on unchecked.
+orsa::BasicString& SchemaItem::getEventHandlerName(orsa::BasicString& name, std::int32_t index) {
+    if (IEventHandlersModel* handlers = getEventHandlersModel()) handlers->getEventHandler(name, index);
+    else name = orsa::BasicString();
     return name;
 }
 
-void SchemaItem::setEventHandlerName(std::int32_t, const orsa::BasicString&) {}
-
-IEventHandlersModel* SchemaItem::getEventHandlersModel() { return nullptr; }
+void SchemaItem::setEventHandlerName(std::int32_t index, const orsa::BasicString& name) {
+    if (IEventHandlersModel* handlers = getEventHandlersModel()) handlers->setEventHandler(index, name);
+}
 
 }  // namespace drafel
