@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "orsa/string.h"
+#include "tavo/list_stream.h"
 
 namespace tavo {
 
@@ -68,8 +69,42 @@ class LocalWString {
             if (getString(e.first) != e.second) return false;
         return true;
     }
+    // Takes the texts of the languages of `keys` from `source` (a language the
+    // source lacks is removed here); the other languages stay as they are.
+    void merge(const LocalWString& source, const LocaleKeySet& keys) {
+        std::vector<orsa::BasicString> languages = keys.keys();
+        if (keys.coversEveryLanguage()) {
+            languages.clear();
+            for (auto& e : entries_) languages.push_back(e.first);
+            for (auto& e : source.entries_) languages.push_back(e.first);
+        }
+        for (auto& language : languages) setString(language, source.getString(language));
+    }
     const std::vector<Entry>& entries() const { return entries_; }
+    // The language and text pairs in their order.
+    const std::vector<Entry>& content() const { return entries_; }
     void clear() { entries_.clear(); }
+    // Stored form: one list of language key and text pairs in their order.
+    void serialize(ListOutStream& out) const {
+        out.putBeginOfList();
+        for (auto& [language, text] : entries_) {
+            out.put(language);
+            out.put(text);
+        }
+        out.putEndOfList();
+    }
+    // Throws tavo::StreamException on a damaged list; the string is then unchanged.
+    void deserialize(ListInStream& in) {
+        in.getBeginOfList();
+        LocalWString read;
+        while (!in.atEndOfList()) {
+            orsa::BasicString language = in.getString();
+            orsa::BasicString text = in.getString();
+            read.setString(language, text);
+        }
+        in.getEndOfList();
+        *this = std::move(read);
+    }
     friend bool operator==(const LocalWString&, const LocalWString&) = default;
 
   private:
