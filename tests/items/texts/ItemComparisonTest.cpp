@@ -172,11 +172,25 @@ TEST_F(ItemComparisonTest, EveryDifferingHandlerIsListedUnderItsEventTitle) {
                                    theirs(u"created")}));
 }
 
+TEST_F(ItemComparisonTest, KeyedLabelsAreTheTextsOfTheModulesBundle) {
+    tavo::TextTable::set("drafel", "IDS_STR_COMPARE_EVENT_HANDLER", u"Event handler");
+    tavo::TextTable::set("drafel", "IDS_PROP_HYPERLINK", u"Hyperlink");
+    Element a = addElement(kProcessingPointKind);
+    Element b = addElement(kProcessingPointKind);
+    setHandler(a, 0, u"Started");
+    a.model->setHyperlink(true);
+    EXPECT_EQ(report(a, b), (Lines{label(u"Event handler: Before start"), mine(u"Started"), theirs(u""),
+                                   label(u"Hyperlink"), mine(u"yes"), theirs(u"no")}));
+    tavo::TextTable::clear();
+}
+
 TEST_F(ItemComparisonTest, ItemsWithDifferentEventCountsDifferButListNoHandlers) {
     Element action = addElement(kActionPointKind);           // seven events
     Element subprocess = addElement(kSubprocessPointKind);   // six
     EXPECT_FALSE(equal(action, subprocess));
+    EXPECT_FALSE(equal(subprocess, action));
     EXPECT_TRUE(report(action, subprocess).empty());
+    EXPECT_TRUE(report(subprocess, action).empty());
 
     setHandler(action, 0, u"Started");
     action.model->setTabIndex(2);
