@@ -1,5 +1,6 @@
 // Routing and repair of connection lines on a regular layout of route points:
-// items 60 × 40 on a grid of 140 × 100, as many columns as rows.
+// items 60 × 40 on a grid of 140 × 100, in the fewest columns, at least as many as
+// rows, that fill every row (10 × 10, 40 × 25, 100 × 100).
 //
 // - RouteAroundOneItem: one line from an item in the middle row to the item two
 //   columns on, with the item between them in the way (a short grid search; the rest
@@ -38,7 +39,11 @@ struct Layout {
 
 Layout regularLayout(std::int32_t count, std::int32_t columns = 0) {
     Layout layout;
-    layout.columns = columns > 0 ? columns : static_cast<std::int32_t>(std::ceil(std::sqrt(double(count))));
+    if (columns <= 0) {
+        columns = static_cast<std::int32_t>(std::ceil(std::sqrt(double(count))));
+        while (count % columns != 0) ++columns;
+    }
+    layout.columns = columns;
     layout.rows = (count + layout.columns - 1) / layout.columns;
     std::vector<drafel::RoutePointRect> points;
     tavo::Size extent{0, 0};
@@ -96,7 +101,7 @@ struct SchemaLine {
 };
 
 struct RepairSchema {
-    Layout layout = regularLayout(1000, 40);
+    Layout layout = regularLayout(1000);
     std::vector<SchemaLine> lines;
 
     PortPair portsOf(const SchemaLine& l) const {
