@@ -1,0 +1,14 @@
+// Choices with a picture in the lists of the property palette's editors.
+#pragma once
+
+#include "com/unknown.h"
+#include "orsa/string.h"
+#include "tavo/value.h"
+
+namespace drafel {
+
+// Appends the choice {value, text, picture} to the choice list of `editor` (an
+// IChoiceEditor); nothing without a picture, or when the editor has no list.
+void addPictureChoice(IUnknown* editor, const tavo::Value& value, const orsa::BasicString& text, IUnknown* picture);
+
+}  // namespace drafel

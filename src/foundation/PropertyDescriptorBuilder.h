@@ -1,0 +1,18 @@
+// The one routine that fills the property palette's record of a property, used by
+// the control and by every item class.
+#pragma once
+
+#include "orsa/string.h"
+#include "services/property_palette.h"
+#include "tavo/text.h"
+
+namespace drafel {
+
+// Fills `record`: the category; the title up to the text's first line break and the
+// description after it (empty without one); with a name pair, the pair and the
+// names by language "en" and "ru"; kind 2, displayMode 3 and an empty default.
+// Without a pair the script names stay as they were; the other fields are untouched.
+void buildPropertyDescriptor(PaletteRecord& record, const orsa::BasicString& text, const orsa::BasicString& category,
+                             const tavo::TermPair* names);
+
+}  // namespace drafel
