@@ -1,0 +1,115 @@
+// DecorationItem: what the decoration adds to the comparison of two items and to
+// the difference report: the title's alignments, the picture with its placement
+// and stretch, the border and, in the report only, the shape.
+#include "services/comparison.h"
+#include "services/picture_comparer.h"
+#include "tavo/base_values.h"
+
+#include "foundation/Module.h"
+#include "items/DecorationItem.h"
+
+namespace drafel {
+
+namespace {
+
+// What the report reads of the other item.
+struct OtherDecoration {
+    tavo::InterfacePtr<IItemContentLayout> layout;
+    tavo::InterfacePtr<IDecorationShape> shape;  // empty for an item that is no decoration
+};
+
+OtherDecoration otherDecoration(IUnknown* other) {
+    OtherDecoration found;
+    if (auto base = tavo::queryInterface<ISchemaItemBase>(other)) {
+        found.layout = tavo::queryInterface<IItemContentLayout>(base.get());
+        found.shape = tavo::queryInterface<IDecorationShape>(base.get());
+    }
+    return found;
+}
+
+// A decoration has no border of its own, so each border stays the default one;
+// an item that is no decoration gives the default border too.
+tavo::TqBorder borderOf(IDecorationShape* shape) {
+    tavo::TqBorder border;
+    if (shape) shape->getBorder(border);
+    return border;
+}
+
+tavo::TqPicture pictureOf(IItemContentLayout& layout) {
+    tavo::TqPicture picture;
+    layout.getPictureValue(picture);
+    return picture;
+}
+
+}  // namespace
+
+bool DecorationItem::isEqualTo(IUnknown* other, IUnknown* comparer, const tavo::LocaleKeySet& languages) {
+    if (!SchemaItem::isEqualTo(other, comparer, languages)) return false;
+    const OtherDecoration them = otherDecoration(other);
+    auto values = tavo::queryInterface<IValueComparer>(comparer);
+    if (!them.layout || !values) return false;
+    IItemContentLayout& theirs = *them.layout;
+    if (getVAlign() != theirs.getVAlign() || getHorizontalAlign() != theirs.getHorizontalAlign() ||
+        getPicturePlacement() != theirs.getPicturePlacement() ||
+        getPictureStretchValue() != theirs.getPictureStretchValue())
+        return false;
+    tavo::TqPicture mine;
+    getPictureValue(mine);
+    if (mine != pictureOf(theirs)) return false;
+    // The shape, its mirror flags and its angle take no part.
+    return values->bordersEqual(borderOf(this), borderOf(them.shape.get()));
+}
+
+void DecorationItem::listDifferences(IUnknown* other, IUnknown* comparer, IUnknown* context,
+                                     const tavo::LocaleKeySet& languages, std::vector<DifferenceLine>& lines) {
+    SchemaItem::listDifferences(other, comparer, context, languages, lines);
+    auto collector = tavo::queryInterface<IDifferenceCollector>(comparer);
+    if (!collector) return;
+    const OtherDecoration them = otherDecoration(other);
+
+    const auto differsLine = [&](orsa::BasicString label) {
+        orsa::BasicString note;
+        collector->getNoteText(0, note);
+        lines.push_back({DifferenceLine::kLabel, std::move(label)});
+        lines.push_back({DifferenceLine::kNote, std::move(note)});
+    };
+    const auto standardLabel = [&](std::int32_t code) {
+        orsa::BasicString label;
+        collector->getStandardPropertyLabel(code, label);
+        return label;
+    };
+
+    if (them.layout) {
+        IItemContentLayout& theirs = *them.layout;
+        if (getHorizontalAlign() != theirs.getHorizontalAlign()) differsLine(standardLabel(0));
+        if (getVAlign() != theirs.getVAlign()) differsLine(standardLabel(1));
+        if (getPicturePlacement() != theirs.getPicturePlacement()) differsLine(standardLabel(8));
+        if (getPictureStretchValue() != theirs.getPictureStretchValue()) differsLine(standardLabel(9));
+        if (auto pictures = tavo::queryInterface<IPictureComparer>(comparer)) {
+            tavo::TqPicture mine;
+            getPictureValue(mine);
+            const tavo::TqPicture their = pictureOf(theirs);
+            if (!pictures->areEqual(mine, their)) {
+                lines.push_back({DifferenceLine::kLabel, standardLabel(10)});
+                orsa::BasicString title, first, second;
+                pictures->describeDifference(1, 1, mine, their, title, first, second, context);
+                lines.push_back({DifferenceLine::kThisValue, std::move(first)});
+                lines.push_back({DifferenceLine::kOtherValue, std::move(second)});
+            }
+        }
+    }
+    if (auto values = tavo::queryInterface<IValueComparer>(comparer)) {
+        const tavo::TqBorder mine = borderOf(this), their = borderOf(them.shape.get());
+        if (!values->bordersEqual(mine, their)) {
+            orsa::BasicString title, first, second, label;
+            values->describeBorders(1, 1, mine, their, title, first, second, context);
+            collector->getPropertyLabel(8, label);
+            lines.push_back({DifferenceLine::kLabel, std::move(label)});
+            lines.push_back({DifferenceLine::kThisValue, std::move(first)});
+            lines.push_back({DifferenceLine::kOtherValue, std::move(second)});
+        }
+    }
+    if (them.shape && getShape() != them.shape->getShape()) differsLine(loadModuleText("IDS_PROP_DIFFERENT_SHAPE"));
+}
+
+}  // namespace drafel
