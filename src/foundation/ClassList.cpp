@@ -7,6 +7,7 @@
 #include "foundation/Module.h"
 #include "foundation/ModuleResourceProvider.h"
 #include "foundation/StyleSettings.h"
+#include "items/DecorationItem.h"
 #include "tavo/text.h"
 
 namespace drafel {
@@ -104,7 +105,8 @@ ClassRecord routeMapControlDescriptor{"RouteMapControlDescriptor", clsid::kRoute
                                       categoryMap<cat::kControlDescriptor>};
 ClassRecord routeMapControlDescriptorEx{"RouteMapControlDescriptorEx", clsid::kRouteMapControlDescriptorEx, kLater,
                                         categoryMap<cat::kControlDescriptorEx>};
-ClassRecord decorationItem{"DecorationItem", clsid::kDecorationItem, kLater, categoryMap<cat::kDecoration>};
+ClassRecord decorationItem{"DecorationItem", clsid::kDecorationItem, &com::createInstance<DecorationItem>,
+                           categoryMap<cat::kDecoration>};
 ClassRecord endPointItem{"EndPointItem", clsid::kEndPointItem, kLater, categoryMap<cat::kEndPoint>};
 ClassRecord entryPointItem{"EntryPointItem", clsid::kEntryPointItem, kLater, categoryMap<cat::kEntryPoint>};
 ClassRecord gatheringPointItem{"GatheringPointItem", clsid::kGatheringPointItem, kLater,

@@ -32,7 +32,7 @@ const CreatorCase kCases[] = {
     {"GraphicalSchemaFieldType", clsid::kGraphicalSchemaFieldType, kNotYet, CLASS_E_NOAGGREGATION},
     {"RouteMapControlDescriptor", clsid::kRouteMapControlDescriptor, kNotYet, kNotYet},
     {"RouteMapControlDescriptorEx", clsid::kRouteMapControlDescriptorEx, kNotYet, kNotYet},
-    {"DecorationItem", clsid::kDecorationItem, kNotYet, kNotYet},
+    {"DecorationItem", clsid::kDecorationItem, S_OK, S_OK},
     {"EndPointItem", clsid::kEndPointItem, kNotYet, kNotYet},
     {"EntryPointItem", clsid::kEntryPointItem, kNotYet, kNotYet},
     {"GatheringPointItem", clsid::kGatheringPointItem, kNotYet, kNotYet},
