@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "com/object.h"
@@ -85,6 +86,8 @@ class TIKO_API PictureService : public com::ComObjectRoot, public IPictureServic
 
     // Size (at 100 %) and cell size of the picture at `url` ("protocol://path").
     void setPictureSize(const orsa::BasicString& url, tavo::Size size, tavo::Size cell);
+    // The picture at `url` cannot be had: no info and no image for it.
+    void setUnavailable(const orsa::BasicString& url) { unavailable_.insert(url); }
     const std::vector<PictureRequest>& requests() const { return requests_; }
 
     bool getPictureInfo(const tavo::TqPicture& picture, std::int32_t reserved1, std::int32_t reserved2,
@@ -108,6 +111,7 @@ class TIKO_API PictureService : public com::ComObjectRoot, public IPictureServic
     Sizes sizesOf(const orsa::BasicString& url) const;
 
     std::map<orsa::BasicString, Sizes> sizes_;
+    std::set<orsa::BasicString> unavailable_;
     std::vector<PictureRequest> requests_;
 };
 

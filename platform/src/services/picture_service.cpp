@@ -61,7 +61,7 @@ bool PictureService::getPictureInfo(const tavo::TqPicture& picture, std::int32_t
                                     std::int32_t percent, std::int32_t, PictureInfo* info) {
     orsa::BasicString url = picture.url().text();
     requests_.push_back({url, percent, interfaceVariant, pictureScale, true});
-    if (picture.isEmpty() || !info) return false;
+    if (picture.isEmpty() || !info || unavailable_.count(url)) return false;
     Sizes s = sizesOf(url);
     info->width = scaled(s.size.cx, percent);
     info->height = scaled(s.size.cy, percent);
@@ -79,7 +79,7 @@ HRESULT PictureService::getImage(IUnknown** out, const tavo::TqPicture& picture,
     *out = nullptr;
     orsa::BasicString url = picture.url().text();
     requests_.push_back({url, percent, interfaceVariant, pictureScale, false});
-    if (picture.isEmpty()) return E_FAIL;
+    if (picture.isEmpty() || unavailable_.count(url)) return E_FAIL;
     Sizes s = sizesOf(url);
     tavo::Size size{scaled(s.size.cx, percent), scaled(s.size.cy, percent)};
     *out = static_cast<IPictureImage*>(com::makeObject<PictureImage>(picture, size, percent));
