@@ -116,6 +116,21 @@ TEST_F(PropertyEditors, PlacementPicturesAreLoadedOnce) {
     EXPECT_EQ(PropertyEditor::from(second.get())->choiceList()->getItemCount(), 5);
 }
 
+TEST_F(PropertyEditors, APlacementWhosePictureCannotBeHadIsLeftOut) {
+    platform::PictureService::from(getPictureService())
+        ->setUnavailable(u"tqres://quent/StaticTextPicturePlacementTop.png");
+    Element element = addItem();
+    auto editor = prepare(*element.item, kPicturePlacementProperty);
+    IValueList* list = PropertyEditor::from(editor.get())->choiceList();
+    std::vector<double> values;
+    for (std::int32_t i = 0; i < list->getItemCount(); ++i) {
+        tavo::Value value;
+        tavo::queryInterface<IStyleChoiceList>(list->getItem(i))->getValue(value);
+        values.push_back(value.getNumber());
+    }
+    EXPECT_EQ(values, (std::vector<double>{1, 3, 4, 5}));
+}
+
 TEST_F(PropertyEditors, APictureChoiceWithoutAPictureIsLeftOut) {
     auto editor = PropertyEditor::make(PropertyEditor::kChoice);
     auto image = tavo::InterfacePtr<PropertyListener>::adopt(com::makeObject<PropertyListener>());
@@ -133,6 +148,16 @@ TEST_F(PropertyEditors, NameOfAReadOnlyControlCannotBeEdited) {
     EXPECT_FALSE(PropertyEditor::from(prepare(*element.item, kNameProperty).get())->isReadOnly());
     host.owner.readOnly = true;
     EXPECT_TRUE(PropertyEditor::from(prepare(*element.item, kNameProperty).get())->isReadOnly());
+}
+
+TEST_F(PropertyEditors, EveryEditorOfAReadOnlyControlEndsLocked) {
+    Element element = addItem();
+    host.owner.readOnly = true;
+    for (std::int32_t index = 0; index < 16; ++index) {
+        const Calls calls = callsOf(prepare(*element.item, index));
+        ASSERT_FALSE(calls.empty()) << index;
+        EXPECT_EQ(calls.back(), "setReadOnly:1") << index;
+    }
 }
 
 TEST_F(PropertyEditors, EditorsWithoutTheInterfacesAreLeftAlone) {
