@@ -181,7 +181,12 @@ void SchemaItem::setPicture(const tavo::TqPicture& picture) { setPictureValue(pi
 
 void SchemaItem::getSecondText(orsa::BasicString& text) { text = orsa::BasicString(); }
 
-bool SchemaItem::isEditingTitle() { return owner_ && owner_->getEditedItemId() == getId(); }
+bool SchemaItem::isEditingTitle() {
+    if (!owner_) return false;
+    // -1 is both "no title edited" and the id of an unbound item.
+    const std::int32_t edited = owner_->getEditedItemId();
+    return edited != -1 && edited == getId();
+}
 
 // --- titles -------------------------------------------------------------------------
 

@@ -129,5 +129,11 @@ TEST_F(UnboundItemTest, StandardTextsOutOfRangeLeaveTheStringAlone) {
     }
 }
 
+TEST_F(UnboundItemTest, NoTitleEditIsOnAnUnboundItem) {
+    item->setOwner(&host);
+    host.editedItemId = -1;  // no edit, and also the id an unbound item answers
+    EXPECT_FALSE(item->isEditingTitle());
+}
+
 }  // namespace
 }  // namespace drafel::testing
