@@ -209,6 +209,11 @@ class TestControl : public com::ComObjectRoot, public drafel::ControlBase {
         return map;
     }
 
+    // As the derived control's final construction does.
+    TestControl() {
+        for (std::int32_t id = 0; id <= 13; ++id) setDefaultVisualProperty(id);
+    }
+
     const GUID& getClassId() override { return classId; }
     bool beginEdit() override { return note("beginEdit"), true; }
     void endEdit() override { note("endEdit"); }
