@@ -575,7 +575,9 @@ bool SchemaItem::setPropertyValue(std::int32_t index, const tavo::GenericValue& 
             if (!readLocalString(value, newTitle)) return false;
             orsa::BasicString oldTitle;
             getTitle(oldTitle);
-            const orsa::BasicString newMainText = newTitle.getString(mainLanguage());
+            const orsa::BasicString language = mainLanguage();  // empty without a schema context
+            const orsa::BasicString newMainText =
+                language.empty() ? orsa::BasicString() : newTitle.getString(language);
             steps.recordUndo();
             setTitleLocal(newTitle);
             if (!(newMainText == oldTitle)) {
