@@ -7,6 +7,7 @@
 #include "foundation/ClassList.h"
 #include "foundation/Module.h"
 #include "foundation/ServiceGetters.h"
+#include "items/FormatCarriers.h"
 
 namespace drafel {
 
@@ -109,11 +110,30 @@ void DecorationItem::attachObject(IUnknown* object, const GUID& kind) {
 }
 
 // --- format transfer: the picture goes with colours and font ----------------------------
+// The base's copyFormatAndPictureTo and applyFormatAndPictureFrom reach the colours
+// and font through the virtual copyFormatTo and applyFormatFrom, which would come
+// back here; so the base's colour and font part is called by name and the picture
+// is carried here.
 
-void DecorationItem::copyFormatTo(IUnknown* carrier, const GUID& format) { copyFormatAndPictureTo(carrier, format); }
+void DecorationItem::copyFormatTo(IUnknown* carrier, const GUID& format) {
+    SchemaItem::copyFormatTo(carrier, format);
+    if (!(format == kPictureFormat)) return;
+    auto target = tavo::queryInterface<IPictureCarrier>(carrier);
+    if (!target) return;
+    tavo::TqPicture picture;
+    getPictureValue(picture);
+    target->putPicture(picture);
+}
 
 void DecorationItem::applyFormatFrom(IUnknown* carrier, const GUID& format) {
-    applyFormatAndPictureFrom(carrier, format);
+    SchemaItem::applyFormatFrom(carrier, format);
+    if (!(format == kPictureFormat)) return;
+    auto source = tavo::queryInterface<IPictureCarrier>(carrier);
+    if (!source) return;
+    tavo::TqPicture picture;
+    getPictureValue(picture);
+    source->takePicture(picture, tavo::TqPicture());
+    setPictureValue(picture);
 }
 
 // --- hint area ---------------------------------------------------------------------------
