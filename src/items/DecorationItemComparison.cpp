@@ -64,8 +64,8 @@ void DecorationItem::listDifferences(IUnknown* other, IUnknown* comparer, IUnkno
                                      const tavo::LocaleKeySet& languages, std::vector<DifferenceLine>& lines) {
     SchemaItem::listDifferences(other, comparer, context, languages, lines);
     auto collector = tavo::queryInterface<IDifferenceCollector>(comparer);
-    if (!collector) return;
     const OtherDecoration them = otherDecoration(other);
+    if (!collector || !them.layout) return;  // no report, or not compared with an item
 
     const auto differsLine = [&](orsa::BasicString label) {
         orsa::BasicString note;
@@ -79,23 +79,21 @@ void DecorationItem::listDifferences(IUnknown* other, IUnknown* comparer, IUnkno
         return label;
     };
 
-    if (them.layout) {
-        IItemContentLayout& theirs = *them.layout;
-        if (getHorizontalAlign() != theirs.getHorizontalAlign()) differsLine(standardLabel(0));
-        if (getVAlign() != theirs.getVAlign()) differsLine(standardLabel(1));
-        if (getPicturePlacement() != theirs.getPicturePlacement()) differsLine(standardLabel(8));
-        if (getPictureStretchValue() != theirs.getPictureStretchValue()) differsLine(standardLabel(9));
-        if (auto pictures = tavo::queryInterface<IPictureComparer>(comparer)) {
-            tavo::TqPicture mine;
-            getPictureValue(mine);
-            const tavo::TqPicture their = pictureOf(theirs);
-            if (!pictures->areEqual(mine, their)) {
-                lines.push_back({DifferenceLine::kLabel, standardLabel(10)});
-                orsa::BasicString title, first, second;
-                pictures->describeDifference(1, 1, mine, their, title, first, second, context);
-                lines.push_back({DifferenceLine::kThisValue, std::move(first)});
-                lines.push_back({DifferenceLine::kOtherValue, std::move(second)});
-            }
+    IItemContentLayout& theirs = *them.layout;
+    if (getHorizontalAlign() != theirs.getHorizontalAlign()) differsLine(standardLabel(0));
+    if (getVAlign() != theirs.getVAlign()) differsLine(standardLabel(1));
+    if (getPicturePlacement() != theirs.getPicturePlacement()) differsLine(standardLabel(8));
+    if (getPictureStretchValue() != theirs.getPictureStretchValue()) differsLine(standardLabel(9));
+    if (auto pictures = tavo::queryInterface<IPictureComparer>(comparer)) {
+        tavo::TqPicture mine;
+        getPictureValue(mine);
+        const tavo::TqPicture their = pictureOf(theirs);
+        if (!pictures->areEqual(mine, their)) {
+            lines.push_back({DifferenceLine::kLabel, standardLabel(10)});
+            orsa::BasicString title, first, second;
+            pictures->describeDifference(1, 1, mine, their, title, first, second, context);
+            lines.push_back({DifferenceLine::kThisValue, std::move(first)});
+            lines.push_back({DifferenceLine::kOtherValue, std::move(second)});
         }
     }
     if (auto values = tavo::queryInterface<IValueComparer>(comparer)) {
