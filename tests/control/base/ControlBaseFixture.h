@@ -239,6 +239,7 @@ class TestControl : public com::ComObjectRoot, public drafel::ControlBase {
     pelta::BaseWindow* getFocusTarget() override { return focusTarget; }
     bool canRender() override { return renders; }
     bool scalesOwnDrawing() override { return scalesOwn; }
+    bool canCollapse(std::int32_t, std::int32_t) override { return collapsible; }
     bool drawForPrint(pixan::_VDC device, const tavo::Rect& area, const tavo::Rect&, std::int32_t,
                       std::int32_t percent) override {
         SIZE extent{};
@@ -257,6 +258,7 @@ class TestControl : public com::ComObjectRoot, public drafel::ControlBase {
     using ControlBase::border;
     using ControlBase::brushHeld;
     using ControlBase::clickEditPending;
+    using ControlBase::collapseMode;
     using ControlBase::colors;
     using ControlBase::colorValues;
     using ControlBase::container;
@@ -282,6 +284,7 @@ class TestControl : public com::ComObjectRoot, public drafel::ControlBase {
     bool throughOwner = false;
     bool renders = false;
     bool scalesOwn = false;
+    bool collapsible = false;
     pelta::BaseWindow* focusTarget = nullptr;
     std::vector<std::string> calls;
 
@@ -324,6 +327,7 @@ class ControlBaseTest : public ::testing::Test {
         control->moveTo(rect);
         pelta::setInputWindow(control->hwnd());
     }
+    TIKO_Process& process() { return *process_; }
     platform::UIService& ui() {
         return *platform::UIService::from(static_cast<IUIService*>(process_->getService(IUIService::iid)));
     }
