@@ -38,6 +38,21 @@ TEST_F(DecorationLinesTest, OnlyDecorativeLinesTakeAPort) {
         << "a line the control does not know is not refused";
 }
 
+// The ports are reached from the item's own side-middle handles (top 4, right 5,
+// bottom 6, left 7 among its handle squares).
+TEST_F(DecorationLinesTest, TheSidePortsLieOnTheMiddleHandles) {
+    auto line = addLine(-1, -1, true);
+    const std::pair<std::int32_t, std::int32_t> ports[] = {
+        {4, kTopPort}, {5, kRightPort}, {6, kBottomPort}, {7, kLeftPort}};
+    tavo::Rect frame;
+    decoration.model->getRect(frame);
+    for (const auto& [handle, port] : ports) {
+        tavo::Rect square;
+        decoration.item->getHandleRect(handle, square, frame);
+        EXPECT_EQ(decoration.item->hitTestPort(square.center(), lineId(line), kLineEndEnd), port) << handle;
+    }
+}
+
 TEST_F(DecorationLinesTest, APortHeldByTheLinesOtherEndGivesWayToTheNextNearest) {
     auto line = addLine(id, -1);
     const tavo::Point nearLeft{103, 129};  // 6 from the left handle, 48 from the centre
