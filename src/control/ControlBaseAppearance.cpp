@@ -137,8 +137,13 @@ void ControlBase::ensureResources() {
     bool allHeld = true;
     for (bool held : brushHeld) allHeld = allHeld && held;
     if (allHeld) return;
+    // Resolved only: the window's border colours stay as the last applyColor (or an
+    // old stored frame) left them.
     IUIService* ui = getUIService();
-    for (std::int32_t index : {2, 3, 4, 5, 6, 7, 9}) applyColor(index, ui);
+    for (std::int32_t index : {2, 3, 4, 5, 6, 7, 9}) {
+        const int slot = colorSlot(index);
+        resolveColor(colors[slot], colorValues[slot], &brushHeld[slot], defaultStyleEntryOf(index), ui);
+    }
 }
 
 void ControlBase::releaseResources() {
