@@ -149,7 +149,7 @@ void SchemaItem::applyFormatFrom(IUnknown* carrier, const GUID& format) {
 }
 
 void SchemaItem::copyFormatAndPictureTo(IUnknown* carrier, const GUID& format) {
-    copyFormatTo(carrier, format);
+    SchemaItem::copyFormatTo(carrier, format);  // the common part: a class that overrides copyFormatTo calls this helper from there
     if (!(format == kPictureFormat)) return;
     auto target = tavo::queryInterface<IPictureCarrier>(carrier);
     if (!target) return;
@@ -159,7 +159,7 @@ void SchemaItem::copyFormatAndPictureTo(IUnknown* carrier, const GUID& format) {
 }
 
 void SchemaItem::applyFormatAndPictureFrom(IUnknown* carrier, const GUID& format) {
-    applyFormatFrom(carrier, format);
+    SchemaItem::applyFormatFrom(carrier, format);  // the common part, as above
     if (!(format == kPictureFormat)) return;
     auto source = tavo::queryInterface<IPictureCarrier>(carrier);
     if (!source) return;

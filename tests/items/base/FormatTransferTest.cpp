@@ -134,6 +134,19 @@ TEST_F(FormatTransferTest, WithThePictureOneCallDoesOneKindOfTransfer) {
     EXPECT_EQ(carrier->log.back(), "put font(0,0,Tahoma)");
 }
 
+TEST_F(FormatTransferTest, AClassWhoseTransferCarriesThePictureUsesTheCommonPartOnce) {
+    test().transfersPicture = true;
+    point.item->copyFormatTo(carrierObject.get(), kColorFontFormat);
+    EXPECT_EQ(carrier->log.size(), 4u) << "colours and font, once";
+    carrier->log.clear();
+    point.item->copyFormatTo(carrierObject.get(), kPictureFormat);
+    EXPECT_EQ(carrier->log, (std::vector<std::string>{"put picture(set)"}));
+    carrier->hasPicture = true;
+    carrier->picture = tavo::TqPicture(tavo::URL(u"tqres", u"pictures/c.png"));
+    point.item->applyFormatFrom(carrierObject.get(), kPictureFormat);
+    EXPECT_EQ(test().picture, carrier->picture);
+}
+
 TEST_F(FormatTransferTest, ApplyingAPictureCarrierStoresItsPicture) {
     carrier->hasPicture = true;
     carrier->picture = tavo::TqPicture(tavo::URL(u"tqres", u"pictures/b.png"));

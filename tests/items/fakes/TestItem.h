@@ -38,6 +38,16 @@ class TestItem : public SchemaItem {
     void collectToolTipAreas(std::vector<ToolTipArea>&) override {}
     void getPictureValue(tavo::TqPicture& out) override { out = picture; }
     void setPictureValue(const tavo::TqPicture& in) override { picture = in; }
+    // As route points and decorations do: the transfer carries the picture too.
+    void copyFormatTo(IUnknown* carrier, const GUID& format) override {
+        if (transfersPicture) copyFormatAndPictureTo(carrier, format);
+        else SchemaItem::copyFormatTo(carrier, format);
+    }
+    void applyFormatFrom(IUnknown* carrier, const GUID& format) override {
+        if (transfersPicture) applyFormatAndPictureFrom(carrier, format);
+        else SchemaItem::applyFormatFrom(carrier, format);
+    }
+    bool transfersPicture = false;
     void getTypeName(orsa::BasicString& name) override { name = u"TestItem"; }
     std::int32_t getPropertyCount() override { return kCommonPropertyCount; }
     std::int32_t checkPropertyIndex(std::int32_t index) override {
