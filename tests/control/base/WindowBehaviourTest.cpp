@@ -320,5 +320,21 @@ TEST_F(ClickEditTest, NoDelayStartsOutsideModeZeroOrForAnElementNotSelectedAlone
     EXPECT_EQ(editingCalls(), 0);
 }
 
+TEST_F(ControlBaseTest, ScrollIntoViewAsksTheContainerForTheVisiblePartInWindowCoordinates) {
+    own();
+    openWindow({100, 50, 300, 200});
+    control->setBorderDescr(pelta::BorderDescr{1, 1, {}});
+    tavo::Rect client;
+    control->getClientRect(client);
+    EXPECT_EQ(client, (tavo::Rect{0, 0, 198, 148}));
+    host.calls.clear();
+    EXPECT_TRUE(control->scrollIntoView({-20, 10, 50, 400}, false));
+    EXPECT_TRUE(control->scrollIntoView({}, true));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"ensureVisible 1,11,51,149 0", "ensureVisible 1,1,199,149 1"}));
+
+    control->setOwner(nullptr);
+    EXPECT_FALSE(control->scrollIntoView({0, 0, 10, 10}, false)) << "no container, nobody to scroll";
+}
+
 }  // namespace
 }  // namespace control_base_test
