@@ -309,7 +309,9 @@ COLORREF ControlBase::getBackColorValue() { return colorValues[colorSlot(visual:
 
 // Draws the control at `rect` of a host's device: the border through the window
 // library, then the client area by the derived class, either scaling its own drawing
-// or drawn at 100 % into a mapping stretched by `percent`.
+// or drawn at 100 % into a mapping stretched by `percent` (a percent below 1 draws
+// nothing). The non-client part is laid on `rect`, where the control is placed; the
+// clip only limits what shows.
 void ControlBase::render(pixan::_VDC device, const tavo::Rect& clip, const tavo::Rect& rect, std::int32_t arg,
                          std::int32_t percent) {
     if (!canRender() || percent <= 0) return;
@@ -327,6 +329,7 @@ void ControlBase::render(pixan::_VDC device, const tavo::Rect& clip, const tavo:
         releaseFontHandle();
         applyFont(visual::kFont, font, 100);
         drawForPrint(device, client, client, arg, percent);
+        // The handle the control keeps afterwards is the one of its own scale.
         releaseFontHandle();
         applyFont(visual::kFont, font, fontScalePercent);
     } else {

@@ -2,6 +2,7 @@
 // differences of their visual properties.
 #include "control/ControlBase.h"
 #include "foundation/DifferenceLines.h"
+#include "services/comparison.h"
 
 namespace drafel {
 

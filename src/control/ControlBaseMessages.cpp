@@ -327,7 +327,7 @@ LRESULT ControlBase::answerTextQuery(UINT, WPARAM code, LPARAM lParam, BOOL& han
 
 bool ControlBase::matchesShortCut(const MSG& message) {
     const tavo::ShortCut* current = getShortCutPtr();
-    return mode != 0 && current && current->key == LOWORD(message.wParam) &&
+    return mode != 0 && current && !current->isEmpty() && current->key == LOWORD(message.wParam) &&
            current->modifiers == shortCutModifiers(message);
 }
 
