@@ -320,6 +320,46 @@ TEST_F(ClickEditTest, NoDelayStartsOutsideModeZeroOrForAnElementNotSelectedAlone
     EXPECT_EQ(editingCalls(), 0);
 }
 
+TEST_F(ControlBaseTest, TheWindowIsMadeOnceMovedByNonEmptyRectanglesAndShownOnRequest) {
+    openWindow({100, 50, 300, 200});
+    const HWND made = control->hwnd();
+    EXPECT_FALSE(control->attach(HWND{})) << "a second attach changes nothing";
+    EXPECT_EQ(control->hwnd(), made);
+    control->moveTo({0, 0, 0, 0});
+    tavo::Size size;
+    control->getSize(size);
+    EXPECT_EQ(size, (tavo::Size{200, 150}));
+    EXPECT_TRUE(control->setShown(false));
+    EXPECT_FALSE(control->isVisible());
+    EXPECT_FALSE(control->setShown(true));
+    EXPECT_TRUE(control->isVisible());
+}
+
+TEST_F(ControlBaseTest, RedrawingAWindowRectangleTakesItInWindowCoordinates) {
+    openWindow({100, 50, 300, 200});
+    control->setBorderDescr(pelta::BorderDescr{1, 1, {}});
+    control->ValidateRect(nullptr);
+    control->redrawWindowRect({11, 21, 31, 41}, 0);
+    RECT update{};
+    ASSERT_TRUE(control->GetUpdateRect(&update));
+    EXPECT_EQ(update, (RECT{10, 20, 30, 40}));
+    control->ValidateRect(nullptr);
+    control->redrawWindowRect({}, 0);
+    ASSERT_TRUE(control->GetUpdateRect(&update));
+    EXPECT_EQ(update, (RECT{0, 0, 198, 148}));
+}
+
+TEST_F(ControlBaseTest, InModeZeroTheGestureConfigurationStaysAsTheFormPassedIt) {
+    pelta::GestureConfig config;
+    config.rotate = true;
+    control->setMode(0);
+    control->queryGestureConfig(POINT{}, config);
+    EXPECT_TRUE(config.rotate);
+    control->setMode(1);
+    control->queryGestureConfig(POINT{}, config);
+    EXPECT_FALSE(config.rotate) << "the library's defaults";
+}
+
 TEST_F(ControlBaseTest, ScrollIntoViewAsksTheContainerForTheVisiblePartInWindowCoordinates) {
     own();
     openWindow({100, 50, 300, 200});
