@@ -128,6 +128,12 @@ struct IPictureEditorOptions : IUnknown {
     virtual void setOption(std::int32_t option) = 0;  // 3
 };
 
+// The palette editor of a line style: which line classes it offers.
+struct ILineStyleEditor : IUnknown {
+    static constexpr GUID iid = com::guid("94B92610-FD80-46AD-B715-88F838301D7A");
+    virtual void setAllowedClasses(const std::vector<GUID>& classes) = 0;  // 3
+};
+
 // The palette editor of a font.
 struct IFontEditor : IUnknown {
     static constexpr GUID iid = com::guid("690612C9-446C-43D8-983C-E3E549CD12A5");

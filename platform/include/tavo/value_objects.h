@@ -87,11 +87,24 @@ struct IPictureValue : IUnknown {
 // A line-style value giving pictures for line drawing.
 struct IPictureProvider : IUnknown {
     static constexpr GUID iid = com::guid("2FC4B4EC-1BA7-4C64-A1F1-0AFAEA2C0C46");
+    virtual void setLine(const tavo::TqLine& line) = 0;  // 3
+    virtual void getLine(tavo::TqLine& line) = 0;        // 4
+};
+
+// One cell cut from an image strip: the strip image it came from and its number.
+struct IStripCell : IUnknown {
+    static constexpr GUID iid = com::guid("1646CCC0-E876-11D3-8A57-008048DA06DF");
+    virtual IUnknown* getSourceImage() = 0;  // 3, not counted
+    virtual std::int32_t getCellIndex() = 0;  // 4
 };
 
 // A strip of images.
 struct IImageStrip : IUnknown {
     static constexpr GUID iid = com::guid("36ABA6D0-DA61-11D4-84C5-008048DA06DF");
+    // *cell gets the cell `index` of `cellWidth` x `cellHeight` pixels of `image`
+    // (counted, answering IStripCell), or null without an image or for a negative index.
+    virtual void cutCell(IUnknown** cell, IUnknown* image, std::int32_t cellWidth, std::int32_t cellHeight,
+                         std::int32_t index, std::int32_t flags) = 0;  // 3
 };
 
 // A picture in a value list; the same object answers IStyleChoiceList for its value

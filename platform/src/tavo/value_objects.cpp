@@ -60,12 +60,64 @@ class PictureValue : public com::ComObjectRoot, public IPictureValue {
     TqPicture picture_;
 };
 
+class LineStyleValue : public com::ComObjectRoot, public IPictureProvider {
+  public:
+    static const com::InterfaceEntry* interfaceMap() {
+        static const com::InterfaceEntry map[] = {com::entry<LineStyleValue, IPictureProvider>(), com::endOfMap()};
+        return map;
+    }
+    void setLine(const TqLine& line) override { line_ = line; }
+    void getLine(TqLine& line) override { line = line_; }
+
+  private:
+    TqLine line_;
+};
+
+class StripCell : public com::ComObjectRoot, public IStripCell {
+  public:
+    static const com::InterfaceEntry* interfaceMap() {
+        static const com::InterfaceEntry map[] = {com::entry<StripCell, IStripCell>(), com::endOfMap()};
+        return map;
+    }
+    void init(IUnknown* image, std::int32_t index) {
+        image_ = InterfacePtr<IUnknown>(image);
+        index_ = index;
+    }
+    IUnknown* getSourceImage() override { return image_.get(); }
+    std::int32_t getCellIndex() override { return index_; }
+
+  private:
+    InterfacePtr<IUnknown> image_;
+    std::int32_t index_ = 0;
+};
+
+class ImageStrip : public com::ComObjectRoot, public IImageStrip {
+  public:
+    static const com::InterfaceEntry* interfaceMap() {
+        static const com::InterfaceEntry map[] = {com::entry<ImageStrip, IImageStrip>(), com::endOfMap()};
+        return map;
+    }
+    void cutCell(IUnknown** cell, IUnknown* image, std::int32_t, std::int32_t, std::int32_t index,
+                 std::int32_t) override {
+        if (!cell) return;
+        *cell = nullptr;
+        if (!image || index < 0) return;
+        auto* made = com::makeObject<StripCell>();
+        made->init(image, index);
+        *cell = static_cast<IStripCell*>(made);
+    }
+};
+
 platform::PlatformClassRegistration colorValueClass{com::guid("9CD510C5-ABFC-11D4-9434-004095E12FC7"),
                                                     &com::createInstance<ColorValue>, {}, "ColorValue"};
 platform::PlatformClassRegistration fontValueClass{com::guid("9CD510C6-ABFC-11D4-9434-004095E12FC7"),
                                                    &com::createInstance<FontValue>, {}, "FontValue"};
 platform::PlatformClassRegistration pictureValueClass{com::guid("85D76168-7B84-4321-89CC-E04A68E81047"),
                                                       &com::createInstance<PictureValue>, {}, "PictureValue"};
+platform::PlatformClassRegistration lineStyleValueClass{com::guid("F8BF90F7-1C15-4761-8A50-849ADC6D2C60"),
+                                                        &com::createInstance<LineStyleValue>, {}, "LineStyleValue"};
+platform::PlatformClassRegistration imageStripClass{com::guid("36ABA6D1-DA61-11D4-84C5-008048DA06DF"),
+                                                    &com::createInstance<ImageStrip>, {}, "ImageStrip"};
 
 }  // namespace
 
