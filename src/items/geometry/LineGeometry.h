@@ -16,7 +16,7 @@ namespace drafel {
 // the other end (chosen by the item), 6 and up extra ports, even ones on the left
 // and odd ones on the right. Codes are compared as unsigned, so a negative code
 // counts as a large extra port.
-enum PortSide : std::int32_t {
+enum SideCode : std::int32_t {
     kSideNone = 0,
     kSideLeft = 1,
     kSideTop = 2,
