@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "items/GeometryRounding.h"
+#include "items/HandleSquares.h"
 
 namespace drafel {
 
@@ -13,21 +13,14 @@ namespace {
 // Side and size of the item's handle squares (the selection margin).
 constexpr std::int32_t kMargin = 5;
 
-// The handle square in the middle of one side: just outside the normalised frame,
-// touching it, centred along the side with the sum halved toward zero.
-tavo::Rect sideHandleSquare(std::int32_t port, tavo::Rect frame) {
-    frame.normalize();
-    const std::int64_t l = frame.left, t = frame.top, r = frame.right, b = frame.bottom;
-    const std::int64_t alongX = l - kMargin + (r - l + kMargin) / 2;
-    const std::int64_t alongY = t - kMargin + (b - t + kMargin) / 2;
-    std::int64_t x = 0, y = 0;
+// The handle square in the middle of one side.
+tavo::Rect sideHandleSquare(std::int32_t port, const tavo::Rect& frame) {
     switch (port) {
-        case kPortLeft: x = l - kMargin, y = alongY; break;
-        case kPortTop: x = alongX, y = t - kMargin; break;
-        case kPortRight: x = r, y = alongY; break;
-        default: x = alongX, y = b; break;  // kPortBottom
+        case kPortLeft: return handleSquare(kHandleLeftMiddle, frame, kMargin);
+        case kPortTop: return handleSquare(kHandleTopMiddle, frame, kMargin);
+        case kPortRight: return handleSquare(kHandleRightMiddle, frame, kMargin);
+        default: return handleSquare(kHandleBottomMiddle, frame, kMargin);
     }
-    return {saturateToInt32(x), saturateToInt32(y), saturateToInt32(x + kMargin), saturateToInt32(y + kMargin)};
 }
 
 std::int64_t cityBlockDistance(const tavo::Point& a, const tavo::Point& b) {

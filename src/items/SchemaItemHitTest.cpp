@@ -8,6 +8,8 @@
 
 #include "control/ViewScale.h"
 
+#include "items/GeometryRounding.h"
+#include "items/HandleSquares.h"
 #include "items/SchemaItem.h"
 
 namespace drafel {
@@ -42,16 +44,6 @@ constexpr HandlePlacement kHandles[] = {
     {Edge::left, Edge::top, false, true, 0, 0, kHitLeft},
 };
 constexpr std::int32_t kHandleCount = static_cast<std::int32_t>(std::size(kHandles));
-
-std::int32_t edgeOf(const tavo::Rect& rect, Edge edge) {
-    switch (edge) {
-        case Edge::left: return rect.left;
-        case Edge::top: return rect.top;
-        case Edge::right: return rect.right;
-        case Edge::bottom: return rect.bottom;
-    }
-    return 0;
-}
 
 tavo::Rect inflated(tavo::Rect rect, std::int32_t by) {
     return {rect.left - by, rect.top - by, rect.right + by, rect.bottom + by};
@@ -92,6 +84,20 @@ bool hitSelectedFrameZone(SchemaItem& item, const tavo::Point& point) {
 
 }  // namespace
 
+tavo::Rect handleSquare(std::int32_t handle, const tavo::Rect& frame, std::int32_t margin) {
+    if (handle < 0 || handle >= kHandleCount) return {};
+    const HandlePlacement& placement = kHandles[handle];
+    tavo::Rect normal = frame;
+    normal.normalize();
+    const std::int64_t m = margin;
+    const std::int64_t left = std::int64_t{normal.left} - m, top = std::int64_t{normal.top} - m;
+    const std::int64_t right = std::int64_t{normal.right} + m, bottom = std::int64_t{normal.bottom} + m;
+    const auto edge = [&](Edge e) { return e == Edge::left ? left : e == Edge::top ? top : e == Edge::right ? right : bottom; };
+    const std::int64_t x = edge(placement.xEdge) + placement.xStep * m + (placement.centreX ? (right - left - m) / 2 : 0);
+    const std::int64_t y = edge(placement.yEdge) + placement.yStep * m + (placement.centreY ? (bottom - top - m) / 2 : 0);
+    return {saturateToInt32(x), saturateToInt32(y), saturateToInt32(x + m), saturateToInt32(y + m)};
+}
+
 void SchemaItem::getRect(tavo::Rect& rect) {
     if (auto model = itemModel()) model->getRect(rect);
 }
@@ -107,16 +113,7 @@ std::int32_t SchemaItem::getHandleMask() { return -1; }
 
 tavo::Rect& SchemaItem::getHandleRect(std::int32_t handle, tavo::Rect& square, const tavo::Rect& frame) {
     if (handle < 0 || handle >= kHandleCount) return square;
-    const HandlePlacement& placement = kHandles[handle];
-    tavo::Rect grown = frame;
-    grown.normalize();
-    const std::int32_t m = getSelectionMargin();
-    grown = inflated(grown, m);
-    const std::int32_t x = edgeOf(grown, placement.xEdge) + placement.xStep * m +
-                           (placement.centreX ? (grown.width() - m) / 2 : 0);
-    const std::int32_t y = edgeOf(grown, placement.yEdge) + placement.yStep * m +
-                           (placement.centreY ? (grown.height() - m) / 2 : 0);
-    square = tavo::Rect{x, y, x + m, y + m};
+    square = handleSquare(handle, frame, getSelectionMargin());
     return square;
 }
 
