@@ -8,6 +8,7 @@
 #include "foundation/ModuleResourceProvider.h"
 #include "foundation/StyleSettings.h"
 #include "items/DecorationItem.h"
+#include "items/LineItem.h"
 #include "tavo/text.h"
 
 namespace drafel {
@@ -96,7 +97,7 @@ ClassRecord branchingPointItem{"BranchingPointItem", clsid::kBranchingPointItem,
                                categoryMap<cat::kBranchingPoint>};
 ClassRecord conditionPointItem{"ConditionPointItem", clsid::kConditionPointItem, kLater,
                                categoryMap<cat::kConditionPoint>};
-ClassRecord lineItem{"LineItem", clsid::kLineItem, kLater, categoryMap<cat::kLine>};
+ClassRecord lineItem{"LineItem", clsid::kLineItem, &com::createInstance<LineItem>, categoryMap<cat::kLine>};
 ClassRecord flowchartControl{"FlowchartControl", clsid::kFlowchartControl, kLater, noCategories};
 ClassRecord graphicalSchemaFieldType{"GraphicalSchemaFieldType", clsid::kGraphicalSchemaFieldType,
                                      &com::createUnavailable<Aggregation::refused>, categoryMap<cat::kScriptType>,

@@ -110,30 +110,11 @@ void DecorationItem::attachObject(IUnknown* object, const GUID& kind) {
 }
 
 // --- format transfer: the picture goes with colours and font ----------------------------
-// The base's copyFormatAndPictureTo and applyFormatAndPictureFrom reach the colours
-// and font through the virtual copyFormatTo and applyFormatFrom, which would come
-// back here; so the base's colour and font part is called by name and the picture
-// is carried here.
 
-void DecorationItem::copyFormatTo(IUnknown* carrier, const GUID& format) {
-    SchemaItem::copyFormatTo(carrier, format);
-    if (!(format == kPictureFormat)) return;
-    auto target = tavo::queryInterface<IPictureCarrier>(carrier);
-    if (!target) return;
-    tavo::TqPicture picture;
-    getPictureValue(picture);
-    target->putPicture(picture);
-}
+void DecorationItem::copyFormatTo(IUnknown* carrier, const GUID& format) { copyFormatAndPictureTo(carrier, format); }
 
 void DecorationItem::applyFormatFrom(IUnknown* carrier, const GUID& format) {
-    SchemaItem::applyFormatFrom(carrier, format);
-    if (!(format == kPictureFormat)) return;
-    auto source = tavo::queryInterface<IPictureCarrier>(carrier);
-    if (!source) return;
-    tavo::TqPicture picture;
-    getPictureValue(picture);
-    source->takePicture(picture, tavo::TqPicture());
-    setPictureValue(picture);
+    applyFormatAndPictureFrom(carrier, format);
 }
 
 // --- hint area ---------------------------------------------------------------------------

@@ -2,8 +2,7 @@
 #pragma once
 
 #include <cstdint>
-
-#include <cstdint>
+#include <vector>
 
 #include "com/unknown.h"
 #include "orsa/string.h"
@@ -221,7 +220,39 @@ struct ILocalStringEditor : IUnknown {
     // The schema context whose languages the editor offers (kept with a reference).
     virtual void setSchemaContext(IUnknown* context) = 0;  // 3
 };
-// The strip of type pictures a module provides for the platform's type lists.
+// The pictures of value types that a module offers the platform's type lists (type
+// choice lists and the like). A picture is an image object (a cell of an image strip)
+// handed out as IUnknown with a new reference; a type without a picture answers false
+// and null. The same interface also answers the id {936EFFDE-1F59-4498-816F-8D495E205838}.
 struct ITypePictureStrip : IUnknown {
     static constexpr GUID iid = com::guid("56898F54-FF42-4894-9232-C001C82A5581");
+    // 3: how many types the strip has pictures for.
+    virtual std::int32_t getTypeCount() = 0;
+    // 4: the picture of a type; `flags` 0 asks for the usual picture.
+    virtual bool getTypePicture(const GUID& type, std::int32_t flags, IUnknown** picture) = 0;
+    // 5: the type at a position of the strip's list (from 0); false past its end.
+    virtual bool getTypeAt(std::int32_t position, GUID* type) = 0;
+    // 6: whether the strip has a picture for the type.
+    virtual bool hasTypePicture(const GUID& type) = 0;
+    // 7: the index of the type's image in the picture strip; -1 for none.
+    virtual std::int32_t getImageIndex(const GUID& type) = 0;
+    // 8: the image at an index of the picture strip.
+    virtual bool getImage(std::int32_t index, IUnknown** picture) = 0;
+    // 9: the position of the type in the strip's list; false (and -1) when it has none.
+    virtual bool findType(const GUID& type, std::int32_t* position) = 0;
+    // 10: the large picture of a type; false when the strip has only the usual size.
+    virtual bool getLargeTypePicture(const GUID& type, IUnknown** picture) = 0;
+    // 11: every type the strip has a picture for, in its order.
+    virtual void listTypes(std::vector<GUID>& types) = 0;
+    // 12: the picture of a type in a state (1 disabled, 2 selected); false when the
+    // strip has none of its own, and the caller derives one from the usual picture.
+    virtual bool getTypeStatePicture(const GUID& type, std::int32_t state, IUnknown** picture) = 0;
+};
+
+// The images a type picture strip hands out, attached to the strip under the id of
+// this interface: image `index` of the attaching module's picture strip.
+struct ITypeImageSource : IUnknown {
+    static constexpr GUID iid = com::guid("D37D974F-3E65-4EF6-971E-93E38C65D89C");
+    // 3: *out (set to null first) gets a new image object, as IUnknown; returns `out`.
+    virtual IUnknown** getImage(IUnknown** out, std::int32_t index) = 0;
 };

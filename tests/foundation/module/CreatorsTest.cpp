@@ -27,7 +27,7 @@ const CreatorCase kCases[] = {
     {"ActionPointItem", clsid::kActionPointItem, kNotYet, kNotYet},
     {"BranchingPointItem", clsid::kBranchingPointItem, kNotYet, kNotYet},
     {"ConditionPointItem", clsid::kConditionPointItem, kNotYet, kNotYet},
-    {"LineItem", clsid::kLineItem, kNotYet, kNotYet},
+    {"LineItem", clsid::kLineItem, S_OK, S_OK},
     {"FlowchartControl", clsid::kFlowchartControl, kNotYet, kNotYet},
     {"GraphicalSchemaFieldType", clsid::kGraphicalSchemaFieldType, kNotYet, CLASS_E_NOAGGREGATION},
     {"RouteMapControlDescriptor", clsid::kRouteMapControlDescriptor, kNotYet, kNotYet},

@@ -67,7 +67,7 @@ TEST_F(ModuleMainTest, TheProcessCreatesTheModulesClasses) {
     void* object = nullptr;
     EXPECT_TRUE(process_->createObject(clsid::kModuleResourceProvider, IUnknown::iid, &object));
     static_cast<IUnknown*>(object)->Release();
-    EXPECT_FALSE(process_->createObject(clsid::kLineItem, IUnknown::iid, &object));
+    EXPECT_FALSE(process_->createObject(clsid::kSchemaEditorLink, IUnknown::iid, &object));
     EXPECT_EQ(process_->getService(kBooleanSwitchServiceId), nullptr) << "the service class is not built yet";
 
     std::vector<GUID> found;
