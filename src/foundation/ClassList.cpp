@@ -9,6 +9,7 @@
 #include "foundation/StyleSettings.h"
 #include "items/DecorationItem.h"
 #include "items/LineItem.h"
+#include "items/TypeImagesProvider.h"
 #include "tavo/text.h"
 
 namespace drafel {
@@ -123,7 +124,8 @@ ClassRecord subprocessPointItem{"SubprocessPointItem", clsid::kSubprocessPointIt
 ClassRecord schemaDocumentFactory{"SchemaDocumentFactory", clsid::kSchemaDocumentFactory, kLater, noCategories};
 ClassRecord schemaDocument{"SchemaDocument", clsid::kSchemaDocument, kLater, noCategories};
 ClassRecord routeMapSearchProvider{"RouteMapSearchProvider", clsid::kRouteMapSearchProvider, kLater, noCategories};
-ClassRecord typeImagesProvider{"TypeImagesProvider", clsid::kTypeImagesProvider, kLater,
+ClassRecord typeImagesProvider{"TypeImagesProvider", clsid::kTypeImagesProvider,
+                               &com::createInstance<TypeImagesProvider>,
                                categoryMap<cat::kTypePictureStrip, cat::kTypePictures>};
 ClassRecord flowchartStyleProvider{"FlowchartStyleProvider", clsid::kFlowchartStyleProvider,
                                    &com::createInstance<FlowchartStyleProvider>,

@@ -43,7 +43,7 @@ const CreatorCase kCases[] = {
     {"SchemaDocumentFactory", clsid::kSchemaDocumentFactory, kNotYet, kNotYet},
     {"SchemaDocument", clsid::kSchemaDocument, kNotYet, kNotYet},
     {"RouteMapSearchProvider", clsid::kRouteMapSearchProvider, kNotYet, kNotYet},
-    {"TypeImagesProvider", clsid::kTypeImagesProvider, kNotYet, kNotYet},
+    {"TypeImagesProvider", clsid::kTypeImagesProvider, S_OK, S_OK},
     {"FlowchartStyleProvider", clsid::kFlowchartStyleProvider, S_OK, S_OK},
     {"ModuleResourceProvider", clsid::kModuleResourceProvider, S_OK, S_OK},
 };
