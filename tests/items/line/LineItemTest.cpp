@@ -52,6 +52,12 @@ TEST_F(LineItemTest, AnswersTheLineInterfacesAndItsCategoryAsOneObject) {
         EXPECT_EQ(self->QueryInterface(iid, found.putVoid()), S_OK);
     }
     EXPECT_EQ(line.item->getClassId(), clsid::kLineItem);
+    // The platform's end link is the line's own.
+    auto ends = tavo::queryInterface<ILineEnds>(self);
+    ends->setEndLink({42, 4});
+    LineEndLink link;
+    EXPECT_EQ(line.item->getEndLink(link), (LineEndLink{42, 4}));
+    EXPECT_EQ(ends->getEndLink(link), (LineEndLink{42, 4}));
     // Both ILineItem's and ILinePoints' setPoints reach the model; only the latter redraws.
     static_cast<ILineItem*>(line.item)->setPoints({{1, 1}, {2, 1}});
     EXPECT_TRUE(host.calls.empty());
