@@ -85,53 +85,19 @@ tavo::LocalWString readLocal(tavo::ListInStream& in) {
     return text;
 }
 
-void writeColor(tavo::ListOutStream& out, const tavo::Color& colour) {
-    out.putBeginOfList();
-    out.put(colour.kind);
-    out.put(colour.rgb);
-    out.put(colour.styleId.group);
-    out.put(colour.styleId.number);
-    out.putEndOfList();
-}
+void writeColor(tavo::ListOutStream& out, const tavo::Color& colour) { tavo::to_stream(out, colour); }
 
 tavo::Color readColor(tavo::ListInStream& in) {
-    in.getBeginOfList();
     tavo::Color colour;
-    colour.kind = in.getInt32();
-    colour.rgb = in.getUInt32();
-    colour.styleId.group = in.getGuid();
-    colour.styleId.number = in.getInt32();
-    endList(in);
+    tavo::from_stream(in, colour);
     return colour;
 }
 
-void writeFont(tavo::ListOutStream& out, const tavo::Font& font) {
-    out.putBeginOfList();
-    out.put(font.kind);
-    out.put(font.value);
-    out.put(font.faceName);
-    out.put(font.height);
-    out.put(font.weight);
-    out.put(font.italic);
-    out.put(font.underline);
-    out.put(font.strikeOut);
-    out.put(font.flags);
-    out.putEndOfList();
-}
+void writeFont(tavo::ListOutStream& out, const tavo::Font& font) { tavo::to_stream(out, font); }
 
 tavo::Font readFont(tavo::ListInStream& in) {
-    in.getBeginOfList();
     tavo::Font font;
-    font.kind = in.getInt32();
-    font.value = in.getInt32();
-    font.faceName = in.getString();
-    font.height = in.getInt32();
-    font.weight = in.getInt32();
-    font.italic = in.getBool();
-    font.underline = in.getBool();
-    font.strikeOut = in.getBool();
-    font.flags = in.getUInt32();
-    endList(in);
+    tavo::from_stream(in, font);
     return font;
 }
 
