@@ -275,19 +275,24 @@ std::int32_t UIService::showLineDialog(const tavo::TqLine& current, tavo::TqLine
     return 1;
 }
 
-std::int32_t UIService::showBorderDialog(const tavo::TqBorder&, tavo::TqBorder*, const std::vector<GUID>&,
-                                         std::int32_t, std::int32_t, std::int32_t) {
+std::int32_t UIService::showBorderDialog(const tavo::TqBorder& current, tavo::TqBorder* chosen,
+                                         const std::vector<GUID>&, std::int32_t, std::int32_t, std::int32_t) {
     std::string why;
     std::optional<UIAnswer> answer =
         takeAnswer([](const UIAnswer& a) { return a.kind == UIAnswer::Kind::border || isCancel(a); }, &why);
-    if (answer && !isCancel(*answer)) lastBorderAnswer_ = answer->number;
-    // There is no border value to hand back yet, so the dialog cannot report a choice.
-    log_.write("dialog", "border (answered cancel" +
-                             (answer ? (isCancel(*answer) ? std::string() : ": border " + std::to_string(answer->number) +
-                                                                               " cannot be handed back")
-                                     : ": " + why) +
-                             ")");
-    return 0;
+    if (!answer || isCancel(*answer)) {
+        log_.write("dialog", "border (answered cancel" + (answer ? std::string() : ": " + why) + ")");
+        return 0;
+    }
+    // The answer is the kind of a described border; its variant, class and colour stay.
+    lastBorderAnswer_ = answer->number;
+    if (chosen) {
+        *chosen = current;
+        chosen->kind = tavo::TqBorder::kDescribed;
+        chosen->descriptor.kind = answer->number;
+    }
+    log_.write("dialog", "border (answered " + std::to_string(answer->number) + ")");
+    return 1;
 }
 
 tavo::Color UIService::currentColor(std::int32_t kind) const {

@@ -183,6 +183,24 @@ TEST_F(UIAnswers, TheLineDialogSetsTheQueuedLineTypeAndKeepsTheWidth) {
     EXPECT_EQ(lastLine(), "dialog: line (answered 3)");
 }
 
+TEST_F(UIAnswers, TheBorderDialogSetsTheQueuedBorderKindAndKeepsTheRest) {
+    script().push(UIAnswer::border(2));
+    tavo::TqBorder current;
+    current.kind = tavo::TqBorder::kStyle;
+    current.descriptor.variant = 3;
+    current.color = tavo::Color::fromRgb(0x102030);
+    tavo::TqBorder chosen;
+    EXPECT_EQ(ui_->showBorderDialog(current, &chosen, {}, 0, 0, 0), 1);
+    EXPECT_EQ(chosen.kind, tavo::TqBorder::kDescribed);
+    EXPECT_EQ(chosen.descriptor.kind, 2);
+    EXPECT_EQ(chosen.descriptor.variant, 3);
+    EXPECT_EQ(chosen.color, current.color);
+    EXPECT_EQ(standIn_->lastBorderAnswer(), 2);
+    EXPECT_EQ(lastLine(), "dialog: border (answered 2)");
+    EXPECT_EQ(ui_->showBorderDialog(current, &chosen, {}, 0, 0, 0), 0);
+    EXPECT_EQ(lastLine(), "dialog: border (answered cancel: no answer queued)");
+}
+
 TEST_F(UIAnswers, FormsEndWithTheQueuedButtonAfterTheirFieldsAreSet) {
     std::vector<std::pair<std::string, std::string>> seen;
     standIn_->setFormRunner([&](IUnknown*, const platform::FormAnswer& answer) {
