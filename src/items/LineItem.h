@@ -215,6 +215,16 @@ class LineItem : public SchemaItem, public LineItemPart, public LinePointsPart, 
     void replaceByTwoPoints(const tavo::Point& first, const tavo::Point& second);
     // Tries to attach one free end to `item`; `begin` names the end.
     bool attachEndToItem(ISchemaItem& item, bool begin, const std::vector<tavo::Point>& line);
+    // The relayout of a connection attached at both ends; false when it was refused.
+    bool routeLineAroundItems(ISchemaItem& beginItem, ISchemaItem& endItem, std::int32_t endPortCode);
+    // Frees one end; with `relayout` the line becomes a stub, with `notify` the line
+    // model hears of it.
+    void detachLineEnd(bool otherEndAttached, bool isBegin, const tavo::Point& point, bool notify, bool relayout);
+    // Parts of a drag: a segment moved across, an end moved, an end relaid live.
+    void dragSegment(const tavo::Point& point, const tavo::Point& delta);
+    void dragEnd(const tavo::Point& point, const tavo::Point& delta);
+    // Moves the line model's record of one end from the old item to the new.
+    void moveEndToPort(std::int32_t oldItemId, bool isBegin, std::int32_t newItemId, std::int32_t newPort);
     // The rectangle of an item of the owner; none when it cannot be found.
     std::optional<tavo::Rect> ownerItemRect(std::int32_t id);
 
