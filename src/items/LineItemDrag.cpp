@@ -4,8 +4,8 @@
 // The outline is drawn with XOR, so that drawing it a second time takes it away
 // again without saving the background. A dragged segment moves only across its
 // direction and never so far that a neighbouring segment gets shorter than a
-// usable minimum. Dragging an end is not previewed yet: that gesture draws
-// nothing until the end preview is built.
+// usable minimum. A dragged end previews the shape the drop would lay, worked out
+// on copies of the points, so the model is never touched.
 #include <algorithm>
 #include <vector>
 
@@ -16,6 +16,8 @@
 #include "items/GeometryRounding.h"
 #include "items/LineItem.h"
 #include "items/geometry/LineGeometry.h"
+#include "items/geometry/LineRepair.h"
+#include "items/geometry/PortShapes.h"
 
 namespace drafel {
 
@@ -72,6 +74,41 @@ tavo::Point clampSegmentOffset(const std::vector<tavo::Point>& points, std::int3
     return offset;
 }
 
+// Moves the rectangle so that its port on `side` (extra ports count as left or
+// right) lies on the point.
+void moveRectToPort(const tavo::Point& point, tavo::Rect& rect, std::int32_t side) {
+    const std::int32_t centreY = rect.top + (rect.bottom - rect.top) / 2;
+    const std::int32_t centreX = rect.left + (rect.right - rect.left) / 2;
+    tavo::Point port = point;
+    switch (normaliseSide(side)) {
+        case kSideLeft: port = {rect.left, centreY}; break;
+        case kSideTop: port = {centreX, rect.top}; break;
+        case kSideRight: port = {rect.right, centreY}; break;
+        case kSideBottom: port = {centreX, rect.bottom}; break;
+        default: break;
+    }
+    moveRect(rect, point - port);
+}
+
+tavo::Point snapPoint(ItemHost& host, const tavo::Point& p) {
+    if (!host.isGridEnabled()) return p;
+    return {snapToStep(p.x, host.getGridStepX()), snapToStep(p.y, host.getGridStepY())};
+}
+
+// A square of half size `half` around the point, its far edges included.
+tavo::Rect squareAround(const tavo::Point& p, std::int32_t half) {
+    return {p.x - half, p.y - half, p.x + half + 1, p.y + half + 1};
+}
+
+// One end of the previewed line: where it lies, the side it leaves by and the
+// rectangle the shape keeps clear of.
+struct PreviewEnd {
+    tavo::Point point;
+    std::int32_t side = 0;
+    tavo::Rect rect;
+    bool onItem = false;
+};
+
 // The dotted XOR pen and hollow brush of the outline, put back on destruction.
 class OutlinePen {
   public:
@@ -111,6 +148,114 @@ class OutlinePen {
 };
 
 }  // namespace
+
+// The polyline that dropping the dragged end at `current` would give, with the
+// port mark of the item under the pointer drawn on the device.
+static std::vector<tavo::Point> endDragPreview(LineItem& self, bool beginDragged, const tavo::Point& current,
+                                               const ViewScale& scale, IVirtualGdi& gdi, pixan::_VDC device) {
+    ItemHost& host = *self.owner();
+    const std::vector<tavo::Point> line = self.points();
+    const std::int32_t draggedEnd = beginDragged ? 0 : 1, fixedEnd = beginDragged ? 1 : 0;
+    const tavo::Point fixedReference = self.endReferencePoint(fixedEnd);
+    const std::int32_t m = self.getSelectionMargin();
+    const bool decorative = self.isDecorative();
+
+    // The dragged end: on the port of the item under the pointer, else free.
+    PreviewEnd dragged;
+    tavo::InterfacePtr<ISchemaItem> target;
+    std::int32_t port = host.hitTestItem(current, target, static_cast<std::uint32_t>(self.getId()), beginDragged ? 1 : 0);
+    // A connection line never joins an item to itself.
+    if (port != 0 && target && !decorative && target->getId() == self.getEndItemId(fixedEnd)) port = 0;
+    std::optional<tavo::Point> portMark;
+    if (port != 0 && target) {
+        target->getPortPoint(dragged.point, port, fixedReference, false);
+        dragged.side = port == kSideTowards ? target->getSideTowards(fixedReference) : port;
+        target->getRect(dragged.rect);
+        dragged.onItem = true;
+        portMark = dragged.point;
+    } else {
+        dragged.point = snapPoint(host, current);
+        const tavo::Point fixedPoint = fixedEnd == 0 ? line.front() : line.back();
+        const tavo::Point d = scale.devicePoint(current) - scale.devicePoint(fixedPoint);
+        if (std::abs(d.x) > std::abs(d.y)) dragged.side = d.x > 0 ? kSideLeft : kSideRight;
+        else dragged.side = d.y >= 0 ? kSideTop : kSideBottom;
+        tavo::Point k{4 * m, 0};
+        scale.toDeviceSize(k);
+        dragged.rect = squareAround(dragged.point, m - (k.x / 5) / 2);
+        moveRectToPort(dragged.point, dragged.rect, dragged.side);
+    }
+
+    // The fixed end: on its item's port for this line, else where it is.
+    PreviewEnd fixed;
+    tavo::InterfacePtr<ISchemaItem> fixedItem;
+    if (self.getEndItemId(fixedEnd) != -1) fixedItem = host.findItemById(self.getEndItemId(fixedEnd));
+    if (fixedItem) {
+        fixed.side = fixedItem->getLinePortSide(self.getId(), fixedEnd == 0 ? 1 : 0, self.endReferencePoint(draggedEnd));
+        fixedItem->getPortPoint(fixed.point, fixed.side, self.endReferencePoint(draggedEnd), false);
+        fixedItem->getRect(fixed.rect);
+        fixed.onItem = true;
+    } else {
+        fixed.point = snapPoint(host, fixedEnd == 0 ? line.front() : line.back());
+        fixed.rect = {fixed.point.x - m / 2, fixed.point.y - m / 2, fixed.point.x + m / 2 + 1,
+                      fixed.point.y + m / 2 + 1};
+        const tavo::Point along = fixedEnd == 0 ? line[1] - line[0] : line[0] - line[1];
+        fixed.side = directionSide(along);
+        moveRectToPort(fixed.point, fixed.rect, fixed.side);
+    }
+
+    const PreviewEnd& begin = beginDragged ? dragged : fixed;
+    const PreviewEnd& end = beginDragged ? fixed : dragged;
+    std::vector<tavo::Point> preview;
+    // A free end dragged nearly in line with the fixed end snaps straight onto it,
+    // unless the fixed end's side forbids that direction.
+    const tavo::Point gap = dragged.point - fixed.point;
+    const bool wide = std::abs(gap.x) >= std::abs(gap.y);
+    const std::int32_t fixedSide = fixed.onItem ? normaliseSide(fixed.side) : kSideNone;
+    const bool sideAllows = wide ? (fixedSide != kSideTop && fixedSide != kSideBottom)
+                                 : (fixedSide != kSideLeft && fixedSide != kSideRight);
+    if (!dragged.onItem && std::abs(wide ? gap.y : gap.x) <= 5 && sideAllows) {
+        const tavo::Point straight = wide ? tavo::Point{dragged.point.x, fixed.point.y}
+                                          : tavo::Point{fixed.point.x, dragged.point.y};
+        preview = beginDragged ? std::vector<tavo::Point>{straight, fixed.point}
+                               : std::vector<tavo::Point>{fixed.point, straight};
+    } else {
+        bool laid = false;
+        if (decorative && line.size() >= 3) {
+            std::vector<LineMarker> markers;
+            self.getLineMarkers(markers);
+            LineShape shape{line, markers};
+            if (!adjustEndSegments(shape, line.front(), begin.point, line.back(), end.point)) {
+                preview = shape.points;
+                laid = true;
+            }
+        }
+        if (!laid)
+            preview = connectPortsOrthogonally(
+                {begin.point, end.point, begin.side, end.side, end.point - begin.point, begin.rect, end.rect});
+    }
+
+    if (portMark) {
+        if (port == kSideTowards) {
+            tavo::Rect frame{};
+            target->getRect(frame);
+            scale.toDeviceRect(frame);
+            RECT r{frame.left, frame.top, frame.right, frame.bottom};
+            for (int i = 0; i < 4; ++i) {
+                gdi.drawFocusRect(device, r);
+                r = {r.left - 1, r.top - 1, r.right + 1, r.bottom + 1};
+            }
+        }
+        tavo::Point s{4 * (m / 2), 0};
+        scale.toDeviceSize(s);
+        const tavo::Rect mark = squareAround(scale.devicePoint(*portMark), s.x / 5 + 1);
+        const pixan::HBRUSH white = gdi.createSolidBrush(RGB(255, 255, 255));
+        const pixan::HGDIOBJ previous = gdi.selectObject(device, white);
+        gdi.patBlt(device, mark.left, mark.top, mark.width(), mark.height(), PATINVERT);
+        gdi.selectObject(device, previous);
+        gdi.deleteObject(white);
+    }
+    return preview;
+}
 
 void LineItem::drawDragOutline(const ViewScale& scale, pixan::_VDC device, const tavo::Point& position,
                                const tavo::Rect& offset) {
@@ -158,6 +303,16 @@ void LineItem::drawDragOutline(const ViewScale& scale, pixan::_VDC device, const
             };
             const bool endDrag = grabbed(line.back()) || grabbed(line.front());
             const bool decorative = isDecorative();
+            if (endDrag) {
+                const bool beginDragged = !grabbed(line.back());
+                tavo::Point current = position;
+                std::int32_t dx = drag.x, dy = drag.y;
+                host->modelToDeviceX(dx);
+                host->modelToDeviceY(dy);
+                current = {current.x + dx, current.y + dy};
+                host->clientToModelPoint(current);
+                outline.polyline(scale, endDragPreview(*this, beginDragged, current, scale, *gdi, device));
+            }
             // The whole line moves: a connection line shows its first segment only,
             // and one held by an item shows nothing.
             if (!endDrag && (decorative || (getEndItemId(0) == -1 && getEndItemId(1) == -1))) {

@@ -104,5 +104,80 @@ TEST_F(LineOutlineTest, AMovedLineShowsWhatMovesWithIt) {
     EXPECT_TRUE(outlineOf(held, {150, 100}, {10, 20}).empty()) << "a line held by an item shows nothing";
 }
 
+// A control that offers one item and port under the pointer.
+class PortOfferingHost : public FakeItemHost {
+  public:
+    ISchemaItem* offered = nullptr;
+    std::int32_t port = 0;
+    std::int32_t hitTestItem(const tavo::Point&, tavo::InterfacePtr<ISchemaItem>& item, std::uint32_t,
+                             std::int32_t) override {
+        item = tavo::InterfacePtr<ISchemaItem>(offered);
+        return offered ? port : 0;
+    }
+};
+
+class LineEndOutlineTest : public LineOutlineTest {
+  protected:
+    LineEndOutlineTest() {
+        offering.gridEnabled = false;
+        offering.itemsById = host.itemsById;
+    }
+    void offer(const Element<PortItem>& item, std::int32_t port) {
+        offering.offered = item.item;
+        offering.port = port;
+    }
+    Element<RecordingLineItem> lineOffered(const Points& points, bool decorative, std::int32_t beginItem = -1) {
+        auto line = addLine(points, decorative, beginItem, -1);
+        offering.itemsById = host.itemsById;
+        line.item->setOwner(&offering);
+        return line;
+    }
+    PortOfferingHost offering;
+};
+
+TEST_F(LineEndOutlineTest, AFreeEndDraggedNearlyInLinePreviewsAStraightLine) {
+    const auto line = lineOffered({{100, 100}, {200, 100}}, true);
+    // The end end dragged to (250, 103): 3 off its begin's row.
+    EXPECT_EQ(outlineOf(line, {200, 100}, {50, 3}), (Points{{100, 100}, {250, 100}}));
+    // The begin end dragged to (100, 90): a vertical drag, too far off to straighten.
+    const Points moved = outlineOf(line, {100, 100}, {0, -10});
+    ASSERT_GE(moved.size(), 2u);
+    EXPECT_EQ(moved.front(), (tavo::Point{100, 90}));
+    EXPECT_EQ(moved.back(), (tavo::Point{200, 100}));
+    EXPECT_TRUE(calls("patBlt").empty());
+}
+
+TEST_F(LineEndOutlineTest, TheBodyOfAnItemIsFramedAndItsPortMarked) {
+    auto target = addItem({300, 50, 350, 150});
+    target.item->portPoint = {300, 100};
+    const auto line = lineOffered({{100, 100}, {200, 100}}, true);
+    offer(target, 5);
+    const Points preview = outlineOf(line, {200, 100}, {110, 0});
+    ASSERT_GE(preview.size(), 2u);
+    EXPECT_EQ(preview.front(), (tavo::Point{100, 100}));
+    EXPECT_EQ(preview.back(), (tavo::Point{300, 100}));
+    const auto frames = calls("drawFocusRect");
+    ASSERT_EQ(frames.size(), 4u);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const auto g = static_cast<std::int32_t>(i);
+        EXPECT_EQ(rectOf(frames[i]), (tavo::Rect{300 - g, 50 - g, 350 + g, 150 + g})) << i;
+    }
+    const auto marks = calls("patBlt");
+    ASSERT_EQ(marks.size(), 1u);
+    // The port mark (half size 1) grown by 1, inverted.
+    EXPECT_EQ(marks[0].arguments, (std::vector<std::int64_t>{298, 98, 5, 5, PATINVERT}));
+}
+
+TEST_F(LineEndOutlineTest, AConnectionLineOverItsOwnOtherItemGetsNoPort) {
+    auto begin = addItem({0, 50, 100, 150});
+    begin.item->portPoint = {100, 100};
+    const auto line = lineOffered({{100, 100}, {200, 100}}, false, begin.id());
+    offer(begin, 3);
+    const Points preview = outlineOf(line, {200, 100}, {-120, 0});
+    EXPECT_TRUE(calls("patBlt").empty());
+    ASSERT_GE(preview.size(), 2u);
+    EXPECT_EQ(preview.back(), (tavo::Point{80, 100})) << "the end stays free under the pointer";
+}
+
 }  // namespace
 }  // namespace drafel::testing
