@@ -1,10 +1,288 @@
-// LineItem: how the line answers a drag of the whole line, a segment or an end. Not
-// built yet: until then a drag leaves the line as it is.
+// LineItem: how the line answers a drag of the whole line, a segment or an end. The
+// line keeps no drag state: every call works from the stored points and pinned
+// segments and the offset it is given.
+#include <algorithm>
+#include <cstdlib>
+
+#include "control/ISchemaOwner.h"
+#include "items/ItemHost.h"
 #include "items/LineItem.h"
+#include "items/RoutePointServices.h"
+#include "items/geometry/GridRouter.h"
+#include "items/geometry/LineGeometry.h"
+#include "items/geometry/LineRepair.h"
 
 namespace drafel {
 
-void LineItem::dragBy(const tavo::Point&, const tavo::Rect&) {}
+namespace {
+
+constexpr std::int32_t kSegmentHitTolerance = 10;
+// A dragged segment keeps its neighbours at least this long.
+constexpr std::int32_t kMinNeighbourLength = 11;
+// A free end end slid along a line whose begin is attached keeps it this long.
+constexpr std::int32_t kMinSlideLength = 10;
+
+// The nearest multiple of `step`, halves away from zero.
+std::int32_t snapToGrid(std::int32_t v, std::int32_t step) {
+    if (step <= 0) return v;
+    const std::int32_t r = v % step;
+    std::int32_t snapped = v - r;
+    if (v >= 0 && 2 * r >= step) snapped += step;
+    if (v < 0 && -2 * r >= step) snapped -= step;
+    return snapped;
+}
+
+// Limits one component of a move towards a neighbour segment of extent `towards`
+// so that the neighbour keeps its minimum length; where it is already shorter, the
+// move reverses and pushes the segment back to that length.
+std::int32_t limitTowards(std::int32_t move, std::int32_t towards) {
+    if (move > 0) return std::min(towards - kMinNeighbourLength, move);
+    if (move < 0) return -std::min(-towards - kMinNeighbourLength, -move);
+    return move;
+}
+
+bool inGrabSquare(const tavo::Point& point, const tavo::Point& end, std::int32_t half) {
+    return point.x >= end.x - half && point.x < end.x + half && point.y >= end.y - half && point.y < end.y + half;
+}
+
+// The route points around a line as the control knows them.
+class HostObstacles final : public RoutingObstacles {
+  public:
+    explicit HostObstacles(ItemHost& host) : host_(host) {}
+    void collectObstacleRects(std::vector<tavo::Rect>& out, std::int32_t beginItemId, std::int32_t endItemId,
+                              std::int32_t margin) const override {
+        auto begin = host_.findItemById(beginItemId);
+        auto end = host_.findItemById(endItemId);
+        host_.collectObstacleRects(out, begin.get(), end.get(), margin);
+    }
+    tavo::Size schemaExtent() const override {
+        tavo::Size extent{};
+        if (ISchemaOwner* owner = host_.schemaOwner()) owner->getSchemaExtent(extent);
+        return extent;
+    }
+
+  private:
+    ItemHost& host_;
+};
+
+// Limits a segment drag: not beyond the origin, and not closer than the minimum
+// length to the segments on either side.
+void clampSegmentDrag(const LineMarker& marker, const std::vector<tavo::Point>& line, tavo::Point& offset) {
+    if (offset.x < 0) offset.x = std::max(offset.x, -marker.first.x);
+    else if (offset.x == 0 && offset.y < 0) offset.y = std::max(offset.y, -marker.first.y);
+
+    const std::int32_t k = marker.segmentIndex;
+    const std::int32_t n = static_cast<std::int32_t>(line.size());
+    if (k <= 0 || k + 2 >= n) return;
+    for (const tavo::Point neighbour : {line[k - 1] - line[k], line[k + 2] - line[k + 1]}) {
+        if (dot(offset, neighbour) <= 0) continue;
+        if (offset.x != 0) offset.x = limitTowards(offset.x, neighbour.x);
+        else offset.y = limitTowards(offset.y, neighbour.y);
+    }
+}
+
+}  // namespace
+
+void LineItem::dragBy(const tavo::Point& point, const tavo::Rect& offset) {
+    ItemHost* host = owner();
+    if (!host) return;
+    const tavo::Point delta{offset.left, offset.top};
+    const std::int32_t hit = hitTest(host->getReferenceDevice(), point);
+    const bool bothFree = getEndItemId(0) == -1 && getEndItemId(1) == -1;
+    const bool decorative = isDecorative();
+
+    if ((decorative || bothFree) && (hit == kHitNothing || hit == kHitBody) &&
+        !hitTestMovableSegment(point.x, point.y)) {
+        if (!decorative) {
+            tavo::Rect r{};
+            getRect(r);
+            setRect({r.left + offset.left, r.top + offset.top, r.right + offset.right, r.bottom + offset.bottom});
+            return;
+        }
+        for (std::int32_t end : {0, 1}) {
+            const std::int32_t itemId = getEndItemId(end);
+            if (itemId == -1 || host->isItemSelected(static_cast<std::uint32_t>(itemId))) continue;
+            detachLineEnd(getEndItemId(1 - end) != -1, end == 0, point, true, false);
+        }
+        offsetPoints(delta);
+        return;
+    }
+
+    if (points().size() < 2) return;
+    if (hitTestMovableSegment(point.x, point.y)) dragSegment(point, delta);
+    else dragEnd(point, delta);
+}
+
+void LineItem::dragSegment(const tavo::Point& point, const tavo::Point& delta) {
+    ItemHost* host = owner();
+    std::vector<tavo::Point> line = points();
+    std::vector<LineMarker> keptMarkers;
+    getLineMarkers(keptMarkers);
+    const std::vector<tavo::Point> keptPoints = line;
+    const std::int32_t n = static_cast<std::int32_t>(line.size());
+
+    bool onEnd = false, onMovable = false;
+    tavo::Point direction;
+    std::int32_t k = -1;
+    if (lineTouchesRect(host->getReferenceDevice(), {point.x, point.y, point.x + 1, point.y + 1}, onEnd, direction,
+                        onMovable, k, kSegmentHitTolerance) &&
+        k >= 0 && k + 1 < n) {
+        const bool horizontal = line[k].y == line[k + 1].y;
+        tavo::Point across = horizontal ? tavo::Point{0, delta.y} : tavo::Point{delta.x, 0};
+
+        LineMarker marker{line[k], line[k + 1], k};
+        if (hasLineMarker(k)) getLineMarker(marker, k);
+        else insertLineMarker(marker);
+
+        clampSegmentDrag(marker, line, across);
+        marker.first = marker.first + across;
+        marker.second = marker.second + across;
+        if (host->isGridEnabled()) {
+            if (horizontal) {
+                marker.first.y = marker.second.y = snapToGrid(marker.first.y, host->getGridStepY());
+            } else {
+                marker.first.x = marker.second.x = snapToGrid(marker.first.x, host->getGridStepX());
+            }
+        }
+
+        replaceLineMarker(marker);
+        if (k >= 1 && k + 1 < n) {
+            line[k] = marker.first;
+            line[k + 1] = marker.second;
+            replacePoints(line);
+        }
+        if (k >= 1 && hasLineMarker(k - 1)) {
+            LineMarker before;
+            getLineMarker(before, k - 1);
+            before.second = marker.first;
+            replaceLineMarker(before);
+        }
+        if (hasLineMarker(k + 1)) {
+            LineMarker after;
+            getLineMarker(after, k + 1);
+            after.first = marker.second;
+            replaceLineMarker(after);
+        }
+
+        if (lineCrossesItems(points(), {getEndItemId(0), getEndItemId(1)}, HostObstacles(*host))) {
+            replacePoints(keptPoints);
+            setLineMarkers(keptMarkers);
+        } else if (polylineSelfIntersects()) {
+            clearLineMarkers();
+            repairPoints();
+        }
+    }
+    host->redraw(0);
+}
+
+void LineItem::dragEnd(const tavo::Point& point, const tavo::Point& delta) {
+    ItemHost* host = owner();
+    std::vector<tavo::Point> line = points();
+    const std::int32_t margin = getSelectionMargin();
+    bool isBegin = false;
+    if (inGrabSquare(point, line.back(), margin)) isBegin = false;
+    else if (inGrabSquare(point, line.front(), margin)) isBegin = true;
+    else return;
+
+    const std::int32_t thisEnd = isBegin ? 0 : 1, otherEnd = 1 - thisEnd;
+    const std::int32_t thisFlag = isBegin ? 1 : 0;
+    const std::int32_t oldItemId = getEndItemId(thisEnd), otherItemId = getEndItemId(otherEnd);
+    const bool decorative = isDecorative();
+    const tavo::Point endPoint = isBegin ? line.front() : line.back();
+    const tavo::Point newPoint = endPoint + delta;
+
+    tavo::InterfacePtr<ISchemaItem> newItem;
+    std::int32_t port = 0;
+    if (!host->isLineFittingOff()) {
+        port = host->hitTestItem(newPoint, newItem, static_cast<std::uint32_t>(getId()), thisFlag);
+        if (!newItem) port = 0;
+    }
+
+    if (port != 0) {
+        const tavo::Point otherRef = endReferencePoint(otherEnd);
+        tavo::Point portPoint{};
+        newItem->getPortPoint(portPoint, port, otherRef, false);
+        if (port == 5) port = newItem->getSideTowards(otherRef);
+        const tavo::Point d = sideDirection(port);
+        const std::int32_t newId = newItem->getId();
+
+        // A connection may not have both ends on one item, and the route rules decide
+        // which items it may join.
+        if (newId == otherItemId) return;
+        if (!decorative && !host->schemaOwner()->isFlowchartMode()) {
+            RoutePointServices* rules = host->routePointServices();
+            const std::int32_t beginId = isBegin ? newId : otherItemId;
+            const std::int32_t endId = isBegin ? otherItemId : newId;
+            if (rules && !rules->isConnectionAllowed(beginId, static_cast<std::uint32_t>(getId()), endId)) return;
+        }
+
+        saveEndLinks();
+        setEndItem(thisEnd, newId);
+        if (otherItemId == -1) {
+            if (decorative) return;  // the live relayout of a decorative end is not built
+            const tavo::Point stubEnd = portPoint + tavo::Point{30 * d.x, 30 * d.y};
+            line[0] = isBegin ? portPoint : stubEnd;
+            line[1] = isBegin ? stubEnd : portPoint;
+            replacePoints(line);
+            moveEndToPort(oldItemId, isBegin, newId, port);
+        } else {
+            auto beginItem = host->findItemById(isBegin ? newId : otherItemId);
+            auto endItem = host->findItemById(isBegin ? otherItemId : newId);
+            if (!isBegin) {
+                moveEndToPort(oldItemId, isBegin, newId, port);
+                if (beginItem && endItem) routeLineAroundItems(*beginItem, *endItem, port);
+            } else {
+                std::swap(line[0], line[1]);
+                replacePoints(line);
+                moveEndToPort(oldItemId, isBegin, newId, port);
+                if (beginItem && endItem)
+                    routeLineAroundItems(*beginItem, *endItem,
+                                         endItem->getLinePortSide(getId(), 0, endReferencePoint(0)));
+            }
+        }
+        host->redraw(0);
+        return;
+    }
+
+    if (oldItemId != -1) {
+        if (!decorative && isBegin) return;  // a connection's begin stays on its port
+        detachLineEnd(otherItemId != -1, isBegin, point + delta, true, !decorative);
+        if (!decorative) clearLineMarkers();
+        return;
+    }
+
+    if (decorative) return;  // the live relayout of a decorative end is not built
+    // A free connection end slides along its straight line.
+    const tavo::Point other = isBegin ? line.back() : line.front();
+    const bool otherFree = otherItemId == -1;
+    tavo::Point moved = endPoint;
+    if (line.front().x != line.back().x) {
+        if (!otherFree || std::abs(delta.x) > std::abs(delta.y)) moved.x += delta.x;
+        else moved = {other.x, other.y + delta.y};
+    } else {
+        if (!otherFree || std::abs(delta.y) > std::abs(delta.x)) moved.y += delta.y;
+        else moved = {other.x + delta.x, other.y};
+    }
+    if (!isBegin && !otherFree) {
+        const bool horizontal = line.front().x != line.back().x;
+        const std::int32_t before = horizontal ? endPoint.x - other.x : endPoint.y - other.y;
+        const std::int32_t after = horizontal ? moved.x - other.x : moved.y - other.y;
+        if ((before > 0) != (after > 0) || std::abs(after) < kMinSlideLength) return;
+    }
+    (isBegin ? line.front() : line.back()) = moved;
+    setPointsAndRedraw(line);
+}
+
+void LineItem::moveEndToPort(std::int32_t oldItemId, bool isBegin, std::int32_t newItemId, std::int32_t newPort) {
+    ItemHost* host = owner();
+    if (!host) return;
+    const std::int32_t flag = isBegin ? 1 : 0;
+    if (auto oldItem = host->findItemById(oldItemId)) {
+        const std::int32_t oldPort = oldItem->getLinePortSide(getId(), flag, endReferencePoint(isBegin ? 1 : 0));
+        detachEnd({oldItemId, oldPort, flag});
+    }
+    if (host->findItemById(newItemId)) attachEnd({newItemId, newPort, flag});
+}
 
 void LineItem::resizeBy(const tavo::Point& start, const tavo::Rect& delta) { dragBy(start, delta); }
 

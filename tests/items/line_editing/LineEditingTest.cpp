@@ -1,0 +1,160 @@
+// Interactive editing of a line: segments dragged across (stopped before their
+// neighbours, snapped to the grid) and connection ends dropped on ports, refused,
+// or slid along a free line.
+#include <gtest/gtest.h>
+
+#include "EditingFixture.h"
+
+namespace drafel::testing {
+namespace {
+
+using tavo::Point;
+using tavo::Rect;
+
+Rect by(Point d) { return {d.x, d.y, d.x, d.y}; }
+
+class LineEditing : public EditingFixture {
+  protected:
+    // The line item's own move, not the recording stand-in's.
+    static void drag(Element<RecordingLineItem>& line, Point at, Point d) { line.item->LineItem::dragBy(at, by(d)); }
+    void select(const Element<RecordingLineItem>& line) {
+        editHost.selectedIds = {static_cast<std::uint32_t>(line.id())};
+    }
+};
+
+const Points kShaped{{39, 20}, {100, 20}, {100, 120}, {200, 120}};
+
+struct SegmentDragCase {
+    const char* name;
+    Points line;
+    Point pointer;
+    Point drag;
+    std::int32_t grid;  // 0 off
+    Points expected;
+};
+
+class SegmentDrag : public LineEditing, public ::testing::WithParamInterface<SegmentDragCase> {};
+
+TEST_P(SegmentDrag, MovesTheSegmentAcrossAndPinsIt) {
+    const SegmentDragCase& c = GetParam();
+    editHost.gridEnabled = c.grid != 0;
+    editHost.gridStep = c.grid;
+    auto line = connect(c.line);
+    select(line);
+    drag(line, c.pointer, c.drag);
+    EXPECT_EQ(pointsOf(line), c.expected);
+    const std::vector<LineMarker> markers = markersOf(line);
+    ASSERT_EQ(markers.size(), 1u);
+    EXPECT_EQ(markers[0].segmentIndex, 1);
+    EXPECT_EQ(markers[0].first, c.expected[1]);
+    EXPECT_EQ(markers[0].second, c.expected[2]);
+    EXPECT_EQ(editHost.count("redraw:0"), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SegmentDrag,
+    ::testing::Values(
+        SegmentDragCase{"FreeMove", kShaped, {100, 70}, {30, 7}, 0, {{39, 20}, {130, 20}, {130, 120}, {200, 120}}},
+        SegmentDragCase{"StopsElevenBeforeTheNextSegment", kShaped, {100, 70}, {95, 0}, 0,
+                        {{39, 20}, {189, 20}, {189, 120}, {200, 120}}},
+        SegmentDragCase{"StopsElevenBeforeThePreviousSegment", kShaped, {100, 70}, {-80, 0}, 0,
+                        {{39, 20}, {50, 20}, {50, 120}, {200, 120}}},
+        SegmentDragCase{"PushedBackFromAShortNeighbour", {{39, 20}, {100, 20}, {100, 120}, {105, 120}, {105, 200}},
+                        {100, 70}, {3, 0}, 0, {{39, 20}, {94, 20}, {94, 120}, {105, 120}, {105, 200}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LineEditing, SegmentDraggedBy14OnGrid10LandsOnTheNearestMultiple) {
+    editHost.gridEnabled = true;
+    editHost.gridStep = 10;
+    auto line = connect({{39, 20}, {70, 20}, {70, 80}, {150, 80}, {150, 120}, {200, 120}});
+    select(line);
+    drag(line, {110, 80}, {0, 14});  // 94 snaps to 90
+    EXPECT_EQ(pointsOf(line), (Points{{39, 20}, {70, 20}, {70, 90}, {150, 90}, {150, 120}, {200, 120}}));
+}
+
+TEST_F(LineEditing, SegmentDragIntoARoutePointIsUndone) {
+    auto line = connect(kShaped);
+    addRoutePoint({120, 50, 140, 90}, {120, 70});
+    select(line);
+    drag(line, {100, 70}, {30, 0});
+    EXPECT_EQ(pointsOf(line), kShaped);
+    EXPECT_TRUE(markersOf(line).empty());
+}
+
+TEST_F(LineEditing, ConnectionEndDroppedOnItsOwnOtherItemDoesNothing) {
+    auto line = connect(kShaped);
+    editHost.itemUnderPointer = a.item;
+    editHost.portUnderPointer = kBottomPort;
+    drag(line, {200, 120}, {-180, -80});
+    EXPECT_EQ(pointsOf(line), kShaped);
+    EXPECT_EQ(line.item->getEndItemId(1), b.id());
+}
+
+// A connection from A whose end is free at (120, 20), dropped on B's left port.
+class FreeEndDrop : public LineEditing {
+  protected:
+    FreeEndDrop() : line(connect({{39, 20}, {120, 20}})) {
+        line.item->setEndItem(1, -1);
+        editHost.attachedLines.erase(b.id());
+        editHost.itemUnderPointer = b.item;
+        editHost.portUnderPointer = kLeftPort;
+    }
+    Element<RecordingLineItem> line;
+};
+
+TEST_F(FreeEndDrop, RefusedConnectionLeavesTheLineUnchanged) {
+    editHost.routePoints.connectionAllowed = false;
+    drag(line, {120, 20}, {80, 100});
+    EXPECT_EQ(pointsOf(line), (Points{{39, 20}, {120, 20}}));
+    EXPECT_EQ(line.item->getEndItemId(1), -1);
+    EXPECT_EQ(editHost.routePoints.calls,
+              (std::vector<std::string>{"isConnectionAllowed:" + std::to_string(a.id()) + "," +
+                                        std::to_string(line.id()) + "," + std::to_string(b.id())}));
+}
+
+TEST_F(FreeEndDrop, AllowedConnectionAttachesAndLaysTheLineToThePort) {
+    drag(line, {120, 20}, {80, 100});
+    EXPECT_EQ(line.item->getEndItemId(1), b.id());
+    const Points laid = pointsOf(line);
+    ASSERT_GE(laid.size(), 3u);
+    EXPECT_EQ(laid.front(), Point(39, 20));
+    EXPECT_EQ(laid.back(), Point(200, 120));
+}
+
+TEST_F(FreeEndDrop, WithFittingOffNoPortIsSearchedAndTheEndSlides) {
+    editHost.lineFittingOff = true;
+    drag(line, {120, 20}, {30, 4});
+    EXPECT_EQ(pointsOf(line), (Points{{39, 20}, {150, 20}}));
+    EXPECT_EQ(line.item->getEndItemId(1), -1);
+}
+
+TEST_F(FreeEndDrop, SlidingTheEndBackPastTheMinimumLengthIsUndone) {
+    editHost.itemUnderPointer = nullptr;
+    drag(line, {120, 20}, {-75, 0});  // would leave 6 units
+    EXPECT_EQ(pointsOf(line), (Points{{39, 20}, {120, 20}}));
+}
+
+TEST_F(LineEditing, BeginEndOfAConnectionStaysOnItsPort) {
+    auto line = connect(kShaped);
+    drag(line, {39, 20}, {0, 60});
+    EXPECT_EQ(pointsOf(line), kShaped);
+    EXPECT_EQ(line.item->getEndItemId(0), a.id());
+}
+
+TEST_F(LineEditing, EndEndDraggedOffItsPortLeavesAStubOutOfTheBeginPort) {
+    auto line = connect(kShaped, {{{100, 20}, {100, 120}, 1}});
+    drag(line, {200, 120}, {40, 60});
+    EXPECT_EQ(pointsOf(line), (Points{{39, 20}, {69, 20}}));
+    EXPECT_EQ(line.item->getEndItemId(1), -1);
+    EXPECT_TRUE(markersOf(line).empty());
+}
+
+TEST_F(LineEditing, FreeConnectionDraggedByItsBodyMovesWhole) {
+    auto line = addLine({{50, 200}, {150, 200}}, false);
+    own(line);
+    drag(line, {100, 200}, {10, 5});
+    EXPECT_EQ(pointsOf(line), (Points{{60, 205}, {160, 205}}));
+}
+
+}  // namespace
+}  // namespace drafel::testing
