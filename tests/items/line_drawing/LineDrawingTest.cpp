@@ -156,6 +156,23 @@ TEST_F(LineLabelTest, TheLabelCountsForTheDistance) {
     EXPECT_EQ(line.item->distanceToPoint(above), std::abs(70 - r.top));
 }
 
+TEST_F(LineLabelTest, TheTitleEditorOpensOverTheLabelWithRoomForTheCaret) {
+    host.referenceDevice = dc;
+    host.backColor = RGB(1, 2, 3);
+    const Points points{{100, 100}, {300, 100}};
+    const tavo::Rect label = labelOf(points);
+    const auto line = addLine(points, true);
+    giveContext(*line.item);
+    line.item->setTitleText(u"Label text");
+    TitleEditLayout layout;
+    EXPECT_TRUE(line.item->getTitleEditLayout(layout));
+    EXPECT_EQ(layout.titleRect, (tavo::Rect{label.left - 1, label.top - 1, label.right + 3, label.bottom + 1}));
+    EXPECT_EQ(std::u16string(layout.titleText.view()), u"Label text");
+    EXPECT_EQ(layout.backColorValue, RGB(1, 2, 3));
+    EXPECT_EQ(layout.horizontalAlignment, 0);
+    EXPECT_EQ(layout.borderValue, 1);
+}
+
 // --- distance, hint areas -------------------------------------------------------------------
 
 TEST_F(LineDrawingFixture, TheDistanceIsTheNearestSegmentAcrossItsDirection) {
