@@ -81,6 +81,144 @@ void clampSegmentDrag(const LineMarker& marker, const std::vector<tavo::Point>& 
     }
 }
 
+
+// The rectangle moved so that the middle of its `side` edge lies on `point`.
+tavo::Rect placeEdgeMiddleOn(const tavo::Rect& rect, std::int32_t side, const tavo::Point& point) {
+    const std::int32_t midX = (rect.left + rect.right) / 2, midY = (rect.top + rect.bottom) / 2;
+    tavo::Point anchor{midX, midY};
+    switch (normaliseSide(side)) {
+        case 1: anchor = {rect.left, midY}; break;
+        case 2: anchor = {midX, rect.top}; break;
+        case 3: anchor = {rect.right, midY}; break;
+        case 4: anchor = {midX, rect.bottom}; break;
+        default: break;
+    }
+    const tavo::Point by = point - anchor;
+    return {rect.left + by.x, rect.top + by.y, rect.right + by.x, rect.bottom + by.y};
+}
+
+tavo::Point snapPointToGrid(ItemHost& host, const tavo::Point& p) {
+    if (!host.isGridEnabled()) return p;
+    return {snapToGrid(p.x, host.getGridStepX()), snapToGrid(p.y, host.getGridStepY())};
+}
+
+// One end of a live relayout: where it is, which way it leaves and what it is
+// kept clear of.
+struct LiveEnd {
+    tavo::Point point;
+    std::int32_t side = 0;
+    tavo::Rect rect;
+};
+
+// The live relayout of a dragged end: the line follows the pointer with a
+// port-to-port shape (or only its end segments, when it has been shaped), and is
+// routed around the route points where that shape would touch one.
+void dragLineEnd(LineItem& line, const tavo::Point& pointer, const tavo::Point& delta) {
+    ItemHost* host = line.owner();
+    std::vector<tavo::Point> pts = line.points();
+    if (!host || pts.size() < 2) return;
+    const std::int32_t half = line.getSelectionMargin();
+    bool isBegin = false;
+    if (inGrabSquare(pointer, pts.back(), half)) isBegin = false;
+    else if (inGrabSquare(pointer, pts.front(), half)) isBegin = true;
+    else return;
+
+    const std::int32_t thisEnd = isBegin ? 0 : 1, otherEnd = 1 - thisEnd;
+    const tavo::Point endPoint = isBegin ? pts.front() : pts.back();
+    const tavo::Point newPoint = endPoint + delta, pointerPoint = pointer + delta;
+    const tavo::Rect grab{endPoint.x - half + 2 + delta.x, endPoint.y - half + 2 + delta.y,
+                          endPoint.x + half - 2 + delta.x, endPoint.y + half - 2 + delta.y};
+    const std::int32_t otherItemId = line.getEndItemId(otherEnd);
+
+    tavo::InterfacePtr<ISchemaItem> portItem;
+    std::int32_t port = 0;
+    if (!host->isLineFittingOff()) {
+        port = host->hitTestItem(newPoint, portItem, static_cast<std::uint32_t>(line.getId()), isBegin ? 1 : 0);
+        if (!portItem || (!line.isDecorative() && portItem->getId() == otherItemId)) port = 0;
+    }
+
+    const tavo::Point other = isBegin ? pts.back() : pts.front();
+    std::int32_t dragSide = 0;
+    if (std::abs(pointerPoint.x - other.x) > std::abs(pointerPoint.y - other.y)) dragSide = pointerPoint.x < other.x ? 3 : 1;
+    else dragSide = pointerPoint.y < other.y ? 4 : 2;
+
+    LiveEnd dragged;
+    const tavo::Point otherRef = line.endReferencePoint(otherEnd);
+    if (port != 0) {
+        portItem->getRect(dragged.rect);
+        portItem->getPortPoint(dragged.point, port, otherRef, false);
+        dragged.side = port == 5 ? portItem->getSideTowards(otherRef) : port;
+    } else {
+        dragged.point = snapPointToGrid(*host, pointerPoint);
+        dragged.side = dragSide;
+        dragged.rect = placeEdgeMiddleOn(grab, dragSide, dragged.point);
+    }
+
+    LiveEnd fixed;
+    auto otherItem = host->findItemById(otherItemId);
+    if (otherItem) {
+        otherItem->getRect(fixed.rect);
+        fixed.side = otherItem->getLinePortSide(line.getId(), isBegin ? 0 : 1, dragged.point);
+        otherItem->getPortPoint(fixed.point, fixed.side, dragged.point, false);
+    } else {
+        fixed.point = snapPointToGrid(*host, other);
+        const std::size_t n = pts.size();
+        fixed.side = isBegin ? directionSide(pts[n - 2] - pts[n - 1]) : directionSide(pts[1] - pts[0]);
+        fixed.rect = placeEdgeMiddleOn({other.x - 2, other.y - 2, other.x + 3, other.y + 3}, fixed.side, fixed.point);
+    }
+
+    const LiveEnd& begin = isBegin ? dragged : fixed;
+    const LiveEnd& end = isBegin ? fixed : dragged;
+    const PortPair ports{begin.point, end.point, begin.side, end.side, end.point - begin.point, begin.rect, end.rect};
+    const tavo::Point d = ports.delta;
+
+    if (port == 0) {
+        const std::int32_t otherSide = normaliseSide(fixed.side);
+        const bool horizontal = std::abs(d.y) < std::abs(d.x) && std::abs(d.y) <= 5 &&
+                                (!otherItem || otherSide == 1 || otherSide == 3);
+        const bool vertical = !horizontal && std::abs(d.x) <= std::abs(d.y) && std::abs(d.x) <= 5 &&
+                              (!otherItem || otherSide == 2 || otherSide == 4 || otherSide == 0);
+        if (horizontal || vertical) {
+            tavo::Point moved = dragged.point;
+            (horizontal ? moved.y : moved.x) = horizontal ? fixed.point.y : fixed.point.x;
+            line.refreshEndReferencePoints();
+            line.clearLineMarkers();
+            line.replacePoints(isBegin ? std::vector<tavo::Point>{moved, fixed.point}
+                                       : std::vector<tavo::Point>{fixed.point, moved});
+            host->redraw(0);
+            return;
+        }
+    }
+
+    const tavo::Point oldA = isBegin ? pts[0] : pts[pts.size() - 1];
+    const tavo::Point oldB = isBegin ? pts[1] : pts[pts.size() - 2];
+    LineShape shape{pts, {}};
+    line.getLineMarkers(shape.markers);
+    bool laid = false;
+    if (pts.size() >= 3) {
+        LineShape adjusted = shape;
+        if (!adjustEndSegments(adjusted, pts.front(), ports.beginPort, pts.back(), ports.endPort)) {
+            shape = adjusted;
+            laid = true;
+        }
+    }
+    if (!laid) {
+        shape.markers.clear();
+        shape.points = connectPortsOrthogonally(ports);
+    }
+
+    const HostObstacles schema(*host);
+    const bool touches = line.isMovingWithRect()
+                             ? lineCrossesItems(shape.points, {line.getEndItemId(0), line.getEndItemId(1)}, schema)
+                             : segmentTouchesRect(dragged.rect, oldA, oldB);
+    if (touches) {
+        shape.markers.clear();
+        shape.points = rerouteLine(ports, schema).value_or(connectPortsOrthogonally(ports));
+    }
+    line.setLineMarkers(shape.markers);
+    line.replacePoints(shape.points);
+    host->redraw(0);
+}
 }  // namespace
 
 void LineItem::dragBy(const tavo::Point& point, const tavo::Rect& offset) {
@@ -219,7 +357,10 @@ void LineItem::dragEnd(const tavo::Point& point, const tavo::Point& delta) {
         saveEndLinks();
         setEndItem(thisEnd, newId);
         if (otherItemId == -1) {
-            if (decorative) return;  // the live relayout of a decorative end is not built
+            if (decorative) {
+                dragLineEnd(*this, point, delta);
+                return;
+            }
             const tavo::Point stubEnd = portPoint + tavo::Point{30 * d.x, 30 * d.y};
             line[0] = isBegin ? portPoint : stubEnd;
             line[1] = isBegin ? stubEnd : portPoint;
@@ -247,11 +388,15 @@ void LineItem::dragEnd(const tavo::Point& point, const tavo::Point& delta) {
     if (oldItemId != -1) {
         if (!decorative && isBegin) return;  // a connection's begin stays on its port
         detachLineEnd(otherItemId != -1, isBegin, point + delta, true, !decorative);
-        if (!decorative) clearLineMarkers();
+        if (decorative) dragLineEnd(*this, point, delta);
+        else clearLineMarkers();
         return;
     }
 
-    if (decorative) return;  // the live relayout of a decorative end is not built
+    if (decorative) {
+        dragLineEnd(*this, point, delta);
+        return;
+    }
     // A free connection end slides along its straight line.
     const tavo::Point other = isBegin ? line.back() : line.front();
     const bool otherFree = otherItemId == -1;

@@ -156,5 +156,37 @@ TEST_F(LineEditing, FreeConnectionDraggedByItsBodyMovesWhole) {
     EXPECT_EQ(pointsOf(line), (Points{{60, 205}, {160, 205}}));
 }
 
+// A free decorative line; its end end follows the pointer.
+class DecorativeEndDrag : public LineEditing {
+  protected:
+    DecorativeEndDrag() : line(addLine({{50, 200}, {150, 200}}, true)) {
+        own(line);
+        editHost.gridEnabled = false;
+    }
+    Element<RecordingLineItem> line;
+};
+
+TEST_F(DecorativeEndDrag, WithinFiveOfTheOtherEndsHeightSnapsStraight) {
+    drag(line, {150, 200}, {30, 3});
+    EXPECT_EQ(pointsOf(line), (Points{{50, 200}, {180, 200}}));
+}
+
+TEST_F(DecorativeEndDrag, FurtherAwayTheLineIsLaidOrthogonallyToThePointer) {
+    drag(line, {150, 200}, {30, 40});
+    const Points laid = pointsOf(line);
+    ASSERT_GE(laid.size(), 3u);
+    EXPECT_EQ(laid.front(), Point(50, 200));
+    EXPECT_EQ(laid.back(), Point(180, 240));
+    for (std::size_t i = 0; i + 1 < laid.size(); ++i)
+        EXPECT_TRUE(laid[i].x == laid[i + 1].x || laid[i].y == laid[i + 1].y) << "segment " << i;
+}
+
+TEST_F(DecorativeEndDrag, WholeLineDraggedByItsBodyMovesWithItsPins) {
+    line.item->setLineMarkers({{{50, 200}, {150, 200}, 0}});
+    drag(line, {100, 200}, {10, 5});
+    EXPECT_EQ(pointsOf(line), (Points{{60, 205}, {160, 205}}));
+    EXPECT_EQ(markersOf(line), (std::vector<LineMarker>{{{60, 205}, {160, 205}, 0}}));
+}
+
 }  // namespace
 }  // namespace drafel::testing
