@@ -429,6 +429,42 @@ void LineItem::moveEndToPort(std::int32_t oldItemId, bool isBegin, std::int32_t 
     if (host->findItemById(newItemId)) attachEnd({newItemId, newPort, flag});
 }
 
-void LineItem::resizeBy(const tavo::Point& start, const tavo::Rect& delta) { dragBy(start, delta); }
+// A drag may move this line's begin onto a port that another branch of its
+// condition point already uses; that branch then takes this line's old port, so
+// that two branches never share one.
+void LineItem::resizeBy(const tavo::Point& start, const tavo::Rect& delta) {
+    ItemHost* host = owner();
+    const std::int32_t oldBeginPort = getBeginPort();
+    const std::int32_t beginId = getEndItemId(0);
+    auto beginItem = host ? host->findItemById(beginId) : tavo::InterfacePtr<ISchemaItem>();
+    RoutePointServices* services = host ? host->routePointServices() : nullptr;
+    const std::int32_t kind = beginItem && services ? services->getPointKind(beginItem.get()) : kActionPointKind;
+
+    LineItem::dragBy(start, delta);
+
+    if (kind != kConditionPointKind || isDecorative()) return;
+    std::vector<std::uint32_t> outgoing;
+    host->collectOutgoingConnections(beginId, outgoing);
+    const std::int32_t newBeginPort = getBeginPort();
+    for (std::uint32_t id : outgoing) {
+        if (static_cast<std::int32_t>(id) == getId()) continue;
+        auto other = tavo::queryInterface<ILineItem>(host->findItemById(static_cast<std::int32_t>(id)).get());
+        if (!other) continue;
+        LineEndLink link;
+        other->getBeginLink(link);
+        if (link.port != newBeginPort) continue;
+        link.port = oldBeginPort;
+        other->setBeginLink(link);
+        host->markLinesForUpdate({id});
+    }
+    // Storing each begin link again makes the condition point recompute its branches.
+    for (std::uint32_t id : outgoing) {
+        auto line = tavo::queryInterface<ILineItem>(host->findItemById(static_cast<std::int32_t>(id)).get());
+        if (!line) continue;
+        LineEndLink link;
+        line->getBeginLink(link);
+        line->setBeginLink(link);
+    }
+}
 
 }  // namespace drafel

@@ -18,6 +18,10 @@ class EditingHost : public FakeItemHost {
     // What hitTestItem answers anywhere: the port code and its item (none when null).
     std::int32_t portUnderPointer = 0;
     ISchemaItem* itemUnderPointer = nullptr;
+    // The connections collectOutgoingConnections hands out, for any item.
+    std::vector<std::uint32_t> outgoing;
+
+    void collectOutgoingConnections(std::int32_t, std::vector<std::uint32_t>& ids) override { ids = outgoing; }
 
     void collectObstacleRects(std::vector<tavo::Rect>& rects, ISchemaItem* begin, ISchemaItem* end,
                               std::int32_t margin) override {

@@ -188,5 +188,27 @@ TEST_F(DecorativeEndDrag, WholeLineDraggedByItsBodyMovesWithItsPins) {
     EXPECT_EQ(markersOf(line), (std::vector<LineMarker>{{{60, 205}, {160, 205}, 0}}));
 }
 
+// Two branches out of a condition point C: L1 by its right port, L2 by its bottom
+// port. L1's begin dropped on C's bottom port hands L2 the right port.
+TEST_F(LineEditing, BranchesOfAConditionPointNeverShareAPort) {
+    auto c = addRoutePoint({0, 200, 40, 240}, {20, 239});
+    editHost.routePoints.pointKinds[static_cast<ISchemaItem*>(c.item)] = kConditionPointKind;
+    auto l1 = addLine({{39, 220}, {120, 220}}, false, c.id(), -1);
+    auto l2 = addLine({{20, 239}, {20, 290}}, false, c.id(), -1);
+    own(l1);
+    own(l2);
+    l1.item->setBeginPort(kRightPort);
+    l2.item->setBeginPort(kBottomPort);
+    editHost.outgoing = {static_cast<std::uint32_t>(l1.id()), static_cast<std::uint32_t>(l2.id())};
+    editHost.itemUnderPointer = c.item;
+    editHost.portUnderPointer = kBottomPort;
+
+    l1.item->resizeBy({39, 220}, by({-19, 19}));
+
+    EXPECT_EQ(l1.item->getBeginPort(), kBottomPort);
+    EXPECT_EQ(l2.item->getBeginPort(), kRightPort);
+    EXPECT_EQ(editHost.count("markLinesForUpdate:" + std::to_string(l2.id()) + ";"), 1u);
+}
+
 }  // namespace
 }  // namespace drafel::testing
