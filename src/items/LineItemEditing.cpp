@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "control/ISchemaOwner.h"
+#include "items/HostRoutingObstacles.h"
 #include "items/ItemHost.h"
 #include "items/LineItem.h"
 #include "items/RoutePointServices.h"
@@ -44,26 +45,6 @@ std::int32_t limitTowards(std::int32_t move, std::int32_t towards) {
 bool inGrabSquare(const tavo::Point& point, const tavo::Point& end, std::int32_t half) {
     return point.x >= end.x - half && point.x < end.x + half && point.y >= end.y - half && point.y < end.y + half;
 }
-
-// The route points around a line as the control knows them.
-class HostObstacles final : public RoutingObstacles {
-  public:
-    explicit HostObstacles(ItemHost& host) : host_(host) {}
-    void collectObstacleRects(std::vector<tavo::Rect>& out, std::int32_t beginItemId, std::int32_t endItemId,
-                              std::int32_t margin) const override {
-        auto begin = host_.findItemById(beginItemId);
-        auto end = host_.findItemById(endItemId);
-        host_.collectObstacleRects(out, begin.get(), end.get(), margin);
-    }
-    tavo::Size schemaExtent() const override {
-        tavo::Size extent{};
-        if (ISchemaOwner* owner = host_.schemaOwner()) owner->getSchemaExtent(extent);
-        return extent;
-    }
-
-  private:
-    ItemHost& host_;
-};
 
 // Limits a segment drag: not beyond the origin, and not closer than the minimum
 // length to the segments on either side.
@@ -207,7 +188,7 @@ void dragLineEnd(LineItem& line, const tavo::Point& pointer, const tavo::Point& 
         shape.points = connectPortsOrthogonally(ports);
     }
 
-    const HostObstacles schema(*host);
+    const HostRoutingObstacles schema(*host);
     const bool touches = line.isMovingWithRect()
                              ? lineCrossesItems(shape.points, {line.getEndItemId(0), line.getEndItemId(1)}, schema)
                              : segmentTouchesRect(dragged.rect, oldA, oldB);
@@ -302,7 +283,7 @@ void LineItem::dragSegment(const tavo::Point& point, const tavo::Point& delta) {
             replaceLineMarker(after);
         }
 
-        if (lineCrossesItems(points(), {getEndItemId(0), getEndItemId(1)}, HostObstacles(*host))) {
+        if (lineCrossesItems(points(), {getEndItemId(0), getEndItemId(1)}, HostRoutingObstacles(*host))) {
             replacePoints(keptPoints);
             setLineMarkers(keptMarkers);
         } else if (polylineSelfIntersects()) {

@@ -2,6 +2,7 @@
 // point work is the pure repair core's; this file finds the items, their ports and
 // sides, and writes the result back into the line model.
 #include "control/ISchemaOwner.h"
+#include "items/HostRoutingObstacles.h"
 #include "items/ItemHost.h"
 #include "items/LineItem.h"
 #include "items/geometry/LineGeometry.h"
@@ -10,27 +11,6 @@
 namespace drafel {
 
 namespace {
-
-// The route points around a line as the control knows them.
-class HostObstacles final : public RoutingObstacles {
-  public:
-    explicit HostObstacles(ItemHost& host) : host_(host) {}
-
-    void collectObstacleRects(std::vector<tavo::Rect>& out, std::int32_t beginItemId, std::int32_t endItemId,
-                              std::int32_t margin) const override {
-        auto begin = host_.findItemById(beginItemId);
-        auto end = host_.findItemById(endItemId);
-        host_.collectObstacleRects(out, begin.get(), end.get(), margin);
-    }
-    tavo::Size schemaExtent() const override {
-        tavo::Size extent{};
-        if (ISchemaOwner* owner = host_.schemaOwner()) owner->getSchemaExtent(extent);
-        return extent;
-    }
-
-  private:
-    ItemHost& host_;
-};
 
 // Port code 5 means "the side facing the reference"; the item resolves it.
 std::int32_t resolvedSide(ISchemaItem& item, std::int32_t side, const tavo::Point& reference) {
@@ -74,7 +54,7 @@ bool LineItem::routeLineAroundItems(ISchemaItem& beginItem, ISchemaItem& endItem
     relay.movingWithRect = isMovingWithRect();
 
     const LineShape before = shape;
-    const RelayOutcome outcome = relayConnection(shape, relay, HostObstacles(*host));
+    const RelayOutcome outcome = relayConnection(shape, relay, HostRoutingObstacles(*host));
     if (shape.points != before.points) replacePoints(shape.points);
     if (shape.markers != before.markers) setLineMarkers(shape.markers);
     if (relayRecordsEndItem(outcome)) setEndItem(1, endItem.getId());

@@ -210,5 +210,12 @@ TEST_F(LineEditing, BranchesOfAConditionPointNeverShareAPort) {
     EXPECT_EQ(editHost.count("markLinesForUpdate:" + std::to_string(l2.id()) + ";"), 1u);
 }
 
+TEST_F(LineEditing, FreeConnectionEndDraggedMostlyAcrossTurnsTheLineAroundTheOtherEnd) {
+    auto line = addLine({{50, 200}, {150, 200}}, false);
+    own(line);
+    drag(line, {150, 200}, {10, 40});
+    EXPECT_EQ(pointsOf(line), (Points{{50, 200}, {50, 240}}));
+}
+
 }  // namespace
 }  // namespace drafel::testing
