@@ -291,7 +291,8 @@ TEST_F(LineItemTest, ReroutingDropsThePinnedSegmentsAsOneUndoStep) {
 
     EXPECT_TRUE(line.item->executeCommand(kCmdRerouteLine));
     EXPECT_TRUE(markersOf(line).empty());
-    EXPECT_TRUE(pointsOf(line).empty()) << "a decorative line with a free end is laid anew";
+    // Cleared and laid anew: a line left without points gets two at the origin.
+    EXPECT_EQ(pointsOf(line), (std::vector<tavo::Point>{{0, 0}, {0, 0}}));
     EXPECT_EQ(line.item->endReference(), (tavo::Point{70, 30})) << "its free end is remembered";
     EXPECT_EQ(host.calls,
               (std::vector<std::string>{"pushUndoSnapshot:IDS_UNDO_REROUTE_LINE", "redraw:0", "updateCommandState"}));
