@@ -13,7 +13,7 @@
 #include "foundation/Module.h"
 #include "gdi/virtual_gdi.h"
 
-#include "items/GeometryRounding.h"
+#include "items/geometry/SegmentDrag.h"
 #include "items/LineItem.h"
 #include "items/geometry/LineGeometry.h"
 #include "items/geometry/LineRepair.h"
@@ -25,8 +25,6 @@ namespace {
 
 // How far across its direction a segment counts for the pointer.
 constexpr std::int32_t kSegmentTolerance = 10;
-// The shortest a neighbour of a dragged segment may become.
-constexpr std::int32_t kMinNeighbourLength = 11;
 
 tavo::Rect pixelRect(const tavo::Point& p) { return {p.x, p.y, p.x + 1, p.y + 1}; }
 
@@ -39,39 +37,6 @@ bool isHorizontal(const tavo::Point& direction) { return direction.y == 0 && dir
 // Only the component across the segment moves it.
 tavo::Point acrossSegment(const tavo::Point& offset, const tavo::Point& direction) {
     return isHorizontal(direction) ? tavo::Point{0, offset.y} : tavo::Point{offset.x, 0};
-}
-
-// The nearest multiple of the step, halves away from zero; a step of 0 or less
-// leaves the value.
-std::int32_t snapToStep(std::int32_t value, std::int32_t step) {
-    if (step <= 0) return value;
-    return roundHalfAwayFromZero(static_cast<double>(value) / step) * step;
-}
-
-// Limits the moving component of `offset` so that the neighbour along `neighbour`
-// (pointing from the segment to the neighbour's far end) keeps its minimum length;
-// a neighbour already shorter pushes the segment back.
-void keepNeighbour(tavo::Point& offset, const tavo::Point& neighbour) {
-    if (dot(offset, neighbour) <= 0) return;
-    if (offset.x > 0) offset.x = std::min(neighbour.x - kMinNeighbourLength, offset.x);
-    else if (offset.x < 0) offset.x = -std::min(-neighbour.x - kMinNeighbourLength, -offset.x);
-    else if (offset.y > 0) offset.y = std::min(neighbour.y - kMinNeighbourLength, offset.y);
-    else if (offset.y < 0) offset.y = -std::min(-neighbour.y - kMinNeighbourLength, -offset.y);
-}
-
-// The drag of segment `index` (starting at `first`) of the polyline, limited: no
-// coordinate below 0, and the neighbouring segments keep their minimum length.
-tavo::Point clampSegmentOffset(const std::vector<tavo::Point>& points, std::int32_t index, const tavo::Point& first,
-                               tavo::Point offset) {
-    if (offset.x < 0) offset.x = std::max(offset.x, -first.x);
-    else if (offset.x == 0 && offset.y < 0) offset.y = std::max(offset.y, -first.y);
-    const auto n = static_cast<std::int32_t>(points.size());
-    if (index > 0 && index + 2 < n) {
-        const auto k = static_cast<std::size_t>(index);
-        keepNeighbour(offset, points[k - 1] - points[k]);
-        keepNeighbour(offset, points[k + 2] - points[k + 1]);
-    }
-    return offset;
 }
 
 // Moves the rectangle so that its port on `side` (extra ports count as left or

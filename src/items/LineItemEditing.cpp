@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "control/ISchemaOwner.h"
+#include "items/geometry/SegmentDrag.h"
 #include "items/HostRoutingObstacles.h"
 #include "items/ItemHost.h"
 #include "items/LineItem.h"
@@ -18,48 +19,11 @@ namespace drafel {
 namespace {
 
 constexpr std::int32_t kSegmentHitTolerance = 10;
-// A dragged segment keeps its neighbours at least this long.
-constexpr std::int32_t kMinNeighbourLength = 11;
 // A free end end slid along a line whose begin is attached keeps it this long.
 constexpr std::int32_t kMinSlideLength = 10;
 
-// The nearest multiple of `step`, halves away from zero.
-std::int32_t snapToGrid(std::int32_t v, std::int32_t step) {
-    if (step <= 0) return v;
-    const std::int32_t r = v % step;
-    std::int32_t snapped = v - r;
-    if (v >= 0 && 2 * r >= step) snapped += step;
-    if (v < 0 && -2 * r >= step) snapped -= step;
-    return snapped;
-}
-
-// Limits one component of a move towards a neighbour segment of extent `towards`
-// so that the neighbour keeps its minimum length; where it is already shorter, the
-// move reverses and pushes the segment back to that length.
-std::int32_t limitTowards(std::int32_t move, std::int32_t towards) {
-    if (move > 0) return std::min(towards - kMinNeighbourLength, move);
-    if (move < 0) return -std::min(-towards - kMinNeighbourLength, -move);
-    return move;
-}
-
 bool inGrabSquare(const tavo::Point& point, const tavo::Point& end, std::int32_t half) {
     return point.x >= end.x - half && point.x < end.x + half && point.y >= end.y - half && point.y < end.y + half;
-}
-
-// Limits a segment drag: not beyond the origin, and not closer than the minimum
-// length to the segments on either side.
-void clampSegmentDrag(const LineMarker& marker, const std::vector<tavo::Point>& line, tavo::Point& offset) {
-    if (offset.x < 0) offset.x = std::max(offset.x, -marker.first.x);
-    else if (offset.x == 0 && offset.y < 0) offset.y = std::max(offset.y, -marker.first.y);
-
-    const std::int32_t k = marker.segmentIndex;
-    const std::int32_t n = static_cast<std::int32_t>(line.size());
-    if (k <= 0 || k + 2 >= n) return;
-    for (const tavo::Point neighbour : {line[k - 1] - line[k], line[k + 2] - line[k + 1]}) {
-        if (dot(offset, neighbour) <= 0) continue;
-        if (offset.x != 0) offset.x = limitTowards(offset.x, neighbour.x);
-        else offset.y = limitTowards(offset.y, neighbour.y);
-    }
 }
 
 
@@ -80,7 +44,7 @@ tavo::Rect placeEdgeMiddleOn(const tavo::Rect& rect, std::int32_t side, const ta
 
 tavo::Point snapPointToGrid(ItemHost& host, const tavo::Point& p) {
     if (!host.isGridEnabled()) return p;
-    return {snapToGrid(p.x, host.getGridStepX()), snapToGrid(p.y, host.getGridStepY())};
+    return {snapToStep(p.x, host.getGridStepX()), snapToStep(p.y, host.getGridStepY())};
 }
 
 // One end of a live relayout: where it is, which way it leaves and what it is
@@ -253,14 +217,14 @@ void LineItem::dragSegment(const tavo::Point& point, const tavo::Point& delta) {
         if (hasLineMarker(k)) getLineMarker(marker, k);
         else insertLineMarker(marker);
 
-        clampSegmentDrag(marker, line, across);
+        across = clampSegmentOffset(line, marker.segmentIndex, marker.first, across);
         marker.first = marker.first + across;
         marker.second = marker.second + across;
         if (host->isGridEnabled()) {
             if (horizontal) {
-                marker.first.y = marker.second.y = snapToGrid(marker.first.y, host->getGridStepY());
+                marker.first.y = marker.second.y = snapToStep(marker.first.y, host->getGridStepY());
             } else {
-                marker.first.x = marker.second.x = snapToGrid(marker.first.x, host->getGridStepX());
+                marker.first.x = marker.second.x = snapToStep(marker.first.x, host->getGridStepX());
             }
         }
 
