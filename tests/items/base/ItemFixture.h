@@ -15,6 +15,9 @@
 #include "tavo/interface_ptr.h"
 #include "tavo/stream_objects.h"
 
+#include "support/StoredForms.h"
+
+#include "../fakes/ElementViews.h"
 #include "../fakes/FakeItemHost.h"
 #include "../fakes/TestItem.h"
 #include "../fakes/TestLineItem.h"
@@ -42,13 +45,8 @@ class ItemFixture : public ::testing::Test {
     };
     Element addElement(std::int32_t kind) {
         Element made;
-        EXPECT_TRUE(schema->createElement(made.model.put(), kind, 0, 0));
-        if (!made.model) return made;
-        tavo::InterfacePtr<IUnknown> view;
-        made.model->getView(view.put());
-        auto base = tavo::queryInterface<ISchemaItemBase>(view.get());
-        EXPECT_TRUE(base);
-        made.item = base ? SchemaItem::fromBase(base.get()) : nullptr;
+        made.model = createSchemaElement(*schema, kind);
+        if (made.model) made.item = itemViewOf(*made.model);
         return made;
     }
 
@@ -69,40 +67,11 @@ class ItemFixture : public ::testing::Test {
         return context;
     }
 
-    template <class I>
-    tavo::InterfacePtr<I> make(const GUID& clsid) {
-        tavo::InterfacePtr<I> result;
-        process->createObject(clsid, I::iid, result.putVoid());
-        return result;
-    }
-
     // The stored form of an item, written through a writer bound to a memory block.
-    std::string save(IListStreamPersist& persistent) {
-        auto block = make<IMemoryBlock>(platform::kMemoryBlockClass);
-        auto writer = make<IStreamBinding>(platform::kListStreamWriterClass);
-        EXPECT_TRUE(writer->bind(block.get()));
-        auto holder = tavo::queryInterface<IListOutStreamHolder>(writer.get());
-        persistent.save(holder.get());
-        writer->close();
-        std::string text(block->getSize(), '\0');
-        block->rewind();
-        block->read(text.data(), text.size());
-        return text;
-    }
-
+    std::string save(IListStreamPersist& persistent) { return testing_support::saveToText(*process, persistent); }
     // Loads `text` through a reader; answers what the reader left unread.
     std::string load(IListStreamPersist& persistent, const std::string& text) {
-        auto block = make<IMemoryBlock>(platform::kScratchMemoryBlockClass);
-        block->write(text.data(), text.size());
-        block->seek(0, kSeekFromStart, nullptr);
-        auto reader = make<IStreamBinding>(platform::kListStreamReaderClass);
-        EXPECT_TRUE(reader->bind(block.get()));
-        auto holder = tavo::queryInterface<IListInStreamHolder>(reader.get());
-        persistent.load(holder.get());
-        reader->close();
-        std::string rest(static_cast<std::size_t>(block->getSize() - block->getPosition()), '\0');
-        block->read(rest.data(), rest.size());
-        return rest;
+        return testing_support::loadFromText(*process, persistent, text);
     }
 
     std::unique_ptr<TIKO_Process> process;

@@ -18,6 +18,7 @@
 
 #include "items/DecorationItem.h"
 
+#include "../fakes/ElementViews.h"
 #include "../fakes/FakeItemHost.h"
 #include "../fakes/TestLineItem.h"
 
@@ -79,10 +80,10 @@ class DecorationFixture : public ::testing::Test {
     // A decoration of the schema with its frame, shown by the fake control.
     Element<DecorationItem> addDecoration(const tavo::Rect& frame = {0, 0, 100, 60}) {
         Element<DecorationItem> made;
-        made.model = newElement(kDecorationKind);
+        made.model = createSchemaElement(*schema, kDecorationKind);
         if (!made.model) return made;
         made.model->setRect(frame);
-        made.item = static_cast<DecorationItem*>(viewOf(*made.model));
+        made.item = static_cast<DecorationItem*>(itemViewOf(*made.model));
         if (made.item) made.item->setOwner(&host);
         return made;
     }
@@ -91,13 +92,13 @@ class DecorationFixture : public ::testing::Test {
     // control by its id.
     Element<ModelLineItem> addLine(std::int32_t beginItem, std::int32_t endItem, bool decorative = true) {
         Element<ModelLineItem> made;
-        made.model = newElement(kLineKind);
+        made.model = createSchemaElement(*schema, kLineKind);
         if (!made.model) return made;
         auto line = tavo::queryInterface<ILineModel>(made.model.get());
         line->setBeginLink({beginItem, 0});
         line->setEndItemId(endItem);
         line->setDecorative(decorative);
-        made.item = static_cast<ModelLineItem*>(viewOf(*made.model));
+        made.item = static_cast<ModelLineItem*>(itemViewOf(*made.model));
         host.itemsById[made.model->getId()] = made.item;
         return made;
     }
@@ -119,20 +120,6 @@ class DecorationFixture : public ::testing::Test {
     tavo::InterfacePtr<IGraphicalSchema> schema;
     LineMarkingHost host;
 
-  private:
-    tavo::InterfacePtr<IItemModel> newElement(std::int32_t kind) {
-        tavo::InterfacePtr<IItemModel> model;
-        EXPECT_TRUE(schema->createElement(model.put(), kind, 0, 0));
-        return model;
-    }
-    // The item behind an element's view, through its primary interface.
-    static SchemaItem* viewOf(IItemModel& model) {
-        tavo::InterfacePtr<IUnknown> view;
-        model.getView(view.put());
-        auto base = tavo::queryInterface<ISchemaItemBase>(view.get());
-        EXPECT_TRUE(base);
-        return base ? SchemaItem::fromBase(base.get()) : nullptr;
-    }
 };
 
 }  // namespace drafel::testing

@@ -19,6 +19,7 @@
 
 #include "items/LineItem.h"
 
+#include "../fakes/ElementViews.h"
 #include "../fakes/FakeItemHost.h"
 #include "../fakes/TestItem.h"
 
@@ -98,9 +99,9 @@ class LineFixture : public ::testing::Test {
     // known to the fake control by its id.
     Element<PortItem> addItem(const tavo::Rect& frame, std::int32_t kind = kDecorationKind) {
         Element<PortItem> made;
-        made.model = newElement(kind);
+        made.model = createSchemaElement(*schema, kind);
         made.model->setRect(frame);
-        made.item = static_cast<PortItem*>(viewOf(*made.model));
+        made.item = static_cast<PortItem*>(itemViewOf(*made.model));
         host.itemsById[made.id()] = made.item;
         return made;
     }
@@ -110,13 +111,13 @@ class LineFixture : public ::testing::Test {
     Element<RecordingLineItem> addLine(const std::vector<tavo::Point>& points, bool decorative,
                                        std::int32_t beginItem = -1, std::int32_t endItem = -1) {
         Element<RecordingLineItem> made;
-        made.model = newElement(kLineKind);
+        made.model = createSchemaElement(*schema, kLineKind);
         auto line = tavo::queryInterface<ILineModel>(made.model.get());
         line->setPoints(points);
         line->setDecorative(decorative);
         line->setBeginLink({beginItem, 0});
         line->setEndItemId(endItem);
-        made.item = static_cast<RecordingLineItem*>(viewOf(*made.model));
+        made.item = static_cast<RecordingLineItem*>(itemViewOf(*made.model));
         made.item->setOwner(&host);
         host.itemsById[made.id()] = made.item;
         return made;
@@ -140,19 +141,6 @@ class LineFixture : public ::testing::Test {
     tavo::InterfacePtr<IGraphicalSchema> schema;
     FakeItemHost host;
 
-  private:
-    tavo::InterfacePtr<IItemModel> newElement(std::int32_t kind) {
-        tavo::InterfacePtr<IItemModel> model;
-        EXPECT_TRUE(schema->createElement(model.put(), kind, 0, 0));
-        return model;
-    }
-    static SchemaItem* viewOf(IItemModel& model) {
-        tavo::InterfacePtr<IUnknown> view;
-        model.getView(view.put());
-        auto base = tavo::queryInterface<ISchemaItemBase>(view.get());
-        EXPECT_TRUE(base);
-        return base ? SchemaItem::fromBase(base.get()) : nullptr;
-    }
 };
 
 // Printing in failure messages.

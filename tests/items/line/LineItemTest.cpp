@@ -1,5 +1,6 @@
 // The line item's identity, defaults, rectangles, end links, pinned segments, run
 // state, deletion rule, reroute command and stored form.
+#include "support/StoredForms.h"
 #include "tavo/stream_objects.h"
 
 #include "foundation/ClassList.h"
@@ -12,35 +13,10 @@ namespace {
 
 class LineItemTest : public LineFixture {
   protected:
-    template <class I>
-    tavo::InterfacePtr<I> make(const GUID& clsid) {
-        tavo::InterfacePtr<I> result;
-        process->createObject(clsid, I::iid, result.putVoid());
-        return result;
-    }
-    std::string save(IListStreamPersist& persistent) {
-        auto block = make<IMemoryBlock>(platform::kMemoryBlockClass);
-        auto writer = make<IStreamBinding>(platform::kListStreamWriterClass);
-        EXPECT_TRUE(writer->bind(block.get()));
-        persistent.save(tavo::queryInterface<IListOutStreamHolder>(writer.get()).get());
-        writer->close();
-        std::string text(block->getSize(), '\0');
-        block->rewind();
-        block->read(text.data(), text.size());
-        return text;
-    }
+    std::string save(IListStreamPersist& persistent) { return testing_support::saveToText(*process, persistent); }
     // What the reader left unread after `load`.
     std::string load(IListStreamPersist& persistent, const std::string& text) {
-        auto block = make<IMemoryBlock>(platform::kScratchMemoryBlockClass);
-        block->write(text.data(), text.size());
-        block->seek(0, kSeekFromStart, nullptr);
-        auto reader = make<IStreamBinding>(platform::kListStreamReaderClass);
-        EXPECT_TRUE(reader->bind(block.get()));
-        persistent.load(tavo::queryInterface<IListInStreamHolder>(reader.get()).get());
-        reader->close();
-        std::string rest(static_cast<std::size_t>(block->getSize() - block->getPosition()), '\0');
-        block->read(rest.data(), rest.size());
-        return rest;
+        return testing_support::loadFromText(*process, persistent, text);
     }
 };
 
