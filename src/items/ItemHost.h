@@ -45,6 +45,11 @@ class ItemHost {
     virtual std::int32_t getCurrentItemId() = 0;
     // Arrow keys are moving items: a dragged line end searches no port.
     virtual bool isLineFittingOff() = 0;
+    // The control is numbering items by clicks (its tab-order mode): a line then
+    // also counts as touched on its tab-order badge.
+    virtual bool isTabOrderMode() = 0;
+    // The scroll position: the model point shown at the client area's top-left.
+    virtual tavo::Point getScrollPos() = 0;
     // The control's back colour resolved to a device colour.
     virtual COLORREF getResolvedBackColor() = 0;
     // The control's window (for cursor positions); may be null.
@@ -98,6 +103,8 @@ class ItemHost {
     virtual void clientToModelPoint(tavo::Point& point) = 0;
     // Model units to device pixels, without the scroll offset.
     virtual void modelToDevicePoint(tavo::Point& point) = 0;
+    // Device pixels to model units, without the scroll offset (each edge on its own).
+    virtual void deviceToModelRect(tavo::Rect& rect) = 0;
     virtual void modelToDeviceX(std::int32_t& x) = 0;
     virtual void modelToDeviceY(std::int32_t& y) = 0;
 
