@@ -45,6 +45,8 @@ class FakeItemHost : public ItemHost {
     std::int32_t editedItemId = -1;
     std::int32_t currentItemId = -1;
     bool lineFittingOff = false;
+    bool tabOrderMode = false;
+    tavo::Point scrollPos{};
     COLORREF backColor = 0xFFFFFF;
     pixan::_VDC referenceDevice{};
     bool flowchartOrDocumentMode = false;
@@ -65,6 +67,8 @@ class FakeItemHost : public ItemHost {
     std::int32_t getEditedItemId() override { return editedItemId; }
     std::int32_t getCurrentItemId() override { return currentItemId; }
     bool isLineFittingOff() override { return lineFittingOff; }
+    bool isTabOrderMode() override { return tabOrderMode; }
+    tavo::Point getScrollPos() override { return scrollPos; }
     COLORREF getResolvedBackColor() override { return backColor; }
     pelta::BaseWindow* getWindow() override { return nullptr; }
     pixan::_VDC getReferenceDevice() override { return referenceDevice; }
@@ -117,6 +121,7 @@ class FakeItemHost : public ItemHost {
     std::int32_t getGridStepY() override { return gridStep; }
     void clientToModelPoint(tavo::Point&) override {}
     void modelToDevicePoint(tavo::Point&) override {}
+    void deviceToModelRect(tavo::Rect&) override {}
     void modelToDeviceX(std::int32_t&) override {}
     void modelToDeviceY(std::int32_t&) override {}
 
