@@ -6,6 +6,7 @@
 #include "com/class_factory.h"
 #include "foundation/Module.h"
 #include "foundation/ModuleResourceProvider.h"
+#include "FlowchartControl/FlowchartControl.h"
 #include "foundation/StyleSettings.h"
 #include "items/DecorationItem.h"
 #include "items/LineItem.h"
@@ -99,7 +100,8 @@ ClassRecord branchingPointItem{"BranchingPointItem", clsid::kBranchingPointItem,
 ClassRecord conditionPointItem{"ConditionPointItem", clsid::kConditionPointItem, kLater,
                                categoryMap<cat::kConditionPoint>};
 ClassRecord lineItem{"LineItem", clsid::kLineItem, &com::createInstance<LineItem>, categoryMap<cat::kLine>};
-ClassRecord flowchartControl{"FlowchartControl", clsid::kFlowchartControl, kLater, noCategories};
+ClassRecord flowchartControl{"FlowchartControl", clsid::kFlowchartControl, &com::createInstance<FlowchartControl>,
+                             noCategories};
 ClassRecord graphicalSchemaFieldType{"GraphicalSchemaFieldType", clsid::kGraphicalSchemaFieldType,
                                      &com::createUnavailable<Aggregation::refused>, categoryMap<cat::kScriptType>,
                                      kScriptType, fieldTypeNames};

@@ -37,6 +37,9 @@ class ConnectionPoint final : public IConnectionPoint {
     void fireOwnPropertyChanged(std::int32_t code);
     void fireChanged();
 
+    // The container is the owner's own interface, set once the owner has it.
+    void setContainer(IConnectionPointContainer* container) noexcept { container_ = container; }
+
     std::uint32_t capacity() const noexcept { return capacity_; }
     std::uint32_t sinkCount() const noexcept;
 

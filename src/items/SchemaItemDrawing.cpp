@@ -11,6 +11,7 @@
 
 #include "control/ISchemaOwner.h"
 #include "control/ViewScale.h"
+#include "foundation/Drawing.h"
 #include "foundation/Module.h"
 #include "gdi/text_metrics.h"
 #include "gdi/virtual_gdi.h"
@@ -30,7 +31,7 @@ namespace {
 
 // An 8 x 8 one-bit pattern, one byte a row, the most significant bit leftmost. Bit
 // 1 takes the device's background colour, bit 0 its text colour.
-using FramePattern = std::array<std::uint8_t, 8>;
+using FramePattern = PatternRows;
 
 // All four sides while the title is edited in place.
 constexpr FramePattern kEditingPattern{0x11, 0x22, 0x44, 0x88, 0x11, 0x22, 0x44, 0x88};
@@ -49,27 +50,15 @@ bool rectangle(IVirtualGdi& gdi, pixan::_VDC dc, const tavo::Rect& r) {
     return gdi.rectangle(dc, r.left, r.top, r.right, r.bottom);
 }
 
-// A pattern brush of the selection frame. Rows of a monochrome bitmap are padded
-// to 16 bits, so each row's second byte is padding; the bitmap goes at once, as the
-// brush keeps its own copy.
-pixan::HBRUSH patternBrush(IVirtualGdi& gdi, const FramePattern& rows) {
-    std::array<std::uint8_t, 2 * std::tuple_size_v<FramePattern>> bits{};
-    for (std::size_t row = 0; row < rows.size(); ++row) bits[2 * row] = rows[row];
-    const pixan::HBITMAP bitmap = gdi.createBitmap(8, 8, 1, 1, bits.data());
-    const pixan::HBRUSH brush = gdi.createPatternBrush(bitmap);
-    gdi.deleteObject(bitmap);
-    return brush;
-}
-
 // The four pattern brushes of the selection frame, made together and deleted
 // together.
 struct FrameBrushes {
     explicit FrameBrushes(IVirtualGdi& drawing)
         : gdi(drawing),
-          editing(patternBrush(drawing, kEditingPattern)),
-          topBottom(patternBrush(drawing, kTopBottomPattern)),
-          left(patternBrush(drawing, kLeftPattern)),
-          right(patternBrush(drawing, kRightPattern)) {}
+          editing(createPatternBrush(drawing, kEditingPattern)),
+          topBottom(createPatternBrush(drawing, kTopBottomPattern)),
+          left(createPatternBrush(drawing, kLeftPattern)),
+          right(createPatternBrush(drawing, kRightPattern)) {}
     ~FrameBrushes() {
         for (pixan::HBRUSH brush : {editing, topBottom, left, right}) gdi.deleteObject(brush);
     }

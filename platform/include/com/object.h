@@ -14,6 +14,7 @@
 #pragma once
 
 #include <atomic>
+#include <concepts>
 #include <cstddef>
 #include <new>
 #include <utility>
@@ -42,6 +43,15 @@ constexpr InterfaceEntry entry() {
 template <class Owner, class Interface, const GUID& id>
 constexpr InterfaceEntry entryAs() {
     return {&id, [](void* owner) -> void* { return static_cast<Interface*>(static_cast<Owner*>(owner)); },
+            nullptr, nullptr};
+}
+
+// An entry answering `Interface` with a member sub-object of the owner (a part that
+// implements one interface and forwards its IUnknown calls to the owner).
+template <class Owner, class Interface, auto Member>
+constexpr InterfaceEntry memberEntry() {
+    return {&Interface::iid,
+            [](void* owner) -> void* { return static_cast<Interface*>(&(static_cast<Owner*>(owner)->*Member)); },
             nullptr, nullptr};
 }
 
@@ -88,6 +98,35 @@ class ComObjectRoot {
     friend class ComAggObject;
 };
 
+// A class may give two hooks: `HRESULT finalConstruct()`, run once the object is
+// fully built (a failure destroys it), and `void finalRelease()`, run when the last
+// reference goes and before destruction (the object is still whole).
+template <class T>
+concept HasFinalConstruct = requires(T& object) {
+    { object.finalConstruct() } -> std::convertible_to<HRESULT>;
+};
+template <class T>
+concept HasFinalRelease = requires(T& object) { object.finalRelease(); };
+
+template <class T>
+void runFinalRelease(T& object) noexcept {
+    if constexpr (HasFinalRelease<T>) object.finalRelease();
+}
+
+template <class T>
+HRESULT runFinalConstruct(T& object) noexcept {
+    if constexpr (HasFinalConstruct<T>) {
+        try {
+            return object.finalConstruct();
+        } catch (const std::bad_alloc&) {
+            return E_OUTOFMEMORY;
+        } catch (...) {
+            return E_FAIL;
+        }
+    }
+    return S_OK;
+}
+
 template <class T>
 HRESULT queryOwn(T* self, const GUID& iid, void** out) noexcept {
     if (!out) return E_POINTER;
@@ -112,7 +151,13 @@ class ComObject final : public T {
     ULONG AddRef() override { return this->internalAddRef(); }
     ULONG Release() override {
         ULONG n = this->internalRelease();
-        if (n == 0) delete this;
+        if (n == 0) {
+            // The hook may hand out and take back references; the guard count keeps
+            // it from destroying the object a second time.
+            this->refCount_ = 1;
+            runFinalRelease<T>(*this);
+            delete this;
+        }
         return n;
     }
 };
@@ -156,7 +201,11 @@ class ComAggObject final : public IUnknown {
     ULONG AddRef() override { return ++refCount_; }
     ULONG Release() override {
         ULONG n = --refCount_;
-        if (n == 0) delete this;
+        if (n == 0) {
+            refCount_ = 1;
+            runFinalRelease<T>(contained_);
+            delete this;
+        }
         return n;
     }
     T& object() { return contained_; }
@@ -179,20 +228,27 @@ HRESULT createInstance(IUnknown* outer, const GUID& iid, void** out) noexcept {
     if (outer && rule == Aggregation::refused) return CLASS_E_NOAGGREGATION;
     if (!outer && rule == Aggregation::required) return E_FAIL;
     IUnknown* identity = nullptr;
+    T* made = nullptr;
     try {
         if (outer) {
             // An aggregate may hand out only its inner IUnknown to the outer object.
             if (!(iid == IUnknown::iid)) return CLASS_E_NOAGGREGATION;
             auto* object = new ComAggObject<T>(outer);
             identity = object;
+            made = &object->object();
         } else {
             auto* object = new ComObject<T>();
             identity = static_cast<IUnknown*>(findInterface(static_cast<T*>(object), T::interfaceMap(), IUnknown::iid));
+            made = object;
         }
     } catch (const std::bad_alloc&) {
         return E_OUTOFMEMORY;
     }
     identity->AddRef();
+    if (const HRESULT built = runFinalConstruct<T>(*made); FAILED(built)) {
+        identity->Release();
+        return built;
+    }
     HRESULT hr = identity->QueryInterface(iid, out);
     identity->Release();  // a failed query destroys the object here
     return hr;

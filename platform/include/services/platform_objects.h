@@ -59,6 +59,8 @@ struct IStyleChoiceList : IUnknown {
 // The cursor of middle-button panning.
 struct IPanCursor : IUnknown {
     static constexpr GUID iid = com::guid("F05DE04C-ED9C-4140-9EE4-BF884815AB24");
+    // Takes the anchor mark off the screen.
+    virtual void hide() = 0;
 };
 
 // An element owned by a control or a form (the text box of the title editor, a form
@@ -74,9 +76,12 @@ struct ISearchResults : IUnknown {
     static constexpr GUID iid = com::guid("474D2D98-67B5-4E86-9E09-8A37802943D9");
 };
 
-// The single language of a configuration.
+// The single language of a configuration. Classes register under this id as a
+// category; the code counts only when exactly one such class is registered.
 struct ILanguageInfo : IUnknown {
     static constexpr GUID iid = com::guid("37DEC923-E701-4865-B264-E09C9275B95F");
+    // 3: the code of the language, as multi-language texts key it ("en", "ru").
+    virtual void getLanguageCode(orsa::BasicString& code) = 0;
 };
 
 // Shows help topics.

@@ -1,0 +1,384 @@
+// FlowchartControl: the editor of one schema. It is a form element (ControlBase
+// with its window), the undo history of its edits (UndoManager), the owner of the
+// items it shows (ItemHost, and ISchemaOwner through a part) and a command target.
+//
+// Operations are spread over files by subject: FlowchartControl.cpp holds the
+// object itself (creation, interface map, release and destruction),
+// FlowchartControlParts.cpp the interface parts; later subjects (painting, binding,
+// selection, gestures, commands) add files of their own. An operation whose subject
+// is not built yet throws a tavo::Exception naming it (notBuiltYet).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include "com/connection_point.h"
+#include "orsa/string.h"
+#include "pixan/handles.h"
+#include "quent/event_container.h"
+#include "schemamodel/schema_interfaces.h"
+#include "services/command_handler.h"
+#include "services/design_band_source.h"
+#include "services/notification_service.h"
+#include "services/printable.h"
+#include "services/ui_service.h"
+#include "services/window_service.h"
+#include "tavo/base_values.h"
+#include "tavo/geometry.h"
+#include "tavo/interface_ptr.h"
+#include "tavo/mutex.h"
+
+#include "FlowchartControl/ControlParts.h"
+#include "control/ControlBase.h"
+#include "control/ISchemaFileSave.h"
+#include "control/ISchemaOwner.h"
+#include "control/ISchemaViewState.h"
+#include "control/UndoManager.h"
+#include "control/ViewScale.h"
+#include "control/WindowMapping.h"
+#include "documents/ISearchableTexts.h"
+#include "foundation/IdSet.h"
+#include "foundation/SharedRecords.h"
+#include "items/ILineItem.h"
+#include "items/ISchemaItem.h"
+#include "items/ItemHost.h"
+#include "items/ItemInterfaces.h"
+
+namespace drafel {
+
+class InplaceTextEditor;
+
+// The print notification the control listens to.
+inline constexpr GUID kPrintNotificationId = com::guid("044277F9-8FF5-48A7-A88F-5F0DCB4C033D");
+// The id under which every new item gets the control's style source.
+inline constexpr GUID kStyleSourceObjectKind = com::guid("7565FDF9-36F1-48D2-A034-72A5C2FE1A0D");
+
+// The cached state of the format bar.
+struct FormatState {
+    bool allBold = false;
+    bool allItalic = false;
+    bool allUnderline = false;
+    bool allTransparent = false;
+    bool transparencyApplicable = false;
+    bool alignChecked = false;
+    bool alignEnabled = false;
+    orsa::BasicString commonFontValue;
+    orsa::BasicString fontSizeText;
+    tavo::InterfacePtr<IUnknown> formatStyleProvider;
+    tavo::InterfacePtr<IUnknown> secondObject;
+};
+
+// The find-and-replace state of the control: idle until a find runs.
+struct SearchSession {
+    bool active = false;
+};
+
+// A point that may be absent. A press at client pixel (0, 0) is a real press, so
+// absence cannot be told by the point's value.
+struct OptionalPoint {
+    tavo::Point point{};
+    bool present = false;
+
+    void set(const tavo::Point& p) noexcept {
+        point = p;
+        present = true;
+    }
+    void clear() noexcept { *this = OptionalPoint{}; }
+};
+
+class FlowchartControl : public com::ComObjectRoot,
+                         public ControlBase,
+                         public IConnectionPointContainer,
+                         public UndoManager,
+                         public IPropertyProvider,
+                         public ISchemaFileSave,
+                         public IAnimationClient,
+                         public IDesignBandSource,
+                         public IMessageFilter,
+                         public INotificationSink,
+                         public ItemHost {
+  public:
+    static const com::InterfaceEntry* interfaceMap();
+
+    // --- the object's life --------------------------------------------------------------------
+    HRESULT finalConstruct();
+    // Runs when the last reference goes: unsubscribes, detaches and drops the items.
+    void finalRelease();
+    ~FlowchartControl() override;
+    // Every item loses its owner.
+    void detachItems();
+    // Tab-index orderings of items for keyboard navigation.
+    static bool compareTabIndexLess(ISchemaItem* a, ISchemaItem* b);
+    static bool compareTabIndexGreater(ISchemaItem* a, ISchemaItem* b);
+
+    // --- the current schema -------------------------------------------------------------------
+    // The schema shown now: the flowchart schema in flowchart mode, else the route map.
+    IGraphicalSchema* getCurrentSchema() const;
+    void setCurrentSchema(IGraphicalSchema* schema);
+
+    // --- UndoManager: the control knows no child history by id --------------------------
+    void findUndoChild(IUndoHistory** out, std::uint32_t childId) override;
+    std::uint32_t undoChildId(IUndoHistory*) override { return 3; }
+
+    // --- ControlBase overrides ---------------------------------------------------------------
+    bool beginEdit() override;
+    bool canBeginEdit() override;
+    bool focusActiveChild(WPARAM wParam) override;
+    bool cancelInteraction(WPARAM wParam) override;
+    bool onResized(WPARAM wParam, LPARAM size) override;
+    void applyModelContext() override;
+    void applyHostStyle() override;
+    bool drawAtFullScale(pixan::_VDC device, const tavo::Rect& target, const tavo::Rect& area) override;
+    bool drawForPrint(pixan::_VDC device, const tavo::Rect& target, const tavo::Rect& area, std::int32_t page,
+                      std::int32_t flags) override;
+    bool canRender() override { return true; }
+    bool isContentControl() override { return true; }
+    void save(IListOutStreamHolder* writer) override;
+    void load(IListInStreamHolder* reader) override;
+    const GUID& getClassId() override;
+
+    // --- the control's own virtual operations -----------------------------------------------
+    // The command dispatcher: mode 0 execute, 1 is it mine, 2 fill the state object.
+    virtual bool handleCommand(std::int32_t mode, const tavo::CompositeID& command, IUnknown* argument);
+    virtual void drawLocked(pixan::_VDC device, const tavo::Rect& area);
+    virtual void drawSchema(pixan::_VDC device, const tavo::Rect& area, ViewScale& scale);
+    virtual void setSchemaFromValue(IGraphicalSchemaValue* value);
+
+    // --- ItemHost --------------------------------------------------------------------------------
+    ISchemaOwner* schemaOwner() override { return &ownerPart; }
+    RoutePointServices* routePointServices() override { return nullptr; }
+    bool isDocumentMode() override { return documentMode; }
+    bool isLocked() override { return locked; }
+    std::int32_t getEditedItemId() override { return editedItemId; }
+    std::int32_t getCurrentItemId() override { return currentItemId; }
+    bool isLineFittingOff() override { return lineFittingOff; }
+    bool isTabOrderMode() override { return tabOrderMode; }
+    tavo::Point getScrollPos() override { return scrollPos; }
+    COLORREF getResolvedBackColor() override;
+    pelta::Window* getWindow() override { return this; }
+    pixan::_VDC getReferenceDevice() override;
+    using ControlBase::redraw;
+    void redraw(std::int32_t flag) override;
+    void pushUndoSnapshot(const orsa::BasicString& stepName) override;
+    void updateCommandState() override;
+    void refreshFormatState() override;
+    void updateFrameCommands() override;
+    void noteSelectedItemChanged() override;
+    bool isFlowchartOrDocumentMode() override { return flowchartMode || documentMode; }
+    void collectAttachedLines(std::uint32_t itemId, std::vector<AttachedLine>& lines) override;
+    tavo::InterfacePtr<ISchemaItem> findItemById(std::int32_t id) override;
+    bool isItemSelected(std::uint32_t id) override;
+    void removeItemById(std::int32_t id) override;
+    void markLinesForUpdate(const std::vector<std::uint32_t>& lineIds) override;
+    void markLinesInRect(const tavo::Rect& rect) override;
+    void collectObstacleRects(std::vector<tavo::Rect>& rects, ISchemaItem* begin, ISchemaItem* end,
+                              std::int32_t margin) override;
+    void collectOutgoingConnections(std::int32_t itemId, std::vector<std::uint32_t>& lineIds) override;
+    std::int32_t hitTestItem(const tavo::Point& point, tavo::InterfacePtr<ISchemaItem>& item, std::uint32_t lineId,
+                             std::int32_t endFlag) override;
+    void resizeRectByHandle(tavo::Rect& result, const tavo::Point& delta, std::int32_t hitCode,
+                            const tavo::Rect& rect, ISchemaItem* item) override;
+    bool isGridEnabled() override;
+    std::int32_t getGridStepX() override;
+    std::int32_t getGridStepY() override;
+    void clientToModelPoint(tavo::Point& point) override;
+    void modelToDevicePoint(tavo::Point& point) override;
+    void modelToDeviceX(std::int32_t& x) override;
+    void modelToDeviceY(std::int32_t& y) override;
+
+    // --- the window's own mapping: screen DPI, the zoom in force, the scroll position -----
+    WindowMapping windowMapping() const;
+    void deviceToModelX(std::int32_t& x) const;
+    void deviceToModelY(std::int32_t& y) const;
+    void deviceToModelPoint(tavo::Point& point) const;
+    void modelToDeviceRect(tavo::Rect& rect) const;
+    void deviceToModelRect(tavo::Rect& rect) override;
+    void modelToClientPoint(tavo::Point& point) const;
+    void modelToClientRect(tavo::Rect& rect) const;
+    void clientToModelRect(tavo::Rect& rect) const;
+
+    // --- IConnectionPointContainer -------------------------------------------------------------
+    HRESULT EnumConnectionPoints(IEnumConnectionPoints** out) override;
+    HRESULT FindConnectionPoint(const GUID& iid, IConnectionPoint** out) override;
+
+    // --- IPropertyProvider: the schema's own properties ------------------------------------------
+    void getTypeName(orsa::BasicString& name) override;
+    std::int32_t getPropertyCount() override;
+    std::int32_t checkPropertyIndex(std::int32_t index) override;
+    void getPropertyDescriptor(std::int32_t index, PaletteRecord& record) override;
+    void getPropertyType(std::int32_t index, GUID& type) override;
+    void getPropertyValueList(std::int32_t index, IUnknown* editor) override;
+    std::int32_t getPropertyAccess(std::int32_t index) override;
+    void getPropertyValue(std::int32_t index, tavo::GenericValue& value) override;
+    bool setPropertyValue(std::int32_t index, const tavo::GenericValue& value) override;
+    void getPropertyNote(tavo::LocalWString& note) override { note = tavo::LocalWString(); }
+
+    // --- ISchemaFileSave, IAnimationClient, IDesignBandSource, IMessageFilter, INotificationSink -
+    bool saveToFile(orsa::BasicString& path) override;
+    void setAnimationSource(IUnknown* source) override;
+    void onAnimationEvent(const AnimationRecord& record) override;
+    void onAnimationTick(const AnimationRecord& record) override;
+    void getDesignBand(IUnknown** band) override;
+    bool preTranslateMessage(const MSG* message) override;
+    void onNotify(const GUID& id, std::int32_t argument, IUnknown* data) override;
+
+    // --- window library overrides ------------------------------------------------------------------
+    int getBorderStyle() override { return 4; }
+
+    // The parts, for the host and for tests.
+    ISchemaOwner& owner() noexcept { return ownerPart; }
+
+  protected:
+    friend class OwnerPart;
+    friend class ViewStatePart;
+    friend class CommandHandlerPart;
+    friend class SearchablePart;
+    friend class EventContainerPart;
+    friend class PrintablePart;
+    friend class StandardTextsPart;
+
+    FlowchartControl();
+    FlowchartControl(const FlowchartControl&) = delete;
+    FlowchartControl& operator=(const FlowchartControl&) = delete;
+
+  public:
+    // --- interface parts ----------------------------------------------------------------------------
+    OwnerPart ownerPart{*this};
+    ViewStatePart viewStatePart{*this};
+    CommandHandlerPart commandHandlerPart{*this};
+    SearchablePart searchablePart{*this};
+    EventContainerPart eventContainerPart{*this};
+    PrintablePart printablePart{*this};
+    StandardTextsPart standardTextsPart{*this};
+    DrawingLockPart drawingLock{*this};
+    // The handler objects the form binds to the field's events, by event id.
+    std::map<std::uint32_t, tavo::InterfacePtr<IUnknown>> eventHandlers;
+
+    // --- own fields, in declaration order -------------------------------------------------------
+    tavo::InterfacePtr<InplaceTextEditor> inplaceEditor;
+    std::vector<tavo::InterfacePtr<ISchemaItem>> items;
+    std::vector<tavo::InterfacePtr<ISchemaItem>> selection;
+    tavo::InterfacePtr<IUnknown> animationSource;
+    std::uint32_t dragStartTick = 0;
+    OptionalPoint dragStartPoint;
+    tavo::Point dragCurrentPoint{};
+    tavo::Point dragAnchorPoint{};
+    tavo::Point dragStartScroll{};
+    std::int32_t dragGesture = 0;
+    std::int32_t dragHandle = 0;
+    bool insertionMode = false;
+    OptionalPoint insertionPressPoint;
+    tavo::Rect insertionRect{};
+    OptionalPoint insertionLastPoint;
+    std::int32_t insertionKind = -1;
+    IdSet pendingLines;
+    tavo::Point scrollPos{};
+    OptionalPoint rubberBandStart;
+    tavo::Rect rubberBandRect{};
+    bool rubberBandShown = false;
+    std::int32_t currentItemId = -1;
+    bool keyboardDragMode = false;
+    tavo::Point keyboardDragOffset{};
+    bool focusMarkShown = false;
+    bool focusMarkKeyFlag = false;
+    tavo::Rect focusMarkRect{};
+    bool dragStarted = false;
+    bool dragScrolled = false;
+    tavo::Point dragSavedScroll{};
+    tavo::InterfacePtr<IUnknown> styleSource;
+    FormatState formatState;
+    bool formatStateStale = true;
+    std::int32_t snapshotCounter = 0;
+    std::int32_t changeCounter = 0;
+    bool itemCursorShown = false;
+    std::array<tavo::InterfacePtr<IUnknown>, 4> gridModePictures;
+    bool fittingLines = false;
+    bool refittingLines = false;
+    bool lineFittingOff = false;
+    bool dragAltToggled = false;
+    bool connectionRuleFailed = false;
+    bool dragging = false;
+    ViewScale printScale;
+    std::int32_t printCopies = 1;
+    void* printerDevMode = nullptr;
+    void* printerDevNames = nullptr;
+    std::vector<std::uint32_t> inspectorIds;
+    std::int32_t editedItemId = -1;
+    tavo::Rect selectionBounds{};
+    std::uint8_t formatFlagsByte = 0;
+    std::uint16_t formatFlagsWord = 0;
+    std::int32_t zoomNumerator = 100;
+    std::int32_t zoomDenominator = 100;
+    IGraphicalSchema* schema = nullptr;  // not counted: the host owns it
+    tavo::InterfacePtr<IGraphicalSchema> flowchartSchema;
+    IUnknown* metadataObject = nullptr;         // not counted
+    ISchemaHostContext* hostContext = nullptr;  // not counted
+    ISchemaDocumentLink* documentLink = nullptr;  // not counted
+    std::array<tavo::InterfacePtr<IUnknown>, 4> metadataCache;
+    tavo::InterfacePtr<IGraphicalSchemaValue> schemaValue;
+    std::array<tavo::InterfacePtr<IUnknown>, 4> moduleContextCache;
+    orsa::BasicString defaultFileName;
+    orsa::BasicString schemaFileName;
+    bool lineStylesLoaded = false;
+    std::vector<tavo::TqLine> lineStyles;
+    bool borderStylesLoaded = false;
+    std::vector<tavo::TqBorder> borderStyles;
+    bool checkingSchema = false;
+    bool swallowNextClick = false;
+    bool readOnly = false;  // the script property; ControlBase::readOnly is the form's
+    bool documentMode = false;
+    std::vector<orsa::BasicString> procedureNames;
+    bool showNewItemProperties = false;
+    bool partDrag = false;
+    pixan::HBRUSH gridPatternBrush;
+    bool editorTabPressed = false;
+    bool tabOrderMode = false;
+    IdSet tabOrderDone;
+    std::int32_t nextTabIndex = 1;
+    std::int32_t findFlags = 0;
+    SearchParameters searchParameters;
+    SearchSession searchSession;
+    tavo::InterfacePtr<IUnknown> searchProvider;
+    pixan::_VDC printerDevice;
+    tavo::Rect printableArea{};
+    tavo::Rect pageRect{};
+    bool showPageBreaks = false;
+    tavo::Size itemsExtent{};
+    bool showItemsExtent = false;
+    bool dragAlive = true;
+    tavo::InterfacePtr<ILineItem> newLine;
+    bool portFeedbackShown = false;
+    tavo::Rect portFeedbackRect{};
+    std::int32_t portFeedbackCode = 0;
+    tavo::Rect portTargetRect{};
+    UndoRecordPtr pendingSnapshot;
+    bool flowchartMode = true;
+    std::int32_t zOrderMode = 1;
+    IdSet usedGroupIds;
+    std::int32_t useOutput = 0;
+    bool suppressEvents = false;
+    bool suppressSelectionEvent = false;
+    bool inMouseGesture = false;
+    bool pendingActivate = false;
+    bool pendingSelection = false;
+    tavo::InterfacePtr<IUnknown> referenceDevice;
+    tavo::InterfacePtr<IPanCursor> panCursor;
+    bool panning = false;
+    tavo::Point panOrigin{};
+    bool schemaPropertiesOnEmptySelection = false;
+    bool schemaPropertiesOnFocusOnly = false;
+    std::array<bool, 2> metadataFlags{};
+
+  private:
+    // Construction steps that call the platform.
+    void createOwnSchema();
+    void attachSchemaExtension();
+    void createGridPatternBrush();
+    // Closes an open title editor without committing its text.
+    void cancelInplaceEdit();
+};
+
+}  // namespace drafel
