@@ -363,12 +363,37 @@ void LineItem::dragEnd(const tavo::Point& point, const tavo::Point& delta) {
     setPointsAndRedraw(line);
 }
 
+namespace {
+
+// A condition point knows its two branches by the ports they leave by. When a line
+// end moves from one of its ports to another, those values must follow: two
+// branches that trade ports trade values, and a branch that moves to a free port
+// takes that port (the first branch is looked at first).
+void keepBranchesWithPorts(RoutePointServices& services, IUnknown* conditionPoint, std::int32_t oldPort,
+                           std::int32_t newPort) {
+    const std::int32_t first = services.getFirstBranchLineId(conditionPoint);
+    const std::int32_t second = services.getSecondBranchLineId(conditionPoint);
+    if ((oldPort == first && newPort == second) || (oldPort == second && newPort == first)) {
+        services.setFirstBranchLineId(conditionPoint, second);
+        services.setSecondBranchLineId(conditionPoint, first);
+    } else if (oldPort == first) {
+        services.setFirstBranchLineId(conditionPoint, newPort);
+    } else if (oldPort == second) {
+        services.setSecondBranchLineId(conditionPoint, newPort);
+    }
+}
+
+}  // namespace
+
 void LineItem::moveEndToPort(std::int32_t oldItemId, bool isBegin, std::int32_t newItemId, std::int32_t newPort) {
     ItemHost* host = owner();
     if (!host) return;
     const std::int32_t flag = isBegin ? 1 : 0;
     if (auto oldItem = host->findItemById(oldItemId)) {
         const std::int32_t oldPort = oldItem->getLinePortSide(getId(), flag, endReferencePoint(isBegin ? 1 : 0));
+        RoutePointServices* services = host->routePointServices();
+        if (services && oldItemId == newItemId && services->getPointKind(oldItem.get()) == kConditionPointKind)
+            keepBranchesWithPorts(*services, oldItem.get(), oldPort, newPort);
         detachEnd({oldItemId, oldPort, flag});
     }
     if (host->findItemById(newItemId)) attachEnd({newItemId, newPort, flag});

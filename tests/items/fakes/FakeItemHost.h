@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "items/ISchemaItem.h"
@@ -29,10 +30,35 @@ class FakeRoutePointServices : public RoutePointServices {
         auto found = pointKinds.find(item);
         return found == pointKinds.end() ? -1 : found->second;
     }
-    std::int32_t getFirstBranchLineId(IUnknown*) override { return -1; }
-    std::int32_t getSecondBranchLineId(IUnknown*) override { return -1; }
-    void setFirstBranchLineId(IUnknown*, std::int32_t) override {}
-    void setSecondBranchLineId(IUnknown*, std::int32_t) override {}
+    // The two branch values of condition points, by the object's identity (its
+    // IUnknown, whichever interface it is handed in by); others answer -1 and
+    // ignore new values.
+    std::map<IUnknown*, std::pair<std::int32_t, std::int32_t>> branches;
+
+    std::int32_t getFirstBranchLineId(IUnknown* point) override {
+        auto found = branches.find(identity(point));
+        return found == branches.end() ? -1 : found->second.first;
+    }
+    std::int32_t getSecondBranchLineId(IUnknown* point) override {
+        auto found = branches.find(identity(point));
+        return found == branches.end() ? -1 : found->second.second;
+    }
+    void setFirstBranchLineId(IUnknown* point, std::int32_t value) override {
+        auto found = branches.find(identity(point));
+        if (found != branches.end()) found->second.first = value;
+    }
+    void setSecondBranchLineId(IUnknown* point, std::int32_t value) override {
+        auto found = branches.find(identity(point));
+        if (found != branches.end()) found->second.second = value;
+    }
+
+    static IUnknown* identity(IUnknown* object) {
+        if (!object) return nullptr;
+        IUnknown* unknown = nullptr;
+        if (FAILED(object->QueryInterface(IUnknown::iid, reinterpret_cast<void**>(&unknown))) || !unknown) return object;
+        unknown->Release();
+        return unknown;
+    }
 };
 
 class FakeItemHost : public ItemHost {

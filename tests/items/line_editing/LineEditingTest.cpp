@@ -210,6 +210,69 @@ TEST_F(LineEditing, BranchesOfAConditionPointNeverShareAPort) {
     EXPECT_EQ(editHost.count("markLinesForUpdate:" + std::to_string(l2.id()) + ";"), 1u);
 }
 
+// A connection from a condition point C to B whose begin is moved from one of C's
+// ports to another (or onto another condition point): C's two branch values follow.
+struct BranchMoveCase {
+    const char* name;
+    std::int32_t oldPort;
+    std::int32_t newPort;
+    bool ontoOtherPoint;
+    std::pair<std::int32_t, std::int32_t> branchesAfter;  // C's (first, second); before (3, 4)
+    std::int32_t beginBranch;                             // what the line model records
+};
+
+inline void PrintTo(const BranchMoveCase& c, std::ostream* out) { *out << c.name; }
+
+class BranchMove : public LineEditing, public ::testing::WithParamInterface<BranchMoveCase> {
+  protected:
+    Element<PortItem> addConditionPoint(const tavo::Rect& frame, tavo::Point port, std::pair<int, int> branches) {
+        Element<PortItem> made = addItem(frame, kConditionPointKind);
+        made.item->portPoint = port;
+        made.item->setOwner(&editHost);
+        editHost.itemsById[made.id()] = made.item;
+        editHost.routePointItems.push_back(made.item);
+        editHost.routePoints.pointKinds[static_cast<ISchemaItem*>(made.item)] = kConditionPointKind;
+        editHost.routePoints.branches[FakeRoutePointServices::identity(static_cast<ISchemaItem*>(made.item))] = branches;
+        return made;
+    }
+    std::pair<int, int> branchesOf(const Element<PortItem>& point) {
+        return editHost.routePoints.branches[FakeRoutePointServices::identity(static_cast<ISchemaItem*>(point.item))];
+    }
+};
+
+TEST_P(BranchMove, TheConditionPointsBranchesFollowThePorts) {
+    const BranchMoveCase& c = GetParam();
+    auto cond = addConditionPoint({0, 200, 40, 240}, {39, 220}, {3, 4});
+    auto other = addConditionPoint({0, 300, 40, 340}, {39, 320}, {3, 4});
+    auto line = addLine({{39, 220}, {200, 220}, {200, 120}}, false, cond.id(), b.id());
+    own(line);
+    line.item->setBeginPort(c.oldPort);
+    line.item->setEndPort(kLeftPort);
+    editHost.attachedLines[cond.id()] = {{static_cast<std::uint32_t>(line.id()), c.oldPort, kLineBeginEnd}};
+    editHost.attachedLines[b.id()] = {{static_cast<std::uint32_t>(line.id()), kLeftPort, kLineEndEnd}};
+    editHost.itemUnderPointer = c.ontoOtherPoint ? other.item : cond.item;
+    editHost.portUnderPointer = c.newPort;
+
+    drag(line, {39, 220}, {0, 19});
+
+    EXPECT_EQ(line.item->getEndItemId(0), c.ontoOtherPoint ? other.id() : cond.id());
+    EXPECT_EQ(line.item->getBeginPort(), c.newPort);
+    EXPECT_EQ(branchesOf(cond), c.branchesAfter);
+    EXPECT_EQ(branchesOf(other), (std::pair<int, int>{3, 4})) << "a point the end only arrives at keeps its values";
+    schemamodel::LineBeginAnchor anchor;
+    EXPECT_EQ(lineModel(line)->getBeginLink(anchor).branch, c.beginBranch);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BranchMove,
+    ::testing::Values(BranchMoveCase{"FirstOntoSecondSwaps", 3, 4, false, {4, 3}, 1},
+                      BranchMoveCase{"SecondOntoFirstSwaps", 4, 3, false, {4, 3}, 0},
+                      BranchMoveCase{"FirstOntoAFreePortTakesIt", 3, 2, false, {2, 4}, 1},
+                      BranchMoveCase{"SecondOntoAFreePortTakesIt", 4, 2, false, {3, 2}, 0},
+                      BranchMoveCase{"NeitherBranchLeftByTheOldPort", 1, 2, false, {3, 4}, 0},
+                      BranchMoveCase{"OntoAnotherConditionPoint", 3, 4, true, {3, 4}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(LineEditing, FreeConnectionEndDraggedMostlyAcrossTurnsTheLineAroundTheOtherEnd) {
     auto line = addLine({{50, 200}, {150, 200}}, false);
     own(line);
