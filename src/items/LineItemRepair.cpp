@@ -93,6 +93,11 @@ void LineItem::repairPoints() {
         replacePoints(connectToFreeEnd(port, side, freePoint, attachedAtBegin));
     } else if (isDecorative() && !line.empty()) {
         offsetPoints(port - (attachedAtBegin ? line.front() : line.back()));
+    } else if (isDecorative()) {
+        // The reroute command clears a decorative line with a free end to have it laid
+        // afresh; the free end's place was remembered before, so the line goes from
+        // its port towards it rather than collapsing at the origin.
+        replacePoints(connectToFreeEnd(port, resolvedSide(*attached, side, otherRef), otherRef, attachedAtBegin));
     } else if (line.empty()) {
         replacePoints({tavo::Point{0, 0}, tavo::Point{0, 0}});
     } else if (line.size() == 2) {

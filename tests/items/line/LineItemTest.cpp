@@ -260,6 +260,10 @@ TEST_F(LineItemTest, TheRerouteCommandIsOfferedForShapedOrAttachedDecorativeLine
 TEST_F(LineItemTest, ReroutingDropsThePinnedSegmentsAsOneUndoStep) {
     auto a = addItem({0, 0, 40, 40});
     auto line = addLine({{40, 20}, {70, 20}, {70, 30}}, true, a.id(), -1);
+    a.item->portPoint = {40, 20};
+    a.item->setOwner(&host);
+    host.attachedLines[static_cast<std::uint32_t>(a.id())] = {
+        {static_cast<std::uint32_t>(line.id()), kRightPort, kLineBeginEnd}};
     line.item->insertLineMarker({{70, 20}, {70, 30}, 1});
     EXPECT_FALSE(line.item->executeCommand(ownCommand(20)));
     EXPECT_TRUE(host.calls.empty());
@@ -267,11 +271,44 @@ TEST_F(LineItemTest, ReroutingDropsThePinnedSegmentsAsOneUndoStep) {
 
     EXPECT_TRUE(line.item->executeCommand(kCmdRerouteLine));
     EXPECT_TRUE(markersOf(line).empty());
-    // Cleared and laid anew: a line left without points gets two at the origin.
-    EXPECT_EQ(pointsOf(line), (std::vector<tavo::Point>{{0, 0}, {0, 0}}));
+    // Cleared and laid anew, from the port towards where its free end was.
+    EXPECT_EQ(pointsOf(line), (std::vector<tavo::Point>{{40, 20}, {54, 20}, {54, 30}, {70, 30}}));
     EXPECT_EQ(line.item->endReference(), (tavo::Point{70, 30})) << "its free end is remembered";
-    EXPECT_EQ(host.calls,
-              (std::vector<std::string>{"pushUndoSnapshot:IDS_UNDO_REROUTE_LINE", "redraw:0", "updateCommandState"}));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"pushUndoSnapshot:IDS_UNDO_REROUTE_LINE",
+                                                    "collectAttachedLines:" + std::to_string(a.id()), "redraw:0",
+                                                    "updateCommandState"}));
+}
+
+// A rerouted decorative line attached at one end only: the free end stays where it
+// was and the line leaves the port towards it, whichever end is held.
+TEST_F(LineItemTest, ReroutedDecorativeLineRunsFromItsPortToItsFreeEnd) {
+    struct Case {
+        const char* name;
+        std::vector<tavo::Point> line;
+        bool attachedAtBegin;
+        std::int32_t port;
+        tavo::Point portPoint;
+        std::vector<tavo::Point> expected;
+    };
+    const Case cases[] = {
+        {"begin on a right port", {{140, 120}, {170, 120}, {170, 130}}, true, kRightPort, {140, 120},
+         {{140, 120}, {154, 120}, {154, 130}, {170, 130}}},
+        {"end on a top port", {{60, 40}, {60, 70}, {120, 70}, {120, 100}}, false, kTopPort, {120, 100},
+         {{60, 40}, {60, 69}, {120, 69}, {120, 100}}},
+        {"end on a top port, the shape changed by hand", {{60, 40}, {90, 40}, {90, 100}, {120, 100}}, false, kTopPort,
+         {120, 100}, {{60, 40}, {60, 69}, {120, 69}, {120, 100}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto item = addItem({100, 100, 140, 140});
+        item.item->portPoint = c.portPoint;
+        item.item->setOwner(&host);
+        auto line = addLine(c.line, true, c.attachedAtBegin ? item.id() : -1, c.attachedAtBegin ? -1 : item.id());
+        host.attachedLines[static_cast<std::uint32_t>(item.id())] = {
+            {static_cast<std::uint32_t>(line.id()), c.port, c.attachedAtBegin ? kLineBeginEnd : kLineEndEnd}};
+        ASSERT_TRUE(line.item->executeCommand(kCmdRerouteLine));
+        EXPECT_EQ(pointsOf(line), c.expected);
+    }
 }
 
 TEST_F(LineItemTest, StoresAnOuterListHoldingOneEmptyList) {
