@@ -10,11 +10,18 @@
 #include "schemamodel/schema_interfaces.h"
 #include "tavo/list_stream.h"
 
+#include "pelta/shared_drawing.h"
+#include "services/ui_service.h"
+#include "tavo/text.h"
+
 #include "control/ISchemaOwner.h"
+#include "control/ViewScale.h"
 #include "foundation/ClassList.h"
 #include "foundation/CommandIds.h"
+#include "foundation/Drawing.h"
 #include "foundation/Module.h"
 #include "foundation/PropertyDescriptorBuilder.h"
+#include "foundation/ServiceGetters.h"
 #include "items/RoutePointServices.h"
 #include "items/geometry/LineGeometry.h"
 
@@ -39,6 +46,41 @@ std::optional<tavo::Rect> boundingBox(const std::vector<tavo::Point>& points) {
 tavo::Rect offsetRect(const tavo::Point& delta) { return {delta.x, delta.y, delta.x, delta.y}; }
 
 bool isNear(const tavo::Point& a, const tavo::Point& b) { return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1; }
+
+bool overlaps(const tavo::Rect& a, const tavo::Rect& b) {
+    return std::max(a.left, b.left) < std::min(a.right, b.right) && std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
+}
+
+// The tab-order badge as it is laid out over the top-left corner of the line's first
+// segment: 16 device pixels high, as wide as the number plus 6 and at least 25.
+constexpr UINT kBadgeTextFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+constexpr std::int32_t kBadgeHeight = 16;
+constexpr std::int32_t kBadgeMinimumWidth = 25;
+constexpr std::int32_t kBadgeTextPadding = 6;
+
+// The width of the tab index in the item's own font at 100 %, measured on a screen
+// context, as the badge's text is laid out.
+std::int32_t badgeTextWidth(LineItem& line) {
+    DisplayContext screen;
+    IVirtualGdi* gdi = moduleVirtualGdi;
+    if (!gdi || !screen.get()) return 0;
+    tavo::Font font;
+    line.getFont(font);
+    tavo::InterfacePtr<IUnknown> styleProvider;
+    line.queryStyleProvider(styleProvider);
+    IUIService* ui = getUIService();
+    const pixan::HFONT handle =
+        ui ? ui->createFontHandle(font, styleProvider.get(), 100, tavo::kInvalidTqStyleEntryId) : pixan::HFONT{};
+    const pixan::HGDIOBJ previous = handle ? gdi->selectObject(screen.get(), handle) : pixan::HGDIOBJ{};
+    const orsa::BasicString text = tavo::string_ito(line.getTabIndex(), 10);
+    SIZE size{};
+    if (!pelta::TqGetDrawTextExtent(screen.get(), text.c_str(), -1, size, kBadgeTextFormat)) size = {};
+    if (handle) {
+        gdi->selectObject(screen.get(), previous);
+        ui->releaseFontHandle(handle);
+    }
+    return size.cx;
+}
 
 }  // namespace
 
@@ -345,7 +387,23 @@ bool LineItem::lineTouchesRect(pixan::_VDC device, const tavo::Rect& rect, bool&
     onEnd = false;
     onMovableSegment = false;
     auto model = lineModel();
-    return model && model->hitTestSegment(device, rect, onEnd, direction, onMovableSegment, segmentIndex, tolerance);
+    if (model && model->hitTestSegment(device, rect, onEnd, direction, onMovableSegment, segmentIndex, tolerance))
+        return true;
+    // While the user numbers the items, a click on the line's badge numbers the line.
+    ItemHost* host = owner();
+    return host && host->isTabOrderMode() && overlaps(tabOrderBadge(), rect);
+}
+
+tavo::Rect LineItem::tabOrderBadge() {
+    ViewScale scale;
+    if (ISchemaOwner* schema = schemaOwner()) schema->getViewScale(scale);
+    const std::int32_t width = std::max(badgeTextWidth(*this) + kBadgeTextPadding, kBadgeMinimumWidth);
+    tavo::Rect bounds{};
+    getBoundsRect(bounds);
+    scale.toDeviceRect(bounds);
+    tavo::Rect badge{bounds.left, bounds.top, bounds.left + width, bounds.top + kBadgeHeight};
+    scale.toModelRect(badge);
+    return badge;
 }
 
 bool LineItem::intersectsRect(pixan::_VDC device, const tavo::Rect& rect) {

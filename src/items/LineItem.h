@@ -172,9 +172,13 @@ class LineItem : public SchemaItem, public LineItemPart, public LinePointsPart, 
     std::vector<tavo::Point> points();
     void appendPoint(const tavo::Point& point);
     // Whether a segment widened by `tolerance` meets `rect`, with what the model says
-    // of the segment hit; false without a model (or the tab-order badge's test).
+    // of the segment hit; in the control's tab-order mode also whether the line's
+    // tab-order badge does (the segment outputs then stay as they were).
     bool lineTouchesRect(pixan::_VDC device, const tavo::Rect& rect, bool& onEnd, tavo::Point& direction,
                          bool& onMovableSegment, std::int32_t& segmentIndex, std::int32_t tolerance);
+    // The tab-order badge over the first segment's top-left corner, in model units,
+    // laid out with the owner's view scale.
+    tavo::Rect tabOrderBadge();
     // The exit of the begin item that a line leaving it by `port` takes.
     std::int32_t beginBranchIndex(std::int32_t port, std::int32_t itemId);
     // Whether two segments of the own polyline cross.

@@ -1,6 +1,10 @@
 // The two ends of a line: their points, their items, where they are taken to be,
 // which one lies under a point, the branch a condition point's line leaves by, and
-// the line's touch of a selection rectangle.
+// the line's touch of a selection rectangle (its tab-order badge included).
+#include "gdi/recording_gdi.h"
+
+#include "foundation/Module.h"
+
 #include "LineFixture.h"
 
 namespace drafel::testing {
@@ -94,6 +98,63 @@ TEST_F(LineEndsTest, ASelectionRectangleTouchesTheLineWithinTenUnits) {
     auto crossing = addLine({{0, 50}, {100, 50}, {100, 100}, {50, 100}, {50, 0}}, false);
     EXPECT_TRUE(crossing.item->polylineSelfIntersects());
 }
+
+// In tab-order mode a rectangle touches the line also on its badge: 16 device pixels
+// high, the number's width plus 6 (at least 25) wide, over the top-left corner of
+// the first segment, measured in the line's font at 100 % whatever the zoom. The
+// probes lie beyond the segments' reach, so only the badge can take them.
+struct BadgeCase {
+    const char* name;
+    std::int32_t zoom;
+    tavo::Point scrollOrigin;  // device pixels
+    std::vector<tavo::Point> line;
+    std::int32_t tabIndex;
+    tavo::Point probe;
+    bool tabOrderMode;
+    bool touches;
+};
+
+inline void PrintTo(const BadgeCase& c, std::ostream* out) { *out << c.name; }
+
+class TabOrderBadge : public LineEndsTest, public ::testing::WithParamInterface<BadgeCase> {
+  protected:
+    TabOrderBadge() : savedGdi(moduleVirtualGdi) { moduleVirtualGdi = &platform::processGdi(); }
+    ~TabOrderBadge() override { moduleVirtualGdi = savedGdi; }
+    IVirtualGdi* savedGdi;
+};
+
+const std::vector<tavo::Point> kAcross{{100, 100}, {200, 100}, {200, 150}};
+const std::vector<tavo::Point> kDown{{100, 100}, {100, 300}, {300, 300}};
+
+TEST_P(TabOrderBadge, TouchesTheBadgeOverTheFirstSegment) {
+    const BadgeCase& c = GetParam();
+    host.tabOrderMode = c.tabOrderMode;
+    host.owner.zoomPercent = c.zoom;
+    host.owner.scrollOrigin = c.scrollOrigin;
+    auto line = addLine(c.line, false);
+    tavo::Font font;
+    font.height = 150;  // 20 pixels: every digit 12 wide
+    line.item->setFont(font);
+    line.item->setTabIndex(c.tabIndex);
+    const std::size_t liveObjects = platform::processGdi().liveObjects().size();
+    EXPECT_EQ(line.item->intersectsRect({}, {c.probe.x, c.probe.y, c.probe.x + 1, c.probe.y + 1}), c.touches);
+    EXPECT_EQ(platform::processGdi().liveObjects().size(), liveObjects) << "the font and the context are given back";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TabOrderBadge,
+    ::testing::Values(BadgeCase{"ShortNumberInsideTheLeastWidth", 100, {}, kAcross, 7, {124, 114}, true, true},
+                      BadgeCase{"ShortNumberPastTheLeastWidth", 100, {}, kAcross, 7, {125, 114}, true, false},
+                      BadgeCase{"LongNumberWithinItsTextPlusSix", 100, {}, kAcross, 123456, {177, 114}, true, true},
+                      BadgeCase{"LongNumberPastItsTextPlusSix", 100, {}, kAcross, 123456, {178, 114}, true, false},
+                      BadgeCase{"LowestRowOfTheBadge", 100, {}, kAcross, 7, {110, 115}, true, true},
+                      BadgeCase{"BelowTheBadge", 100, {}, kAcross, 7, {110, 116}, true, false},
+                      BadgeCase{"NotInTabOrderMode", 100, {}, kAcross, 7, {110, 114}, false, false},
+                      BadgeCase{"ZoomedAndScrolledInside", 200, {40, 60}, kDown, 7, {112, 107}, true, true},
+                      BadgeCase{"ZoomedAndScrolledPastTheWidth", 200, {40, 60}, kDown, 7, {113, 105}, true, false},
+                      BadgeCase{"ZoomedAndScrolledBelow", 200, {40, 60}, kDown, 7, {111, 108}, true, false},
+                      BadgeCase{"ZoomedLongNumber", 200, {40, 60}, kDown, 123456, {138, 105}, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace drafel::testing
