@@ -16,6 +16,7 @@
 #include "services/command_handler.h"
 #include "services/printable.h"
 #include "tavo/mutex.h"
+#include "tavo/value_type.h"
 
 namespace drafel {
 
@@ -119,6 +120,14 @@ class StandardTextsPart final : public ControlPart<IStandardTextList> {
     using ControlPart::ControlPart;
     std::int32_t getCount() override { return 10; }
     void getText(std::int32_t index, orsa::BasicString& text) override;
+};
+
+// --- script value ---
+// The control as a script value: its type is the field type that made it.
+class ValuePart final : public ControlPart<tavo::ValueImplBase> {
+  public:
+    using ControlPart::ControlPart;
+    const GUID* getTypeId() override;
 };
 
 // Serialises drawing against the replacement of the host context. Drawing re-enters

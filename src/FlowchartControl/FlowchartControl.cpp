@@ -54,6 +54,7 @@ const com::InterfaceEntry* FlowchartControl::interfaceMap() {
         com::memberEntry<C, IPrintable, &C::printablePart>(),
         com::memberEntry<C, IEventContainer, &C::eventContainerPart>(),
         com::memberEntry<C, IStandardTextList, &C::standardTextsPart>(),
+        com::memberEntry<C, tavo::IValue, &C::valuePart>(),
         com::memberEntry<C, ISchemaViewState, &C::viewStatePart>(),
         com::entry<C, INotificationSink>(),
         com::memberEntry<C, ISearchableTexts, &C::searchablePart>(),

@@ -254,6 +254,7 @@ class FlowchartControl : public com::ComObjectRoot,
     PrintablePart printablePart{*this};
     StandardTextsPart standardTextsPart{*this};
     DrawingLockPart drawingLock{*this};
+    ValuePart valuePart{*this};
     // The handler objects the form binds to the field's events, by event id.
     std::map<std::uint32_t, tavo::InterfacePtr<IUnknown>> eventHandlers;
 

@@ -2,6 +2,7 @@
 // the others go to the subject that builds them.
 #include "FlowchartControl/FlowchartControl.h"
 
+#include "foundation/ClassList.h"
 #include "foundation/ComUtilities.h"
 
 namespace drafel {
@@ -44,6 +45,10 @@ IUnknown** ViewStatePart::getModelContext(IUnknown** out) {
 }
 
 bool ViewStatePart::isDocumentMode() { return control().documentMode; }
+
+// --- IValue ---------------------------------------------------------------------------------------
+
+const GUID* ValuePart::getTypeId() { return &clsid::kGraphicalSchemaFieldType; }
 
 // --- IStandardTextList ---------------------------------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include "foundation/Module.h"
 #include "foundation/ModuleResourceProvider.h"
 #include "FlowchartControl/FlowchartControl.h"
+#include "documents/GraphicalSchemaFieldType.h"
 #include "foundation/StyleSettings.h"
 #include "items/DecorationItem.h"
 #include "items/LineItem.h"
@@ -103,7 +104,8 @@ ClassRecord lineItem{"LineItem", clsid::kLineItem, &com::createInstance<LineItem
 ClassRecord flowchartControl{"FlowchartControl", clsid::kFlowchartControl, &com::createInstance<FlowchartControl>,
                              noCategories};
 ClassRecord graphicalSchemaFieldType{"GraphicalSchemaFieldType", clsid::kGraphicalSchemaFieldType,
-                                     &com::createUnavailable<Aggregation::refused>, categoryMap<cat::kScriptType>,
+                                     &com::createInstance<GraphicalSchemaFieldType, Aggregation::refused>,
+                                     categoryMap<cat::kScriptType>,
                                      kScriptType, fieldTypeNames};
 ClassRecord routeMapControlDescriptor{"RouteMapControlDescriptor", clsid::kRouteMapControlDescriptor, kLater,
                                       categoryMap<cat::kControlDescriptor>};

@@ -1,0 +1,48 @@
+// GraphicalSchemaFieldType: the script type of the form field. It names the type,
+// makes its values (each value is a new flowchart control) and offers the lookup of
+// the field's members by name.
+#pragma once
+
+#include <cstdint>
+
+#include "com/object.h"
+#include "tavo/script_context.h"
+#include "tavo/value_type.h"
+
+namespace drafel {
+
+class GraphicalSchemaFieldType : public com::ComObjectRoot, public tavo::IType, public IContextDefBase {
+  public:
+    static const com::InterfaceEntry* interfaceMap();
+
+    // --- IType ---------------------------------------------------------------------------------
+    std::int32_t getTypeCode() override { return 0; }
+    const GUID* getTypeId() override;
+    const char16_t* getTypeName(std::int32_t language) override;
+    void getPresentation(orsa::BasicString& text) override;
+    // A new control, set up, as a value of this type; null when it cannot be made.
+    tavo::IValue*& createValue(tavo::IValue*& out) override;
+
+    // --- IContextDefBase: the field's own members --------------------------------------------------
+    std::int32_t getNProps() override;
+    const char16_t* getPropName(std::int32_t index, std::int32_t language) override;
+    bool isPropReadable(std::int32_t index) override;
+    bool isPropWritable(std::int32_t index) override;
+    std::int32_t findProp(const char16_t* name) override { return cache_.findProp(name); }
+    std::int32_t getNMethods() override;
+    const char16_t* getMethodName(std::int32_t index, std::int32_t language) override;
+    std::int32_t getNParams(std::int32_t method) override;
+    bool isParamIn(std::int32_t, std::int32_t) override { return true; }
+    bool isParamOut(std::int32_t, std::int32_t) override { return true; }
+    bool getParamDefValue(std::int32_t method, std::int32_t parameter, tavo::Value* value) override;
+    bool hasRetVal(std::int32_t method) override;
+    std::int32_t findMethod(const char16_t* name) override { return cache_.findMethod(name); }
+
+  protected:
+    GraphicalSchemaFieldType();
+
+  private:
+    tavo::ContextDefCached cache_;
+};
+
+}  // namespace drafel

@@ -1,0 +1,77 @@
+// The field's script type: its names, the values it makes (each a new control that
+// knows its type) and the lookup of the field's members by name.
+#include <algorithm>
+
+#include "../FlowchartControl/ControlFixture.h"
+#include "documents/GraphicalSchemaFieldType.h"
+#include "tavo/value_type.h"
+
+namespace drafel::testing {
+namespace {
+
+class FieldTypeTest : public ControlFixture {
+  protected:
+    tavo::InterfacePtr<tavo::IType> newType() {
+        tavo::InterfacePtr<tavo::IType> type;
+        EXPECT_TRUE(process->createObject(clsid::kGraphicalSchemaFieldType, tavo::IType::iid, type.putVoid()));
+        return type;
+    }
+};
+
+TEST_F(FieldTypeTest, TheTypeRefusesAnOuterObjectAndIsFoundByItsCategoryAlone) {
+    IUnknown* inner = nullptr;
+    tavo::InterfacePtr<tavo::IType> outer = newType();
+    EXPECT_FALSE(process->createAggregated(clsid::kGraphicalSchemaFieldType, outer.get(), &inner));
+    EXPECT_EQ(inner, nullptr);
+
+    std::vector<GUID> typeClasses;
+    process->findClasses(typeClasses, tavo::IType::iid);
+    auto has = [&](const GUID& id) { return std::find(typeClasses.begin(), typeClasses.end(), id) != typeClasses.end(); };
+    EXPECT_TRUE(has(clsid::kGraphicalSchemaFieldType));
+    EXPECT_FALSE(has(clsid::kFlowchartControl)) << "the control registers no category";
+}
+
+TEST_F(FieldTypeTest, AValueOfTheTypeIsANewControlThatKnowsItsType) {
+    tavo::InterfacePtr<tavo::IType> type = newType();
+    EXPECT_EQ(*type->getTypeId(), clsid::kGraphicalSchemaFieldType);
+    tavo::IValue* value = reinterpret_cast<tavo::IValue*>(0x1);
+    type->createValue(value);
+    ASSERT_NE(value, nullptr);
+    tavo::InterfacePtr<tavo::IValue> held = tavo::InterfacePtr<tavo::IValue>::adopt(value);
+    EXPECT_EQ(*held->getTypeId(), clsid::kGraphicalSchemaFieldType);
+    EXPECT_EQ(held->getIType(), type.get());
+    // The value is the control itself, set up: its own schema is there.
+    EXPECT_TRUE(controlOf(held.get()).flowchartSchema);
+}
+
+TEST_F(FieldTypeTest, NamesAndMemberLookup) {
+    tavo::InterfacePtr<tavo::IType> type = newType();
+    EXPECT_EQ(std::u16string(type->getTypeName(0)), u"GraphicalSchemaField");
+    EXPECT_EQ(std::u16string(type->getTypeName(1)), u"ПолеГрафическойСхемы");
+    EXPECT_EQ(type->getTypeName(2), nullptr);
+    orsa::BasicString presentation(u"left over");
+    type->getPresentation(presentation);
+    EXPECT_EQ(presentation, loadModuleText("IDS_STR_FIELD_SCHEME"));
+
+    auto definition = tavo::queryInterface<IContextDefBase>(type.get());
+    ASSERT_TRUE(definition);
+    struct Case {
+        const char16_t* name;
+        std::int32_t property, method;
+    };
+    for (const Case& c : {Case{u"ReadOnly", 3, -1}, Case{u"ТолькоПросмотр", 3, -1}, Case{u"Output", 6, -1},
+                          Case{u"Print", -1, 1}, Case{u"ПолучитьСхему", -1, 3}, Case{u"Nothing", -1, -1}}) {
+        EXPECT_EQ(definition->findProp(c.name), c.property);
+        EXPECT_EQ(definition->findMethod(c.name), c.method);
+    }
+    tavo::Value defaultValue(true);
+    EXPECT_TRUE(definition->getParamDefValue(1, 0, &defaultValue));
+    EXPECT_TRUE(defaultValue.isBoolean());
+    EXPECT_FALSE(defaultValue.getBoolean());
+    EXPECT_FALSE(definition->getParamDefValue(0, 0, &defaultValue));
+    EXPECT_TRUE(definition->hasRetVal(3));
+    EXPECT_FALSE(definition->hasRetVal(0));
+}
+
+}  // namespace
+}  // namespace drafel::testing
