@@ -10,7 +10,9 @@
 
 #include "control/ISchemaOwner.h"
 #include "foundation/ComUtilities.h"
+#include "foundation/LanguageLookup.h"
 #include "foundation/ServiceGetters.h"
+#include "foundation/StandardTextList.h"
 
 namespace drafel {
 
@@ -59,20 +61,6 @@ class SingleConnectionPointEnumerator : public com::ComObjectRoot, public IEnumC
     tavo::InterfacePtr<IConnectionPoint> point_;
     std::uint32_t position_ = 0;
 };
-
-// The language of the only language class the process registers, or empty when it
-// registers none or several. The platform's language object does not yet tell its
-// code, so a sole registered class gives no language either.
-orsa::BasicString soleRegisteredLanguage() {
-    TIKO_Process* process = tavo::current_process();
-    if (!process) return {};
-    std::vector<GUID> classes;
-    process->findClasses(classes, ILanguageInfo::iid);
-    if (classes.size() != 1) return {};
-    tavo::InterfacePtr<ILanguageInfo> info;
-    createLanguageInfo(info, classes.front());
-    return {};
-}
 
 const orsa::BasicString kNoLanguage = u"#";
 
@@ -228,7 +216,7 @@ void SchemaItem::bindTextsToMainLanguage() {
     orsa::BasicString code;
     tavo::InterfacePtr<ISchemaContext> context;
     getSchemaContext(context);
-    code = context ? context->getMainLanguage() : soleRegisteredLanguage();
+    code = context ? context->getMainLanguage() : soleLanguageCode({});
     if (code.empty()) return;
     renameLanguageCode(title, kNoLanguage, code);
     setTitleLocal(title);
@@ -240,8 +228,7 @@ void SchemaItem::bindTextsToMainLanguage() {
 }
 
 void SchemaItem::unbindTextsFromMainLanguage() {
-    orsa::BasicString code = soleRegisteredLanguage();
-    if (code.empty()) code = kNoLanguage;
+    const orsa::BasicString code = soleLanguageCode(kNoLanguage);
     if (auto model = itemModel()) {
         tavo::LocalWString title;
         model->getTitleText(title);
@@ -393,15 +380,8 @@ HRESULT SchemaItem::FindConnectionPoint(const GUID& iid, IConnectionPoint** out)
 
 // --- IStandardTextList ----------------------------------------------------------------
 
-std::int32_t SchemaItem::getCount() { return 10; }
+std::int32_t SchemaItem::getCount() { return kStandardListTextCount; }
 
-void SchemaItem::getText(std::int32_t index, orsa::BasicString& text) {
-    // Texts 41 to 50 of the platform's text service; the service object does not yet
-    // hand out texts, so the string stays as it was.
-    if (index < 0 || index >= 10) return;
-    tavo::InterfacePtr<IStandardTexts> texts;
-    createStandardTexts(texts);
-    (void)text;
-}
+void SchemaItem::getText(std::int32_t index, orsa::BasicString& text) { standardListText(index, text); }
 
 }  // namespace drafel

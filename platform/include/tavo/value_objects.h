@@ -125,6 +125,9 @@ struct IBitmapImage : IUnknown {
 // Standard message texts by number.
 struct IStandardTexts : IUnknown {
     static constexpr GUID iid = com::guid("EAA39DA8-2C58-4C96-A6AE-066812EEE352");
+    // 3: the text with `number`; the empty string for a number the platform has no
+    // text for.
+    virtual void getText(std::int32_t number, orsa::BasicString& text) = 0;
 };
 
 namespace tavo {
