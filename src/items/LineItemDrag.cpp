@@ -6,6 +6,10 @@
 // direction and never so far that a neighbouring segment gets shorter than a
 // usable minimum. A dragged end previews the shape the drop would lay, worked out
 // on copies of the points, so the model is never touched.
+//
+// The press point comes in client pixels; everything the preview lays out is in
+// model units, so the control's scroll position enters every conversion between
+// the two.
 #include <algorithm>
 #include <vector>
 
@@ -14,6 +18,7 @@
 #include "gdi/virtual_gdi.h"
 
 #include "items/geometry/SegmentDrag.h"
+#include "items/LineEndGrab.h"
 #include "items/LineItem.h"
 #include "items/geometry/LineGeometry.h"
 #include "items/geometry/LineRepair.h"
@@ -114,10 +119,12 @@ class OutlinePen {
 
 }  // namespace
 
-// The polyline that dropping the dragged end at `current` would give, with the
-// port mark of the item under the pointer drawn on the device.
+// The polyline that dropping the dragged end at `current` (moved there by `drag`
+// from where it was) would give, with the port mark of the item under the pointer
+// drawn on the device.
 static std::vector<tavo::Point> endDragPreview(LineItem& self, bool beginDragged, const tavo::Point& current,
-                                               const ViewScale& scale, IVirtualGdi& gdi, pixan::_VDC device) {
+                                               const tavo::Point& drag, const ViewScale& scale, IVirtualGdi& gdi,
+                                               pixan::_VDC device) {
     ItemHost& host = *self.owner();
     const std::vector<tavo::Point> line = self.points();
     const std::int32_t draggedEnd = beginDragged ? 0 : 1, fixedEnd = beginDragged ? 1 : 0;
@@ -144,9 +151,8 @@ static std::vector<tavo::Point> endDragPreview(LineItem& self, bool beginDragged
         const tavo::Point d = scale.devicePoint(current) - scale.devicePoint(fixedPoint);
         if (std::abs(d.x) > std::abs(d.y)) dragged.side = d.x > 0 ? kSideLeft : kSideRight;
         else dragged.side = d.y >= 0 ? kSideTop : kSideBottom;
-        tavo::Point k{4 * m, 0};
-        scale.toDeviceSize(k);
-        dragged.rect = squareAround(dragged.point, m - (k.x / 5) / 2);
+        const tavo::Point draggedFrom = beginDragged ? line.front() : line.back();
+        dragged.rect = movedLineEndGrabMark(host, scale, draggedFrom, drag, m);
         moveRectToPort(dragged.point, dragged.rect, dragged.side);
     }
 
@@ -261,11 +267,7 @@ void LineItem::drawDragOutline(const ViewScale& scale, pixan::_VDC device, const
             }
         } else {
             const std::int32_t m = getSelectionMargin();
-            auto grabbed = [&](const tavo::Point& end) {
-                const tavo::Rect area = scale.deviceRect({end.x - m, end.y - m, end.x + m, end.y + m});
-                return position.x >= area.left && position.x < area.right && position.y >= area.top &&
-                       position.y < area.bottom;
-            };
+            auto grabbed = [&](const tavo::Point& end) { return lineEndGrabArea(scale, end, m).contains(position); };
             const bool endDrag = grabbed(line.back()) || grabbed(line.front());
             const bool decorative = isDecorative();
             if (endDrag) {
@@ -276,7 +278,7 @@ void LineItem::drawDragOutline(const ViewScale& scale, pixan::_VDC device, const
                 host->modelToDeviceY(dy);
                 current = {current.x + dx, current.y + dy};
                 host->clientToModelPoint(current);
-                outline.polyline(scale, endDragPreview(*this, beginDragged, current, scale, *gdi, device));
+                outline.polyline(scale, endDragPreview(*this, beginDragged, current, drag, scale, *gdi, device));
             }
             // The whole line moves: a connection line shows its first segment only,
             // and one held by an item shows nothing.

@@ -1,5 +1,9 @@
 // The offset of a dragged segment and the rubber outline of a dragged line. The
-// fake control maps client pixels to model units one to one.
+// fake control maps client pixels to model units one to one, except where a test
+// gives it the control's own mapping with a zoom and a scroll position.
+#include "control/WindowMapping.h"
+#include "items/LineEndGrab.h"
+
 #include "LineDrawingFixture.h"
 
 namespace drafel::testing {
@@ -177,6 +181,71 @@ TEST_F(LineEndOutlineTest, AConnectionLineOverItsOwnOtherItemGetsNoPort) {
     EXPECT_TRUE(calls("patBlt").empty());
     ASSERT_GE(preview.size(), 2u);
     EXPECT_EQ(preview.back(), (tavo::Point{80, 100})) << "the end stays free under the pointer";
+}
+
+// A control that converts as the real one does: the screen DPI, a zoom and a scroll
+// position (model units) between client pixels, device pixels and model units.
+class MappedHost : public FakeItemHost {
+  public:
+    WindowMapping mapping;
+    ViewScale viewScale() const {
+        ViewScale scale;
+        mapping.fillViewScale(scale);
+        return scale;
+    }
+    tavo::Point getScrollPos() override { return mapping.scrollPos; }
+    void clientToModelPoint(tavo::Point& p) override { p = mapping.clientToModelPoint(p); }
+    void modelToDevicePoint(tavo::Point& p) override { p = mapping.modelToDevicePoint(p); }
+    void modelToDeviceX(std::int32_t& x) override { x = mapping.modelToDeviceX(x); }
+    void modelToDeviceY(std::int32_t& y) override { y = mapping.modelToDeviceY(y); }
+    void deviceToModelRect(tavo::Rect& r) override { r = mapping.deviceToModelRect(r); }
+};
+
+// The mark that a free end drags along is the end's grab area shrunk to 6 x 6 model
+// units around the dragged point, at any zoom and wherever the view is scrolled.
+TEST(LineEndGrabMark, LiesAroundTheDraggedPointWhateverTheZoomAndScroll) {
+    struct Case {
+        std::int32_t zoom;
+        tavo::Point scroll;
+    };
+    const Case cases[] = {{100, {0, 0}}, {100, {30, 40}}, {200, {30, 40}}, {150, {31, 17}}};
+    for (const Case& c : cases) {
+        MappedHost host;
+        host.mapping.zoomPercent = c.zoom;
+        host.mapping.scrollPos = c.scroll;
+        EXPECT_EQ(movedLineEndGrabMark(host, host.viewScale(), {200, 100}, {50, 30}, 5), (tavo::Rect{247, 127, 253, 133}))
+            << c.zoom << "% scrolled to " << c.scroll.x << "," << c.scroll.y;
+    }
+}
+
+// A free decorative end dragged in a scrolled view: what the outline shows is what
+// the drop lays, the mark the dragged end keeps clear of included.
+TEST_F(LineOutlineTest, AFreeEndsPreviewInAScrolledViewIsTheShapeTheDropLays) {
+    MappedHost mapped;
+    mapped.gridEnabled = false;
+    mapped.mapping.scrollPos = {30, 40};
+    const ViewScale scrolled = mapped.viewScale();
+    // (-85, 10) comes so close to the begin that the shape turns back around the mark.
+    const tavo::Point drags[] = {{-90, -30}, {-90, 30}, {-120, -10}, {-95, 60}, {40, 70}, {-85, 10}};
+    for (const tavo::Point& d : drags) {
+        SCOPED_TRACE(::testing::Message() << "dragged by " << d.x << "," << d.y);
+        auto previewed = addLine({{100, 100}, {200, 100}}, true);
+        auto dropped = addLine({{100, 100}, {200, 100}}, true);
+        previewed.item->setOwner(&mapped);
+        dropped.item->setOwner(&mapped);
+        mark();
+        previewed.item->drawDragOutline(scrolled, dc, {200 - 30, 100 - 40}, {d.x, d.y, d.x, d.y});
+        const auto drawn = calls("polyline");
+        ASSERT_EQ(drawn.size(), 1u);
+        Points preview;
+        const auto& a = drawn[0].arguments;
+        for (std::size_t i = 1; i + 1 < a.size(); i += 2)
+            preview.push_back(mapped.mapping.clientToModelPoint(
+                {static_cast<std::int32_t>(a[i]), static_cast<std::int32_t>(a[i + 1])}));
+        dropped.item->LineItem::dragBy({200, 100}, {d.x, d.y, d.x, d.y});
+        EXPECT_EQ(preview, pointsOf(dropped));
+        EXPECT_EQ(pointsOf(previewed), (Points{{100, 100}, {200, 100}}));
+    }
 }
 
 }  // namespace
