@@ -4,6 +4,7 @@
 
 #include "foundation/ClassList.h"
 #include "foundation/ComUtilities.h"
+#include "foundation/StandardTextList.h"
 
 namespace drafel {
 
@@ -52,10 +53,6 @@ const GUID* ValuePart::getTypeId() { return &clsid::kGraphicalSchemaFieldType; }
 
 // --- IStandardTextList ---------------------------------------------------------------------------
 
-void StandardTextsPart::getText(std::int32_t index, orsa::BasicString& text) {
-    if (index < 0 || index >= getCount()) return;
-    notBuiltYet("FlowchartControl::IStandardTextList::getText");
-    (void)text;
-}
+void StandardTextsPart::getText(std::int32_t index, orsa::BasicString& text) { standardListText(index, text); }
 
 }  // namespace drafel

@@ -15,7 +15,11 @@ const com::InterfaceEntry* UndoManager::interfaceMap() {
 
 // The members go in reverse order: the child links, the open step, both lists and
 // last the parent link.
-UndoManager::~UndoManager() = default;
+UndoManager::~UndoManager() {
+    // A child the host forgot to detach keeps its link: cut it, so that the child
+    // stands alone instead of reaching a manager that is gone.
+    for (const auto& entry : childLinks_) entry.second->cut();
+}
 
 IUndoManager* UndoManager::parentManager() const {
     if (!parentLink_) return nullptr;

@@ -83,7 +83,7 @@ class UndoManager : public IUndoManager, public IUndoHistory {
     // and discarded with it. Only its address is taken, so the control can hand
     // itself over before it is fully built.
     explicit UndoManager(FlowchartControl& owner) noexcept : owner_(owner) {}
-    // Children must have been detached: a link a child still holds points here.
+    // Children still attached are cut loose and act alone from then on.
     virtual ~UndoManager();
 
     FlowchartControl& owner() const noexcept { return owner_; }

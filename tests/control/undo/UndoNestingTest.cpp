@@ -205,6 +205,25 @@ TEST_F(UndoNestingTest, ChildWithACutLinkStandsAlone) {
     child->setParentLink(nullptr);
 }
 
+TEST(UndoParentGoneTest, AChildWhoseParentWasDestroyedStandsAlone) {
+    RecordLeakCheck leakCheck;
+    Document document;
+    ManagerRef child{document};
+    tavo::InterfacePtr<IUnknown> link;
+    {
+        ManagerRef parent{document};
+        parent->attachChild(child->getHistory());
+        link.assign(child->getParentLink());
+        ASSERT_EQ(child->parentManager(), static_cast<IUndoManager*>(parent.manager));
+    }
+    EXPECT_EQ(child->getParentLink(), link.get()) << "the child still holds its link";
+    EXPECT_EQ(child->parentManager(), nullptr);
+    child->step(u"Alone", "c", 1);
+    EXPECT_TRUE(child->canUndo());
+    EXPECT_FALSE(child->isBusy());
+    child->setParentLink(nullptr);
+}
+
 TEST(DelegatingUndoRecordTest, RecordWhoseChildIsGoneOnlyTurnsItsDirection) {
     Document document;
     ManagerRef manager{document};
