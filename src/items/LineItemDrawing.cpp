@@ -12,6 +12,7 @@
 #include "control/ISchemaOwner.h"
 #include "control/ViewScale.h"
 #include "foundation/Module.h"
+#include "gdi/device_text.h"
 #include "gdi/text_metrics.h"
 #include "gdi/virtual_gdi.h"
 #include "schemamodel/schema_interfaces.h"
@@ -27,6 +28,9 @@
 namespace drafel {
 
 namespace {
+
+// The label is one line at the top-left of the rectangle laid out for it.
+constexpr platform::TextOptions kLabelTextOptions{0, 0, 1, 1, 0, 0, 4};
 
 // The model units that the end marks and vertex diamonds are measured from.
 constexpr std::int32_t kEndMarkBase = 28;
@@ -297,11 +301,9 @@ void LineItem::drawOverlay(const ViewScale& scale, pixan::_VDC dc, const tavo::R
     const pixan::HFONT deviceHandle = gdi->createFontIndirect(deviceFont(font, scale));
     const pixan::HGDIOBJ previousFont = gdi->selectObject(dc, deviceHandle);
     const COLORREF colour = scale.printBlack ? pelta::kPrintBlackColor : resolveColor(schemamodel::kTextColor);
-    const COLORREF previousColour = gdi->setTextColor(dc, colour);
-    const int previousMode = gdi->setBkMode(dc, TRANSPARENT);
-    gdi->drawText(dc, text->c_str(), static_cast<int>(text->size()), &place, DT_SINGLELINE | DT_NOPREFIX);
-    gdi->setBkMode(dc, previousMode);
-    gdi->setTextColor(dc, previousColour);
+    const platform::ArgbColorSource colourSource = platform::ArgbColorSource::opaque(colour);
+    platform::drawTextInRect(dc, text->c_str(), static_cast<int>(text->size()), place, colourSource,
+                             kLabelTextOptions);
     gdi->selectObject(dc, previousFont);
     gdi->deleteObject(deviceHandle);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "pelta/cursors.h"
+#include "pelta/metrics.h"
 #include "win/system_colors.h"
 #include "win/user.h"
 
@@ -137,6 +138,32 @@ TEST_F(LineLabelTest, AtTheMiddleOfTheLineTheLabelGoesHalfWayAlongIt) {
     const tavo::Rect down = labelOf({{100, 100}, {150, 100}, {150, 200}}, 1);
     EXPECT_EQ(centreX(down), 150);
     EXPECT_EQ(centreY(down), 125);
+}
+
+// The label is one line in the line's text colour, or in print black when the view
+// draws for print, over a transparent background; the context keeps its own state.
+TEST_F(LineLabelTest, TheLabelIsOneLineInTheTextColourOrInPrintBlack) {
+    const auto line = addLine({{100, 100}, {300, 100}}, true);
+    giveContext(*line.item);
+    line.item->setTitleText(u"Label text");
+    line.model->setColor(schemamodel::kTextColor, tavo::Color::fromRgb(RGB(200, 100, 50)));
+    gdi.setTextColor(dc, RGB(9, 9, 9));
+    ViewScale printing = screen;
+    printing.printBlack = true;
+    const std::pair<const ViewScale*, COLORREF> cases[] = {{&screen, RGB(200, 100, 50)},
+                                                           {&printing, pelta::kPrintBlackColor}};
+    for (const auto& [scale, colour] : cases) {
+        mark();
+        line.item->drawOverlay(*scale, dc, {}, false, false);
+        const auto texts = calls("drawText");
+        ASSERT_EQ(texts.size(), 1u);
+        ASSERT_TRUE(texts[0].drawnWith);
+        EXPECT_EQ(texts[0].drawnWith->textColour, colour);
+        EXPECT_EQ(texts[0].drawnWith->bkMode, TRANSPARENT);
+        EXPECT_EQ(texts[0].arguments.back(), DT_SINGLELINE | DT_NOPREFIX);
+        EXPECT_EQ(gdi.deviceState(dc)->textColour, RGB(9, 9, 9));
+        EXPECT_EQ(gdi.deviceState(dc)->bkMode, OPAQUE);
+    }
 }
 
 TEST_F(LineLabelTest, ALineWithoutTitleHasNoLabel) {
