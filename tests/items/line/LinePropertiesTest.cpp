@@ -11,7 +11,13 @@
 #include "tavo/text.h"
 #include "tavo/value_objects.h"
 
+#include "gdi/recording_gdi.h"
+#include "services/line_class_registry.h"
+#include "tavo/system.h"
+
 #include "foundation/ComUtilities.h"
+#include "foundation/Module.h"
+#include "items/ConnectorLineTypeClass.h"
 #include "foundation/ServiceGetters.h"
 #include "items/CommonProperties.h"
 
@@ -53,6 +59,16 @@ class LineStyleEditor : public com::ComObjectRoot, public IChoiceEditor, public 
     void setFurtherFlag(bool) override {}
     void getChoiceList(IValueList** list) override { *list = nullptr; }
     void setChoiceFlags(std::int32_t, std::int32_t) override {}
+
+    // What the palette's picker shows in a row: a sample of one line type of the
+    // first class it may offer, as the process's line-class registry has it.
+    HRESULT drawSample(std::int32_t lineType, pixan::_VDC dc, const tavo::Rect& row, std::int32_t width,
+                       COLORREF colour) {
+        ILineClassRegistry* registry = getLineClassRegistry();
+        tavo::InterfacePtr<ILineClass> lineClass;
+        if (!registry || allowed.empty() || FAILED(registry->findLineClass(allowed[0], lineClass.put()))) return E_FAIL;
+        return lineClass->drawSample(lineType, dc, &row, 1, width, colour, 0);
+    }
 };
 
 // A control that notes the model's end arrow when the undo step is taken.
@@ -235,6 +251,58 @@ TEST_F(LinePropertiesTest, TheStyleEditorOffersConnectorLinesOnly) {
     auto plain = platform::PropertyEditor::make(platform::PropertyEditor::kAllFacets);
     connection.item->getPropertyValueList(kStyle, plain.get());
     EXPECT_TRUE(platform::PropertyEditor::from(plain.get())->calls().empty());
+}
+
+// The samples the style editor draws for the class a line offers are the connector
+// lines, with the pen each line type stands for: a solid one-pixel line with a
+// geometric pen, a patterned one with a cosmetic pen on the older systems (version
+// codes 0 to 3) and a geometric one on the others, a wide line as one-pixel strokes.
+TEST_F(LinePropertiesTest, TheStyleEditorsSamplesAreConnectorLinesWithTheirPens) {
+    IVirtualGdi* const savedGdi = moduleVirtualGdi;
+    const int savedVersion = tavo::detect_win_ver();
+    platform::RecordingGdi& gdi = platform::processGdi();
+    moduleVirtualGdi = &gdi;
+    ASSERT_EQ(registerConnectorLineClass(getLineClassRegistry()), S_OK);
+    const pixan::_VDC dc = gdi.createDC(u"DISPLAY", nullptr, nullptr, nullptr);
+
+    auto editor = tavo::InterfacePtr<ILineStyleEditor>::adopt(com::makeObject<LineStyleEditor>());
+    auto* styles = static_cast<LineStyleEditor*>(editor.get());
+    connection.item->getPropertyValueList(kStyle, editor.get());
+
+    struct Case {
+        std::int32_t lineType;
+        std::int32_t width;
+        int version;
+        DWORD style;
+        bool geometric;
+    };
+    const Case cases[] = {
+        {0, 1, 2, PS_NULL, false},      {1, 1, 2, PS_SOLID, true},   {2, 1, 2, PS_DASH, false},
+        {3, 1, 2, PS_DOT, false},       {4, 1, 2, PS_DASHDOT, false}, {5, 1, 2, PS_DASHDOTDOT, false},
+        {9, 1, 2, PS_SOLID, true},      {2, 1, 10, PS_DASH, true},   {3, 3, 10, PS_DOT, false},
+    };
+    const COLORREF colour = RGB(10, 20, 30);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "type " << c.lineType << " width " << c.width << " version " << c.version);
+        tavo::set_win_ver(c.version);
+        const std::size_t before = gdi.displayList(dc).size();
+        ASSERT_EQ(styles->drawSample(c.lineType, dc, {0, 0, 60, 16}, c.width, colour), S_OK);
+        const std::vector<platform::GdiCall> all = gdi.displayList(dc);
+        std::vector<pixan::HPEN> pens;
+        for (std::size_t i = before; i < all.size(); ++i)
+            if (all[i].operation == "lineTo") pens.push_back(all[i].pen);
+        ASSERT_EQ(pens.size(), static_cast<std::size_t>(c.width)) << "one stroke per pixel of width";
+        const auto pen = gdi.describeObject(pens[0]);
+        ASSERT_TRUE(pen);
+        EXPECT_EQ(pen->dashStyle(), c.style);
+        EXPECT_EQ(pen->isGeometricPen(), c.geometric);
+        EXPECT_EQ(pen->extended ? pen->brush.color : pen->penColour, colour);
+    }
+
+    gdi.deleteDC(dc);
+    getLineClassRegistry()->revokeLineClass(kConnectorLineTypeClassId);
+    tavo::set_win_ver(savedVersion);
+    moduleVirtualGdi = savedGdi;
 }
 
 TEST_F(LinePropertiesTest, ValuesReadAndWriteTheLineModel) {
