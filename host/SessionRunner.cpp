@@ -1,5 +1,6 @@
 #include "SessionRunner.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -85,15 +86,35 @@ void SessionRunner::requireWindow(const SessionAction& action) const {
 }
 
 void SessionRunner::perform(const SessionAction& action) {
+    // What the target throws (an operation of the module that is not built yet, a
+    // damaged stored schema) ends the run at this line like any other failure.
+    try {
+        performChecked(action);
+    } catch (const SessionError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw SessionError(action.line, e.what());
+    } catch (...) {
+        throw SessionError(action.line, "the action failed with an unknown exception");
+    }
+}
+
+void SessionRunner::performChecked(const SessionAction& action) {
     const std::string& name = action.name;
     if (name == "window") {
         if (target_.window()) throw SessionError(action.line, "the session has a window already");
-        int x = action.numbers.size() > 2 ? static_cast<int>(action.numbers[2]) : 100;
-        int y = action.numbers.size() > 3 ? static_cast<int>(action.numbers[3]) : 50;
-        if (action.numbers[0] <= 0 || action.numbers[1] <= 0)
+        WindowRequest request;
+        request.width = static_cast<int>(action.numbers[0]);
+        request.height = static_cast<int>(action.numbers[1]);
+        if (action.numbers.size() > 3) {
+            request.screenX = static_cast<int>(action.numbers[2]);
+            request.screenY = static_cast<int>(action.numbers[3]);
+        }
+        request.plain = std::find(action.words.begin(), action.words.end(), "plain") != action.words.end();
+        if (request.width <= 0 || request.height <= 0)
             throw SessionError(action.line, "a window needs a positive width and height");
         pelta::setContextDPI(dpi_);
-        target_.createWindow(static_cast<int>(action.numbers[0]), static_cast<int>(action.numbers[1]), x, y);
+        target_.createWindow(request);
         return;
     }
     if (name == "dpi") {

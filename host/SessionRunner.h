@@ -24,6 +24,7 @@ class SessionRunner {
     bool feedModalLoop();
     void deliverUnlessFeeding();
     void perform(const SessionAction& action);
+    void performChecked(const SessionAction& action);
     void pointer(const SessionAction& action);
     void keys(const SessionAction& action);
     void requireWindow(const SessionAction& action) const;

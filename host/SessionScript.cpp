@@ -9,14 +9,15 @@ namespace host {
 namespace {
 
 // How each action's arguments look. Letters: n a number, m the optional modifiers,
-// w a word, p a path or rest-of-line text, q a quoted text, ... the rest as words.
+// w a word, o the optional word "plain", p a path or rest-of-line text, q a quoted
+// text, ... the rest as words.
 struct Shape {
     const char* arguments;
 };
 
 const std::map<std::string, Shape, std::less<>>& shapes() {
     static const std::map<std::string, Shape, std::less<>> table = {
-        {"window", {"nn[at nn]"}},  {"dpi", {"n"}},         {"mode", {"w"}},         {"readonly", {"w"}},
+        {"window", {"nn[at nn]o"}},  {"dpi", {"n"}},         {"mode", {"w"}},         {"readonly", {"w"}},
         {"open", {"p"}},            {"select", {"n*"}},     {"press", {"nnm"}},      {"move", {"nnm"}},
         {"release", {"nnm"}},       {"click", {"nnm"}},     {"dblclick", {"nnm"}},   {"rpress", {"nnm"}},
         {"rrelease", {"nnm"}},      {"rclick", {"nnm"}},    {"mpress", {"nnm"}},     {"mmove", {"nnm"}},
@@ -125,6 +126,9 @@ void parseArguments(SessionAction& action, const std::vector<std::string>& args)
                 action.numbers.push_back(number(need("the screen y"), line, "a number"));
             }
             p = pattern.find(']', p);
+        } else if (c == 'o') {
+            // "plain": the session drives a plain test window, not the control.
+            if (a < args.size() && args[a] == "plain") action.words.push_back(args[a++]);
         } else if (c == 'm') {
             while (a < args.size()) {
                 if (args[a] == "repeat" && action.name == "keydown") {

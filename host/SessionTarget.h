@@ -10,12 +10,22 @@
 
 namespace host {
 
+// What a `window` line asks for: the client size, the screen offset, and whether the
+// session drives a plain test window instead of the flowchart control.
+struct WindowRequest {
+    int width = 0;
+    int height = 0;
+    int screenX = 100;
+    int screenY = 50;
+    bool plain = false;
+};
+
 class SessionTarget {
   public:
     virtual ~SessionTarget() = default;
-    // Makes the window of `width` x `height` client pixels with its client origin at the
-    // screen point (x, y), and makes it the window input goes to.
-    virtual void createWindow(int width, int height, int screenX, int screenY) = 0;
+    // Makes the window of `width` x `height` client pixels at the screen offset, and
+    // makes it the window input goes to. Throws when the window cannot be made.
+    virtual void createWindow(const WindowRequest& request) = 0;
     virtual pelta::BaseWindow* window() = 0;
     // Carries out an action the runner does not handle itself; false with the reason
     // when this target cannot.

@@ -4,16 +4,21 @@
 #include <fstream>
 
 #include "gdi/recording_gdi.h"
-#include "gdi/svg_writer.h"
 
 namespace host {
 
-bool renderToSvg(const std::string& path, int width, int height, const std::function<void(pixan::_VDC)>& draw,
-                 std::string& error) {
+bool renderToSvg(const std::string& path, const platform::SvgCanvas& canvas,
+                 const std::function<void(pixan::_VDC)>& draw, std::string& error) {
     platform::RecordingGdi& gdi = platform::processGdi();
     pixan::_VDC dc = gdi.createCompatibleDC(pixan::_VDC{});
-    draw(dc);
-    std::string svg = platform::SvgWriter(gdi).write(gdi.displayList(dc), platform::SvgCanvas{width, height});
+    std::string svg;
+    try {
+        draw(dc);
+        svg = platform::SvgWriter(gdi).write(gdi.displayList(dc), canvas);
+    } catch (...) {
+        gdi.deleteDC(dc);
+        throw;
+    }
     gdi.deleteDC(dc);
 
     std::error_code ignored;
@@ -26,6 +31,11 @@ bool renderToSvg(const std::string& path, int width, int height, const std::func
         return false;
     }
     return true;
+}
+
+bool renderToSvg(const std::string& path, int width, int height, const std::function<void(pixan::_VDC)>& draw,
+                 std::string& error) {
+    return renderToSvg(path, platform::SvgCanvas{width, height}, draw, error);
 }
 
 }  // namespace host

@@ -152,11 +152,11 @@ TestWindowTarget::~TestWindowTarget() {
     window_->destroy();
 }
 
-void TestWindowTarget::createWindow(int width, int height, int screenX, int screenY) {
+void TestWindowTarget::createWindow(const WindowRequest& request) {
     window_ = std::make_unique<TestWindow>(log_);
-    RECT rect{screenX, screenY, screenX + width, screenY + height};
-    log_.write("window", std::to_string(width) + " x " + std::to_string(height) + " at " + std::to_string(screenX) +
-                             " " + std::to_string(screenY));
+    RECT rect{request.screenX, request.screenY, request.screenX + request.width, request.screenY + request.height};
+    log_.write("window", std::to_string(request.width) + " x " + std::to_string(request.height) + " at " +
+                             std::to_string(request.screenX) + " " + std::to_string(request.screenY) + " (plain)");
     window_->create(nullptr, rect, true);
     pelta::setInputWindow(window_->hwnd());
     window_->SetFocus();
@@ -201,7 +201,7 @@ bool TestWindowTarget::perform(const SessionAction& action, SessionLog& log, std
         log.write(name, action.words[0] + " " + std::to_string(action.numbers[0]) + ": not handled (test window)");
         return true;
     }
-    reason = "\"" + name + "\" needs the flowchart control; this session drives a test window";
+    reason = "\"" + name + "\" needs the flowchart control; this session drives a plain window";
     return false;
 }
 

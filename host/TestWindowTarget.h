@@ -1,6 +1,7 @@
-// The target of sessions until the flowchart control exists: a plain window that
-// writes every input message it receives to the log, runs the platform's drag loop
-// on a left press, and draws a frame with a mark at the last pointer position.
+// The target of sessions about the host's own input path (`window W H plain`): a
+// plain window that writes every input message it receives to the log, runs the
+// platform's drag loop on a left press, and draws a frame with a mark at the last
+// pointer position.
 #pragma once
 
 #include <memory>
@@ -17,7 +18,7 @@ class TestWindowTarget : public SessionTarget {
     explicit TestWindowTarget(SessionLog& log);
     ~TestWindowTarget() override;
 
-    void createWindow(int width, int height, int screenX, int screenY) override;
+    void createWindow(const WindowRequest& request) override;
     pelta::BaseWindow* window() override;
     bool perform(const SessionAction& action, SessionLog& log, std::string& reason) override;
 

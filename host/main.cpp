@@ -2,6 +2,7 @@
 //
 //   schema-host --registrations          list what the module registered
 //   schema-host --session FILE           run a session script (FILE "-" reads standard input)
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -12,7 +13,7 @@
 #include "SessionLog.h"
 #include "SessionRunner.h"
 #include "SessionScript.h"
-#include "TestWindowTarget.h"
+#include "HostTarget.h"
 #include "pelta/input_state.h"
 #include "platform/catalog.h"
 #include "platform/input.h"
@@ -38,14 +39,16 @@ bool readScript(const std::string& path, std::string& script) {
     return true;
 }
 
-// Runs the session against a test window; 0 when every line was carried out.
-int runSession(const std::vector<host::SessionAction>& actions) {
+// Runs the session; 0 when every line was carried out. Stored schemas that the
+// session opens by a relative path lie beside the session file.
+int runSession(const std::vector<host::SessionAction>& actions, TIKO_Process& process,
+               const std::filesystem::path& inputFolder) {
     host::SessionLog log(std::cout);
     platform::UIService* ui = platform::UIService::current();
     if (ui) ui->log().setListener([&](const platform::UILogEntry& entry) { log.write(entry.kind, entry.text); });
     int status = 0;
     {
-        host::TestWindowTarget target(log);
+        host::HostTarget target(log, process, inputFolder);
         try {
             host::SessionRunner(target, log).run(actions);
         } catch (const host::SessionError& e) {
@@ -113,7 +116,9 @@ int main(int argc, char** argv) {
         auto process = platform::createStandardProcess();
         module.callEntry(process.get(), 0);
         if (listRegistrations) host::writeRegistrations(std::cout, *process);
-        else status = runSession(actions);
+        else
+            status = runSession(actions, *process,
+                                sessionPath == "-" ? std::filesystem::path() : std::filesystem::path(sessionPath).parent_path());
         module.callEntry(process.get(), 1);
         // The process's services still hold objects of the module (its line class),
         // so the process goes before the library.

@@ -58,6 +58,8 @@ TEST(SessionScript, ABadLineNamesItsNumberAndTheReason) {
         {"select\n", "line 1: \"select\" needs at least one item id"},
         {"keydown Left repeat -2\n", "line 1: a repeat count cannot be negative"},
         {"answer\n", "line 1: \"answer\" needs what to answer"},
+        {"window 300 200 framed\n", "line 1: unexpected \"framed\" after \"window\""},
+        {"window 300 200 plain at 5 5\n", "line 1: unexpected \"at\" after \"window\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
@@ -67,6 +69,27 @@ TEST(SessionScript, ABadLineNamesItsNumberAndTheReason) {
         } catch (const SessionError& e) {
             EXPECT_STREQ(e.what(), c.message);
         }
+    }
+}
+
+// `plain` asks for the plain test window instead of the control; it comes last.
+TEST(SessionScript, AWindowLineMayAskForThePlainWindow) {
+    struct Case {
+        const char* script;
+        std::vector<std::int64_t> numbers;
+        std::vector<std::string> words;
+    };
+    const Case cases[] = {
+        {"window 300 200\n", {300, 200}, {}},
+        {"window 300 200 plain\n", {300, 200}, {"plain"}},
+        {"window 300 200 at 7 8 plain\n", {300, 200, 7, 8}, {"at", "plain"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        auto actions = parseSession(c.script);
+        ASSERT_EQ(actions.size(), 1u);
+        EXPECT_EQ(actions[0].numbers, c.numbers);
+        EXPECT_EQ(actions[0].words, c.words);
     }
 }
 

@@ -1,0 +1,278 @@
+#include "ControlTarget.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "SvgOutput.h"
+#include "com/connection_point.h"
+#include "com/object.h"
+#include "control/IItemSelection.h"
+#include "control/ISchemaOwner.h"
+#include "pelta/input_state.h"
+#include "process/process.h"
+#include "quent/form_control.h"
+#include "schemamodel/class_ids.h"
+#include "schemamodel/interfaces.h"
+#include "tavo/interface_ptr.h"
+#include "tavo/stream_objects.h"
+
+namespace host {
+namespace {
+
+using tavo::InterfacePtr;
+
+// The class the module registers for its flowchart control.
+constexpr GUID kFlowchartControlClass = com::guid("42248403-7748-49DA-B782-E4438FD7BFF3");
+
+const char* const kEventNames[] = {"Selection", "OnActivate"};
+
+const char* const kKindNames[] = {"decoration", "line",      "entry",     "end",       "condition", "action",
+                                  "switch",     "branching", "gathering", "processing", "subprocess"};
+
+std::string rectText(const tavo::Rect& r) {
+    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+           std::to_string(r.bottom) + ")";
+}
+
+std::string idsText(const std::vector<std::uint32_t>& ids) {
+    if (ids.empty()) return "none";
+    std::string text;
+    for (std::uint32_t id : ids) text += (text.empty() ? "" : " ") + std::to_string(id);
+    return text;
+}
+
+// The form's side of the control's script events: each event becomes a log line
+// with the item current at that moment.
+class EventLogger : public com::ComObjectRoot, public IControlEvents {
+  public:
+    static const com::InterfaceEntry* interfaceMap() {
+        static const com::InterfaceEntry map[] = {com::entry<EventLogger, IControlEvents>(), com::endOfMap()};
+        return map;
+    }
+    bool fireEvent(std::int32_t eventIndex, const std::vector<tavo::Value>&) override {
+        std::string name = eventIndex >= 0 && eventIndex < 2 ? kEventNames[eventIndex]
+                                                             : "event " + std::to_string(eventIndex);
+        if (selection) name += " " + std::to_string(selection->getCurrentItemId());
+        if (log) log->write("event", name);
+        return true;
+    }
+    SessionLog* log = nullptr;
+    drafel::IItemSelection* selection = nullptr;  // not counted: the control outlives the sink's use
+};
+
+template <class I>
+InterfacePtr<I> make(TIKO_Process& process, const GUID& clsid) {
+    InterfacePtr<I> made;
+    if (!process.createObject(clsid, I::iid, made.putVoid())) return {};
+    return made;
+}
+
+template <class I>
+InterfacePtr<I> require(IUnknown* object, const char* what) {
+    auto face = tavo::queryInterface<I>(object);
+    if (!face) throw std::runtime_error(std::string("the control does not answer ") + what);
+    return face;
+}
+
+}  // namespace
+
+struct ControlTarget::Control {
+    InterfacePtr<IUnknown> object;
+    InterfacePtr<IControlWindow> window;
+    InterfacePtr<drafel::ISchemaOwner> owner;
+    InterfacePtr<drafel::IItemSelection> selection;
+    InterfacePtr<IConnectionPoint> eventPoint;
+    std::uint32_t eventCookie = 0;
+    InterfacePtr<IGraphicalSchema> schema;  // the schema opened last, as the host holds it
+};
+
+ControlTarget::ControlTarget(SessionLog& log, TIKO_Process& process, std::filesystem::path inputFolder)
+    : log_(log), process_(process), inputFolder_(std::move(inputFolder)) {}
+
+ControlTarget::~ControlTarget() {
+    if (!control_) return;
+    // The session is over: what the teardown does is not part of its log, and an
+    // operation of the control that fails here has nothing left to stop.
+    try {
+        if (control_->eventPoint) control_->eventPoint->Unadvise(control_->eventCookie);
+        if (control_->window) control_->window->detach();
+    } catch (...) {
+    }
+    control_.reset();
+}
+
+void ControlTarget::createWindow(const WindowRequest& request) {
+    log_.write("window", std::to_string(request.width) + " x " + std::to_string(request.height) + " at " +
+                             std::to_string(request.screenX) + " " + std::to_string(request.screenY));
+    auto made = std::make_unique<Control>();
+    made->object = make<IUnknown>(process_, kFlowchartControlClass);
+    if (!made->object) throw std::runtime_error("the process cannot make the flowchart control");
+    made->window = require<IControlWindow>(made->object.get(), "its window interface");
+    made->owner = require<drafel::ISchemaOwner>(made->object.get(), "its owner interface");
+    made->selection = tavo::queryInterface<drafel::IItemSelection>(made->object.get());
+    control_ = std::move(made);
+
+    // A window without a parent sits on the screen; its client area takes the script's
+    // size once the border the control draws is known.
+    Control& c = *control_;
+    c.window->attach(nullptr);
+    tavo::Rect rect{request.screenX, request.screenY, request.screenX + request.width,
+                    request.screenY + request.height};
+    c.window->moveTo(rect);
+    RECT client{};
+    c.window->getWindow()->GetClientRect(&client);
+    rect.right += request.width - (client.right - client.left);
+    rect.bottom += request.height - (client.bottom - client.top);
+    c.window->moveTo(rect);
+    pelta::setInputWindow(c.window->getWindow()->hwnd());
+
+    auto events = tavo::queryInterface<IConnectionPointContainer>(c.object.get());
+    if (events && SUCCEEDED(events->FindConnectionPoint(IControlEvents::iid, c.eventPoint.put())) && c.eventPoint) {
+        auto* sink = com::makeObject<EventLogger>();
+        sink->log = &log_;
+        sink->selection = c.selection.get();
+        if (FAILED(c.eventPoint->Advise(static_cast<IControlEvents*>(sink), &c.eventCookie))) c.eventPoint = nullptr;
+        sink->Release();
+    }
+    c.window->getWindow()->SetFocus();
+
+    c.window->getWindow()->GetClientRect(&client);
+    log_.write("control", "flowchart control, client " + std::to_string(client.right - client.left) + " x " +
+                              std::to_string(client.bottom - client.top));
+}
+
+pelta::BaseWindow* ControlTarget::window() { return control_ ? control_->window->getWindow() : nullptr; }
+
+bool ControlTarget::perform(const SessionAction& action, SessionLog& log, std::string& reason) {
+    const std::string& name = action.name;
+    if (!control_) {
+        reason = "\"" + name + "\" needs a window first (window W H)";
+        return false;
+    }
+    Control& c = *control_;
+    if (name == "mode") {
+        const std::string& mode = action.words[0];
+        if (mode != "flowchart" && mode != "routemap") {
+            reason = "a mode is flowchart or routemap, not \"" + mode + "\"";
+            return false;
+        }
+        c.owner->setFlowchartMode(mode == "flowchart");
+        log.write("mode", mode);
+        return true;
+    }
+    if (name == "readonly") {
+        const std::string& value = action.words[0];
+        if (value != "on" && value != "off") {
+            reason = "readonly is on or off, not \"" + value + "\"";
+            return false;
+        }
+        c.owner->setReadOnly(value == "on");
+        log.write("readonly", value);
+        return true;
+    }
+    if (name == "open") {
+        open(action);
+        return true;
+    }
+    if (name == "select") {
+        select(action);
+        return true;
+    }
+    if (name == "dump") {
+        dump(log);
+        return true;
+    }
+    if (name == "render") return render(action, reason);
+    reason = "\"" + name + "\" is not carried out by this host yet";
+    return false;
+}
+
+// The stored form of a schema, read into a new schema of the model and shown by the
+// control through its owner interface.
+void ControlTarget::open(const SessionAction& action) {
+    std::filesystem::path file(action.text);
+    if (file.is_relative()) file = inputFolder_ / file;
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    if (!in) throw SessionError(action.line, "cannot read the stored schema \"" + action.text + "\"");
+    const std::string stored = text.str();
+
+    auto schema = make<IGraphicalSchema>(process_, schemamodel::kGraphicalSchemaClass);
+    auto block = make<IMemoryBlock>(process_, platform::kScratchMemoryBlockClass);
+    auto reader = make<IStreamBinding>(process_, platform::kListStreamReaderClass);
+    auto persist = tavo::queryInterface<IListStreamPersist>(schema.get());
+    auto holder = tavo::queryInterface<IListInStreamHolder>(reader.get());
+    if (!schema || !block || !reader || !persist || !holder)
+        throw SessionError(action.line, "the process cannot make a schema and its reader");
+    block->write(stored.data(), stored.size());
+    block->rewind();
+    reader->bind(block.get());
+    persist->load(holder.get());
+    reader->close();
+
+    control_->owner->setSchema(schema.get());
+    control_->schema = std::move(schema);
+    log_.write("open", action.text + " (" + std::to_string(control_->schema->getElementCount()) + " elements)");
+}
+
+void ControlTarget::select(const SessionAction& action) {
+    if (!control_->selection) throw SessionError(action.line, "the control offers no selection by item ids");
+    std::vector<std::uint32_t> ids;
+    for (std::int64_t id : action.numbers) {
+        if (id < 1 || id > 0x7FFFFFFF) throw SessionError(action.line, "an item id is a number from 1 up");
+        ids.push_back(static_cast<std::uint32_t>(id));
+    }
+    control_->selection->selectItems(ids);
+    std::vector<std::uint32_t> selected;
+    control_->selection->getSelectedItemIds(selected);
+    log_.write("selection", idsText(selected));
+}
+
+// The elements of the schema shown (as the model holds them), the selection and the
+// current item.
+void ControlTarget::dump(SessionLog& log) {
+    Control& c = *control_;
+    if (c.schema) {
+        for (std::int32_t i = 0; i < c.schema->getElementCount(); ++i) {
+            InterfacePtr<IItemModel> element;
+            if (!c.schema->getElement(element.put(), i) || !element) continue;
+            const std::int32_t kind = element->getKind();
+            tavo::Rect rect;
+            element->getRect(rect);
+            tavo::LocalWString title;
+            element->getTitleText(title);
+            std::string titleText;
+            for (const auto& entry : title.entries()) titleText += (titleText.empty() ? "" : " ") + orsa::toUtf8(entry.second);
+            log.write("dump", "item " + std::to_string(element->getId()) + " " +
+                                  (kind >= 0 && kind < 11 ? kKindNames[kind] : "?") + " " + rectText(rect) + " \"" +
+                                  titleText + "\"");
+        }
+    }
+    if (!c.selection) return;
+    std::vector<std::uint32_t> selected;
+    c.selection->getSelectedItemIds(selected);
+    log.write("dump", "selection " + idsText(selected) + ", current item " +
+                          std::to_string(c.selection->getCurrentItemId()));
+}
+
+// The control's view of its client area as the screen would show it, on its back
+// colour.
+bool ControlTarget::render(const SessionAction& action, std::string& reason) {
+    Control& c = *control_;
+    RECT client{};
+    c.window->getWindow()->GetClientRect(&client);
+    platform::SvgCanvas canvas{client.right - client.left, client.bottom - client.top, c.window->getBackColorValue()};
+    std::string error;
+    if (!renderToSvg(action.text, canvas, [&](pixan::_VDC dc) { c.window->drawView(dc, client); }, error)) {
+        reason = error;
+        return false;
+    }
+    log_.write("render", action.text);
+    return true;
+}
+
+}  // namespace host

@@ -1,0 +1,44 @@
+// The target of a session: the module's flowchart control, made by its class id
+// through the process as a form would make it, in a window of the script's size.
+// Input goes to the control's window; the control's own lines (mode, readonly, open,
+// select, dump, render) go through its interfaces, and its script events come back
+// to the log through the event sink a form would advise.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "SessionTarget.h"
+
+struct TIKO_Process;
+
+namespace host {
+
+class ControlTarget : public SessionTarget {
+  public:
+    // Stored schemas named by relative paths are found in `inputFolder` (the session
+    // file's folder); outputs go to the working directory.
+    ControlTarget(SessionLog& log, TIKO_Process& process, std::filesystem::path inputFolder);
+    ~ControlTarget() override;
+    ControlTarget(const ControlTarget&) = delete;
+    ControlTarget& operator=(const ControlTarget&) = delete;
+
+    void createWindow(const WindowRequest& request) override;
+    pelta::BaseWindow* window() override;
+    bool perform(const SessionAction& action, SessionLog& log, std::string& reason) override;
+
+  private:
+    struct Control;
+    void open(const SessionAction& action);
+    void select(const SessionAction& action);
+    void dump(SessionLog& log);
+    bool render(const SessionAction& action, std::string& reason);
+
+    SessionLog& log_;
+    TIKO_Process& process_;
+    std::filesystem::path inputFolder_;
+    std::unique_ptr<Control> control_;
+};
+
+}  // namespace host
