@@ -10,6 +10,7 @@
 #include "FlowchartControl/ControlPart.h"
 #include "control/ISchemaOwner.h"
 #include "control/ISchemaViewState.h"
+#include "control/IItemSelection.h"  // --- selection by ids for outside drivers ---
 #include "documents/ISearchableTexts.h"
 #include "items/ItemInterfaces.h"
 #include "quent/event_container.h"
@@ -141,5 +142,17 @@ class DrawingLockPart final : public ControlPart<tavo::IMutexImpl> {
   private:
     std::recursive_mutex mutex_;
 };
+
+// --- selection by ids for outside drivers ---
+// The selection as a host or a script bridge sets it (see IItemSelection).
+class SelectionPart final : public ControlPart<IItemSelection> {
+  public:
+    using ControlPart::ControlPart;
+    void selectItems(const std::vector<std::uint32_t>& ids) override;
+    void clearSelection() override;
+    void getSelectedItemIds(std::vector<std::uint32_t>& ids) override;
+    std::int32_t getCurrentItemId() override;
+};
+// --- end of selection by ids for outside drivers ---
 
 }  // namespace drafel

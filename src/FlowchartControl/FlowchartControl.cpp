@@ -56,6 +56,7 @@ const com::InterfaceEntry* FlowchartControl::interfaceMap() {
         com::memberEntry<C, IStandardTextList, &C::standardTextsPart>(),
         com::memberEntry<C, tavo::IValue, &C::valuePart>(),
         com::memberEntry<C, ISchemaViewState, &C::viewStatePart>(),
+        com::memberEntry<C, IItemSelection, &C::selectionPart>(),
         com::entry<C, INotificationSink>(),
         com::memberEntry<C, ISearchableTexts, &C::searchablePart>(),
         com::entry<C, IConnectionPointContainer>(),
@@ -67,6 +68,7 @@ const com::InterfaceEntry* FlowchartControl::interfaceMap() {
 FlowchartControl::FlowchartControl() : UndoManager(*this) {
     propertyEvents.setContainer(this);
     controlEvents.setContainer(this);
+    controlEvents.setSinkInterface(IControlEvents::iid);
 
     // The module's cached screen DPI, shared by all controls, is filled on first use.
     const ScreenDpi dpi = currentScreenDpi();
@@ -200,9 +202,14 @@ HRESULT FlowchartControl::EnumConnectionPoints(IEnumConnectionPoints** out) {
 HRESULT FlowchartControl::FindConnectionPoint(const GUID& iid, IConnectionPoint** out) {
     if (!out) return E_POINTER;
     *out = nullptr;
-    if (!(iid == IItemPropertyEvents::iid)) return CONNECT_E_NOCONNECTION;
-    *out = &propertyEvents;
-    propertyEvents.AddRef();
+    ConnectionPoint* point = nullptr;
+    if (iid == IItemPropertyEvents::iid)
+        point = &propertyEvents;
+    else if (iid == IControlEvents::iid)
+        point = &controlEvents;
+    if (!point) return CONNECT_E_NOCONNECTION;
+    *out = point;
+    point->AddRef();
     return S_OK;
 }
 

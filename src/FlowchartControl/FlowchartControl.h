@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -33,6 +34,7 @@
 
 #include "FlowchartControl/ControlParts.h"
 #include "control/ControlBase.h"
+#include "control/GlobalMemory.h"
 #include "control/ISchemaFileSave.h"
 #include "control/ISchemaOwner.h"
 #include "control/ISchemaViewState.h"
@@ -40,6 +42,7 @@
 #include "control/ViewScale.h"
 #include "control/WindowMapping.h"
 #include "documents/ISearchableTexts.h"
+#include "foundation/Drawing.h"
 #include "foundation/IdSet.h"
 #include "foundation/SharedRecords.h"
 #include "items/ILineItem.h"
@@ -143,8 +146,14 @@ class FlowchartControl : public com::ComObjectRoot,
     // --- the control's own virtual operations -----------------------------------------------
     // The command dispatcher: mode 0 execute, 1 is it mine, 2 fill the state object.
     virtual bool handleCommand(std::int32_t mode, const tavo::CompositeID& command, IUnknown* argument);
-    virtual void drawLocked(pixan::_VDC device, const tavo::Rect& area);
-    virtual void drawSchema(pixan::_VDC device, const tavo::Rect& area, ViewScale& scale);
+    // Draws under the drawing lock; the arguments are drawSchema's.
+    virtual bool drawLocked(pixan::_VDC device, const ViewScale& scale, const tavo::Rect& controlRect,
+                            const tavo::Rect& areaRect, std::int32_t mode, std::int32_t passA, std::int32_t passB);
+    // The one drawing routine: `controlRect` is the whole control and `areaRect` the part
+    // to repaint, both in the device's pixels; `mode` is a DrawMode. The last two
+    // values are the callers' and are not used. Always true.
+    virtual bool drawSchema(pixan::_VDC device, const ViewScale& scale, const tavo::Rect& controlRect,
+                            const tavo::Rect& areaRect, std::int32_t mode, std::int32_t passA, std::int32_t passB);
     virtual void setSchemaFromValue(IGraphicalSchemaValue* value);
 
     // --- ItemHost --------------------------------------------------------------------------------
@@ -228,6 +237,168 @@ class FlowchartControl : public com::ComObjectRoot,
     // --- window library overrides ------------------------------------------------------------------
     int getBorderStyle() override { return 4; }
 
+    // --- painting ---
+    // What a drawing is for: the window's paint, a picture at full scale, a printed page.
+    enum DrawMode : std::int32_t { kDrawScreen = 0, kDrawFullScale = 1, kDrawPrint = 2 };
+    bool onPaint() override;
+    // The items bottom first, as they are painted (each held); the list is cleared first.
+    void collectItemsInPaintOrder(std::vector<tavo::InterfacePtr<ISchemaItem>>& ordered);
+    // The same order, only the items the selection holds.
+    void collectSelectedItemsInPaintOrder(std::vector<tavo::InterfacePtr<ISchemaItem>>& ordered);
+    // The dashed one-pixel strip of the extent border and the page boundaries.
+    void fillPatternRect(pixan::_VDC device, const tavo::Rect& rect, COLORREF lineColour, COLORREF backColour);
+    // Feedback of gestures the paint redraws on the screen.
+    void drawInsertionFeedback(pixan::_VDC device);
+    void drawDragFeedback(pixan::_VDC device);
+    void drawDragFrame(pixan::_VDC device);
+    // The steps of drawSchema: the items with their marks and badges, and on the screen
+    // the extent border and the page boundaries.
+    void drawItems(pixan::_VDC device, const ViewScale& scale, const tavo::Rect& areaRect,
+                   const tavo::Rect& modelClip, std::int32_t drawMode);
+    void drawItemsExtentBorder(pixan::_VDC device, const ViewScale& scale);
+    void drawPageBoundaries(pixan::_VDC device, const ViewScale& scale);
+
+    // --- printer setup ---
+    // Makes sure the control has its printer records and fills the device object's print
+    // dialog record from them and from the schema's print settings.
+    bool preparePrinterSetup(IPrinterDevice* device, const orsa::BasicString& printerName);
+    // Replaces printerDevice by a device for the printer (empty name: the default one)
+    // and lays the pages out again; false when no device could be made.
+    bool createPrinterDevice(const orsa::BasicString& printerName);
+    // printScale's resolution and percent, printableArea and pageRect, from printerDevice.
+    void computePageLayout();
+    // (releasePrinterSettings, which frees the record copies, is declared with the
+    // binding's block.)
+    // The schema's print settings by index (empty when it has none) and what printing
+    // derives from them: the duplex mode, a page's margins inside the page area (device
+    // pixels) and the page grid, whose scale and counts go into printScale.
+    tavo::Value getPrintSetting(std::int32_t index);
+    std::int32_t getPrintDuplexMode();
+    tavo::Rect computePageMargins(const tavo::Rect& pageArea, pixan::_VDC device, std::int32_t page,
+                                  std::int32_t duplex);
+    std::int32_t computePrintPageGrid(const tavo::Rect& area);
+
+    // --- schema binding, stored state and undo snapshots ---
+    // Gives a new item the control's style source, schema context and service object.
+    void setupNewItem(ISchemaItem* item);
+    // The style source of the items: the form's, else the platform's default (counted).
+    tavo::InterfacePtr<IUnknown> itemStyleProvider();
+    // The control's stored state. A snapshot being applied keeps the printer settings
+    // a print dialog left; only the platform's load of a stored form drops them.
+    void saveControlState(IListOutStreamHolder* writer);
+    // A load that fails leaves the control as it was: `rollbackState`, when given, holds
+    // the present state saved already (the snapshot's swap has it), else one is taken.
+    void loadControlState(IListInStreamHolder* reader, bool fromSnapshot, IMemoryBlock* rollbackState = nullptr);
+    void saveEventHandlerMap(IListOutStreamHolder* writer);
+    void loadEventHandlerMap(IListInStreamHolder* reader);
+    // One named step holding a snapshot of the state before the caller's edit.
+    void recordUndoStep(const orsa::BasicString& stepName);
+    void commitPendingSnapshot(const orsa::BasicString& stepName);
+    // The host context and the document hear of every step, undo and redo.
+    void notifyHistoryChanged();
+    bool canInsertItems();
+    void getSelectedItemIds(std::vector<std::uint32_t>& ids) const;
+    void selectItemsByIds(const std::vector<std::uint32_t>& ids);
+    void updateUndoRedoState(ICommandUIState* state);
+    void executeUndo();
+    void executeRedo();
+    void createUndoRecord(UndoRecord** out, std::int32_t kind) override;
+    // Operations of other subjects that binding, loading and undo call.
+    void releasePrinterSettings();
+    void setCurrentItem(std::int32_t id);
+    void addToSelection(ISchemaItem* item);
+    void insertItemAtZIndex(ISchemaItem* item, std::int32_t z);
+    void renumberZOrder();
+    void updateScrollBars();
+    void computeScrollRanges(std::int32_t& posX, std::int32_t& pageEndX, std::int32_t& rangeX, std::int32_t& posY,
+                             std::int32_t& pageEndY, std::int32_t& rangeY);
+    // The selection a run of per-item snapshot calls started with: a run ends when the
+    // selection changes, so that a broken run cannot swallow later steps.
+    std::vector<ISchemaItem*> snapshotRunSelection;
+    // --- end of schema binding, stored state and undo snapshots ---
+
+    // --- selection, current item and script events ---
+    // (setCurrentItem and addToSelection are declared with the binding's block.)
+    void clearSelection();
+    void removeFromSelection(ISchemaItem* item);
+    bool isInSelection(ISchemaItem* item) const;
+    // Fires what a mouse press noted and ends the press's deferral; true when
+    // something had been noted.
+    bool firePendingEvents();
+    bool hasSelectedGroupMember(ISchemaItem* item);
+    bool isWholeGroupSelected(ISchemaItem* item);
+    void selectGroup(std::int32_t groupId);
+    void deselectGroup(std::int32_t groupId);
+    // Makes the control the edited element of its form.
+    void enterEditState();
+    // How a click on an item changes the selection, with the keys held at the press.
+    void selectOnLeftClick(ISchemaItem* item, bool shift, bool ctrl);
+    void selectOnRightClick(ISchemaItem* item, bool shift, bool ctrl);
+    // A press on empty space; true when it emptied a selection.
+    bool clearSelectionOnEmptyClick(bool leftButton);
+    // The topmost item at a model point, tested with `device`; with nothing selected
+    // a line hit gives way to the line nearest to the point.
+    void findItemAtPoint(tavo::InterfacePtr<ISchemaItem>& item, pixan::_VDC device, const tavo::Point& point);
+    bool onSetCursor(WPARAM wParam, LPARAM lParam) override;
+    void fireSelectionEvent();
+    void fireActivateEvent();
+    // Sends a script event to the advised sinks; only in mode 1, where the control acts
+    // for itself. True when a sink took it.
+    bool fireEvent(std::int32_t eventIndex, const std::vector<tavo::Value>& parameters);
+    // Whether printing, saving and copying are allowed.
+    bool isOutputEnabled();
+    void setFocused(bool focused) override;
+    // --- end of selection, current item and script events ---
+
+    // --- item lookup, line refitting, deletion and z-order ---
+    // (insertItemAtZIndex and renumberZOrder are declared with the binding's block.)
+    // The topmost item in paint order whose body touches the model point; with
+    // nothing selected a line found there gives way to the line nearest the point.
+    tavo::InterfacePtr<ISchemaItem> findItemAtPoint(pixan::_VDC device, const tavo::Point& point);
+    tavo::InterfacePtr<ISchemaItem> findNearestLine(const tavo::Point& point);
+    // Re-lays the queued lines and, with `adjust`, offers them the shapes near them;
+    // then every line with a free end but `exceptLineId` is offered shapes too.
+    void updatePendingLines(std::uint32_t exceptLineId, bool adjust);
+    // Offers a placed or moved item to the lines until one attaches a free end to it.
+    void fitLinesAroundItem(ISchemaItem* item);
+    // Offers every shape near the line to it.
+    void fitLineAroundShapes(ISchemaItem* line);
+    // The user's Delete: one undo step; what cannot be deleted stays selected.
+    void deleteSelection();
+    // One more than the largest z-index of the items; 0 without items.
+    std::int32_t nextZIndex();
+    // --- end of item lookup, line refitting, deletion and z-order ---
+
+    // --- grid, snapping and scroll ranges ---
+    // The grid settings of the schema shown now (its view properties). Without a
+    // schema or view properties the getters answer steps of 4, grid on and no grid
+    // drawing, and the setters do nothing. A step is kept as entered; getGridStepX and
+    // getGridStepY answer at least 1, so that no caller divides by or rounds to a step
+    // below 1.
+    void getGridStepSize(tavo::Size& step);
+    void setGridStepSize(const tavo::Size& step);
+    void setGridEnabled(bool enabled);
+    std::int32_t getDrawGridMode();
+    void setDrawGridMode(std::int32_t mode);
+    // Snaps `rect`, the new place of a rectangle that was at `before`: a move keeps the
+    // size and rounds the flagged left and top edges, a resize rounds each flagged edge
+    // that moved. snapToGridByValue lets `before` and `rect` be one object.
+    virtual void snapRectToGrid(const tavo::Rect& before, tavo::Rect& rect, bool snapLeft, bool snapTop,
+                                bool snapRight, bool snapBottom);
+    virtual void snapToGridByValue(const tavo::Rect& before, tavo::Rect& rect, bool snapLeft, bool snapTop,
+                                   bool snapRight, bool snapBottom);
+    // Draws the grid for the screen (drawing mode 0) or a full-scale rendering (1);
+    // both rectangles are in device pixels of the target.
+    void drawGrid(pixan::_VDC device, const ViewScale& scale, const tavo::Rect& paintRect, const tavo::Rect& clipRect,
+                  std::int32_t drawingMode);
+    // The four grid drawing modes as picture choices of a palette editor (borrowed).
+    void loadDrawGridPictures();
+    void fillDrawGridChoices(IUnknown* editor);
+    // The scroll bars follow the schema's extent (computeScrollRanges, in model units,
+    // and updateScrollBars are declared with the binding's block).
+    // One auto-scroll tick of a drag at a client point, in device pixels.
+    void computeAutoScrollStep(tavo::Point& step, const tavo::Point& clientPoint, bool& outside);
+
     // The parts, for the host and for tests.
     ISchemaOwner& owner() noexcept { return ownerPart; }
 
@@ -255,6 +426,7 @@ class FlowchartControl : public com::ComObjectRoot,
     StandardTextsPart standardTextsPart{*this};
     DrawingLockPart drawingLock{*this};
     ValuePart valuePart{*this};
+    SelectionPart selectionPart{*this};  // --- selection by ids for outside drivers ---
     // The handler objects the form binds to the field's events, by event id.
     std::map<std::uint32_t, tavo::InterfacePtr<IUnknown>> eventHandlers;
 
@@ -296,6 +468,8 @@ class FlowchartControl : public com::ComObjectRoot,
     std::int32_t changeCounter = 0;
     bool itemCursorShown = false;
     std::array<tavo::InterfacePtr<IUnknown>, 4> gridModePictures;
+    // --- grid, snapping and scroll ranges ---
+    bool gridModePicturesLoaded = false;
     bool fittingLines = false;
     bool refittingLines = false;
     bool lineFittingOff = false;
@@ -304,8 +478,9 @@ class FlowchartControl : public com::ComObjectRoot,
     bool dragging = false;
     ViewScale printScale;
     std::int32_t printCopies = 1;
-    void* printerDevMode = nullptr;
-    void* printerDevNames = nullptr;
+    // --- printer setup --- the control's own copies of the printer records.
+    OwnedGlobalBlock printerDevMode;
+    OwnedGlobalBlock printerDevNames;
     std::vector<std::uint32_t> inspectorIds;
     std::int32_t editedItemId = -1;
     tavo::Rect selectionBounds{};
@@ -365,7 +540,9 @@ class FlowchartControl : public com::ComObjectRoot,
     bool inMouseGesture = false;
     bool pendingActivate = false;
     bool pendingSelection = false;
-    tavo::InterfacePtr<IUnknown> referenceDevice;
+    // --- painting --- a screen context, made at the first use and kept for the control's
+    // life; items measure and hit-test on it outside painting.
+    std::unique_ptr<DisplayContext> referenceDevice;
     tavo::InterfacePtr<IPanCursor> panCursor;
     bool panning = false;
     tavo::Point panOrigin{};
