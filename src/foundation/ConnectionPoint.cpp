@@ -5,6 +5,7 @@
 
 #include "com/object.h"
 #include "memra/memra.h"
+#include "quent/form_control.h"
 
 namespace drafel {
 
@@ -66,7 +67,7 @@ class ConnectionEnumerator : public com::ComObjectRoot, public IEnumConnections 
 
 ConnectionPoint::~ConnectionPoint() {
     for (std::uint32_t i = 0; i < capacity_; ++i)
-        if (IItemPropertyEvents* sink = slots_[i]) sink->Release();
+        if (IUnknown* sink = slots_[i]) sink->Release();
     if (capacity_ > kInlineSlots) memra_free(slots_);
 }
 
@@ -83,8 +84,14 @@ HRESULT ConnectionPoint::QueryInterface(const GUID& iid, void** out) {
 
 HRESULT ConnectionPoint::GetConnectionInterface(GUID* out) {
     if (!out) return E_POINTER;
-    *out = IItemPropertyEvents::iid;
+    *out = sinkInterface_;
     return S_OK;
+}
+
+bool ConnectionPoint::setSinkInterface(const GUID& sinkInterface) noexcept {
+    if (sinkCount() != 0) return false;
+    sinkInterface_ = sinkInterface;
+    return true;
 }
 
 HRESULT ConnectionPoint::GetConnectionPointContainer(IConnectionPointContainer** out) {
@@ -97,16 +104,16 @@ HRESULT ConnectionPoint::GetConnectionPointContainer(IConnectionPointContainer**
 HRESULT ConnectionPoint::Advise(IUnknown* sink, std::uint32_t* cookie) {
     if (!sink || !cookie) return E_POINTER;
     *cookie = 0;
-    IItemPropertyEvents* events = nullptr;
-    if (FAILED(sink->QueryInterface(IItemPropertyEvents::iid, reinterpret_cast<void**>(&events))) || !events)
-        return CONNECT_E_CANNOTCONNECT;
+    void* queried = nullptr;
+    if (FAILED(sink->QueryInterface(sinkInterface_, &queried)) || !queried) return CONNECT_E_CANNOTCONNECT;
+    auto* events = static_cast<IUnknown*>(queried);
     std::uint32_t slot = 0;
     while (slot < capacity_ && slots_[slot]) ++slot;
     if (slot == capacity_) {
         std::uint32_t grown = capacity_ * 2;
-        IItemPropertyEvents** table;
+        IUnknown** table;
         try {
-            table = static_cast<IItemPropertyEvents**>(memra_new(sizeof(IItemPropertyEvents*) * grown));
+            table = static_cast<IUnknown**>(memra_new(sizeof(IUnknown*) * grown));
         } catch (const std::bad_alloc&) {
             events->Release();
             return E_OUTOFMEMORY;
@@ -123,7 +130,7 @@ HRESULT ConnectionPoint::Advise(IUnknown* sink, std::uint32_t* cookie) {
 
 HRESULT ConnectionPoint::Unadvise(std::uint32_t cookie) {
     if (cookie == 0 || cookie > capacity_ || !slots_[cookie - 1]) return CONNECT_E_NOCONNECTION;
-    IItemPropertyEvents* sink = slots_[cookie - 1];
+    IUnknown* sink = slots_[cookie - 1];
     slots_[cookie - 1] = nullptr;
     sink->Release();
     return S_OK;
@@ -150,28 +157,41 @@ std::uint32_t ConnectionPoint::sinkCount() const noexcept {
 }
 
 // A sink may advise or unadvise from inside its callback: the table is read afresh
-// at every step and the sink is held while it runs.
-template <class Call>
+// at every step and the sink is held while it runs. A slot holds the pointer that
+// the query for the point's interface gave, so it is a `Sink` when the ids agree.
+template <class Sink, class Call>
 void ConnectionPoint::fire(Call call) {
+    if (!(sinkInterface_ == Sink::iid)) return;
     for (std::uint32_t i = 0; i < capacity_; ++i) {
-        IItemPropertyEvents* sink = slots_[i];
+        IUnknown* sink = slots_[i];
         if (!sink) continue;
         sink->AddRef();
-        call(sink);
+        call(static_cast<Sink*>(sink));
         sink->Release();
     }
 }
 
 void ConnectionPoint::firePropertyChanged(std::int32_t code) {
-    fire([code](IItemPropertyEvents* sink) { sink->onPropertyChanged(code); });
+    fire<IItemPropertyEvents>([code](IItemPropertyEvents* sink) { sink->onPropertyChanged(code); });
 }
 
 void ConnectionPoint::fireOwnPropertyChanged(std::int32_t code) {
-    fire([code](IItemPropertyEvents* sink) { sink->onPropertyStateChanged(code); });
+    fire<IItemPropertyEvents>([code](IItemPropertyEvents* sink) { sink->onPropertyStateChanged(code); });
 }
 
 void ConnectionPoint::fireChanged() {
-    fire([](IItemPropertyEvents* sink) { sink->onPropertiesChanged(); });
+    fire<IItemPropertyEvents>([](IItemPropertyEvents* sink) { sink->onPropertiesChanged(); });
+}
+
+bool ConnectionPoint::fireEvent(std::int32_t eventIndex, const std::vector<tavo::Value>& parameters) {
+    if (!(sinkInterface_ == IControlEvents::iid)) return false;
+    IUnknown* owner = owner_;
+    owner->AddRef();
+    bool taken = false;
+    fire<IControlEvents>([&](IControlEvents* sink) { taken = sink->fireEvent(eventIndex, parameters) || taken; });
+    // The last reference may go here, and this point with its owner.
+    owner->Release();
+    return taken;
 }
 
 }  // namespace drafel

@@ -19,6 +19,7 @@
 #include "process/process.h"
 #include "process/module.h"
 #include "services/notification_service.h"
+#include "services/property_palette.h"
 #include "tavo/interface_ptr.h"
 
 namespace drafel::testing {
@@ -44,6 +45,10 @@ class ControlFixture : public ::testing::Test {
         moduleMain(process.get(), &registrar_, kLoadModule);
     }
     void TearDown() override {
+        // The palette holds what it shows, a control among them: it lets go while the
+        // process still serves the control's last calls.
+        if (auto* palette = static_cast<IPropertyPalette*>(process->getService(IPropertyPalette::iid)))
+            palette->reset();
         moduleMain(process.get(), &registrar_, kUnloadModule);
         process.reset();
         tavo::set_current_process(nullptr);
