@@ -348,6 +348,13 @@ class FlowchartControl : public com::ComObjectRoot,
     // Whether printing, saving and copying are allowed.
     bool isOutputEnabled();
     void setFocused(bool focused) override;
+    // What the form attaches: the schema and style contexts, the service object the
+    // items get, the type pictures; every item sees each object too.
+    void attachObject(IUnknown* object, const GUID& kind) override;
+    // The type pictures of the host and of the object the route map belongs to
+    // (counted; the interface {936EFFDE-1F59-4498-816F-8D495E205838} of each).
+    tavo::InterfacePtr<IUnknown> typePictures;
+    tavo::InterfacePtr<IUnknown> ownerTypePictures;
     // --- end of selection, current item and script events ---
 
     // --- item lookup, line refitting, deletion and z-order ---
@@ -367,6 +374,9 @@ class FlowchartControl : public com::ComObjectRoot,
     void deleteSelection();
     // One more than the largest z-index of the items; 0 without items.
     std::int32_t nextZIndex();
+    // The object the shown schema belongs to, asked of the host context (counted into
+    // `out`; null without a host context). Returns `out`.
+    IUnknown** getOwnerObject(IUnknown** out);
     // --- end of item lookup, line refitting, deletion and z-order ---
 
     // --- grid, snapping and scroll ranges ---

@@ -12,9 +12,6 @@ bool FlowchartControl::beginEdit() { DRAFEL_PENDING("beginEdit"); }
 bool FlowchartControl::canBeginEdit() { DRAFEL_PENDING("canBeginEdit"); }
 bool FlowchartControl::focusActiveChild(WPARAM) { DRAFEL_PENDING("focusActiveChild"); }
 bool FlowchartControl::cancelInteraction(WPARAM) { DRAFEL_PENDING("cancelInteraction"); }
-bool FlowchartControl::onResized(WPARAM, LPARAM) { DRAFEL_PENDING("onResized"); }
-void FlowchartControl::applyModelContext() { DRAFEL_PENDING("applyModelContext"); }
-void FlowchartControl::applyHostStyle() { DRAFEL_PENDING("applyHostStyle"); }
 
 // --- the control's own operations ------------------------------------------------------------------
 bool FlowchartControl::handleCommand(std::int32_t, const tavo::CompositeID&, IUnknown*) {
@@ -23,7 +20,6 @@ bool FlowchartControl::handleCommand(std::int32_t, const tavo::CompositeID&, IUn
 void FlowchartControl::setSchemaFromValue(IGraphicalSchemaValue*) { DRAFEL_PENDING("setSchemaFromValue"); }
 
 // --- ItemHost --------------------------------------------------------------------------------------
-void FlowchartControl::redraw(std::int32_t) { DRAFEL_PENDING("redraw"); }
 void FlowchartControl::updateFrameCommands() { DRAFEL_PENDING("updateFrameCommands"); }
 void FlowchartControl::resizeRectByHandle(tavo::Rect&, const tavo::Point&, std::int32_t, const tavo::Rect&,
                                           ISchemaItem*) {
@@ -35,15 +31,12 @@ bool FlowchartControl::saveToFile(orsa::BasicString&) { DRAFEL_PENDING("saveToFi
 void FlowchartControl::setAnimationSource(IUnknown*) { DRAFEL_PENDING("setAnimationSource"); }
 void FlowchartControl::onAnimationEvent(const AnimationRecord&) { DRAFEL_PENDING("onAnimationEvent"); }
 void FlowchartControl::onAnimationTick(const AnimationRecord&) { DRAFEL_PENDING("onAnimationTick"); }
-void FlowchartControl::getDesignBand(IUnknown**) { DRAFEL_PENDING("getDesignBand"); }
 bool FlowchartControl::preTranslateMessage(const MSG*) { DRAFEL_PENDING("preTranslateMessage"); }
 void FlowchartControl::onNotify(const GUID&, std::int32_t, IUnknown*) { DRAFEL_PENDING("onNotify"); }
 
 // --- ISchemaOwner ----------------------------------------------------------------------------------------
 bool OwnerPart::checkSchema() { DRAFEL_PENDING("checkSchema"); }
 void OwnerPart::goToItemByReference(const orsa::BasicString&) { DRAFEL_PENDING("goToItemByReference"); }
-void OwnerPart::getSelectedItemScreenRect(tavo::Rect&) { DRAFEL_PENDING("getSelectedItemScreenRect"); }
-void OwnerPart::setModelContext(IUnknown*) { DRAFEL_PENDING("setModelContext"); }
 void OwnerPart::getModuleContext(IUnknown**, IUnknown**, IUnknown**, IUnknown**, IUnknown**) {
     DRAFEL_PENDING("getModuleContext");
 }
