@@ -6,6 +6,9 @@
 
 #include "com/unknown.h"
 #include "orsa/string.h"
+#include "pelta/printing.h"
+#include "win/global_memory.h"
+#include "win/print_records.h"
 
 namespace tavo {
 struct Color;
@@ -31,14 +34,39 @@ struct IRecentFileEntry : IUnknown {
     static constexpr GUID iid = com::guid("D98D6F70-6BB1-11D5-BF72-0050BAE2BC79");
 };
 
-// Page and print settings.
-struct IPrintSettings : IUnknown {
-    static constexpr GUID iid = com::guid("552C4C30-F3A5-430F-8DD5-501B6BBA72FD");
+// A global memory block shared by counted holders: the last release frees it.
+struct IGlobalMemoryHolder : IUnknown {
+    static constexpr GUID iid = com::guid("0E5B7D43-2F8A-4C61-9B1E-7D3A6C5F2E90");
+    virtual HGLOBAL getBlock() = 0;  // 3: not for the caller to free
 };
 
-// The printer device of a print job.
+// Page and print settings: what the system knows of its printers.
+struct IPrintSettings : IUnknown {
+    static constexpr GUID iid = com::guid("552C4C30-F3A5-430F-8DD5-501B6BBA72FD");
+    // 3: whether there is a printer to print on (a default one).
+    virtual bool hasPrinter() = 0;
+    // 4: the object speaks of the named printer from now on; false when it is unknown.
+    virtual bool selectPrinter(const orsa::BasicString& name) = 0;
+    // 5: the named printer's own DEVMODEW and DEVNAMES, each in a shared holder
+    // (counted for the caller); both null for an unknown printer.
+    virtual void getPrinterSetup(const orsa::BasicString& name, IGlobalMemoryHolder** devMode,
+                                 IGlobalMemoryHolder** devNames) = 0;
+    // 6: writes a duplex mode (1 simplex, 2 long edge, 3 short edge) into the locked
+    // DEVMODEW with DM_DUPLEX; 4 (as the printer says) and any other value leave it.
+    virtual void applyDuplex(std::int32_t duplex, HGLOBAL devNames, DEVMODEW* devMode) = 0;
+    // 7: the default printer's name; empty without one.
+    virtual orsa::BasicString getDefaultPrinterName() = 0;
+};
+
+// A printer device object: it holds one print dialog record and the blocks and the
+// device context the record refers to, which go with the object.
 struct IPrinterDevice : IUnknown {
     static constexpr GUID iid = com::guid("3125196F-967F-4B6D-82AC-65871D09160E");
+    // 3: a fresh record: its size, PD_RETURNDC and PD_USEDEVMODECOPIESANDCOLLATE, one
+    // copy, pages 1 to 0xFFFF; what the record held before is freed.
+    virtual void preparePrintDialog() = 0;
+    // 4: the record (the object's own).
+    virtual VPRINTDLG* getPrintDialog() = 0;
 };
 
 // Makes the reference graphics device of a control.
