@@ -1,7 +1,8 @@
 // The owner interface's own operations: redraws, route-point refresh, item and
-// handler-name look-ups and the host's zoom.
+// handler-name look-ups, the host's zoom and the schema's owner object.
 #include "FlowchartControl/FlowchartControl.h"
 
+#include "control/ISchemaHostContext.h"
 #include "foundation/ServiceGetters.h"
 #include "routepoints/IRoutePointItem.h"
 #include "schemamodel/item_interfaces.h"
@@ -10,6 +11,15 @@
 namespace drafel {
 
 void OwnerPart::redraw() { control().ControlBase::redraw(false); }
+
+void FlowchartControl::redraw(std::int32_t flag) { ControlBase::redraw(flag != 0); }
+
+IUnknown** FlowchartControl::getOwnerObject(IUnknown** out) {
+    if (!out) return out;
+    *out = nullptr;
+    if (hostContext) hostContext->getOwnerObject(out);
+    return out;
+}
 
 void OwnerPart::refreshRoutePoints() {
     FlowchartControl& c = control();

@@ -27,11 +27,17 @@ void OwnerPart::setUseOutput(std::int32_t value) { control().useOutput = value; 
 void OwnerPart::setSchemaPropertiesOnEmptySelection(bool on) { control().schemaPropertiesOnEmptySelection = on; }
 void OwnerPart::setSchemaPropertiesOnFocusOnly(bool on) { control().schemaPropertiesOnFocusOnly = on; }
 
+// The field's schema value keeps the file name; the control remembers it as the
+// path its save command writes to.
 orsa::BasicString& OwnerPart::getSchemaFileName(orsa::BasicString& name) {
-    name = control().schemaFileName;
+    name = orsa::BasicString();
+    if (control().schemaValue) name = control().schemaValue->getFileName();
     return name;
 }
-void OwnerPart::setSchemaFileName(const orsa::BasicString& name) { control().schemaFileName = name; }
+void OwnerPart::setSchemaFileName(const orsa::BasicString& name) {
+    if (control().schemaValue) control().schemaValue->setFileName(name);
+    control().schemaFileName = name;
+}
 void OwnerPart::setDefaultFileName(const orsa::BasicString& name) { control().defaultFileName = name; }
 
 // --- ISchemaViewState ----------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // use, the route points' refresh, the host's zoom, and the slots whose subjects come
 // later failing loudly.
 #include "LookupFixture.h"
+#include "control/ISchemaHostContext.h"
 #include "schemamodel/class_ids.h"
 #include "services/ui_script.h"
 #include "tavo/exception.h"
@@ -125,6 +126,55 @@ TEST_F(OwnerInterfaceTest, SlotsOfLaterSubjectsFailNamingThemselves) {
             EXPECT_NE(std::string(failure.what()).find(name), std::string::npos) << failure.what();
         }
     }
+}
+
+TEST_F(OwnerInterfaceTest, TheFileNameIsTheSchemaValuesAndTheSavePathFollowsIt) {
+    auto& owner = control->owner();
+    ASSERT_TRUE(control->schemaValue);
+    owner.setSchemaFileName(u"out/order.qsh");
+    orsa::BasicString name = u"stale";
+    EXPECT_EQ(owner.getSchemaFileName(name), u"out/order.qsh");
+    EXPECT_EQ(control->schemaValue->getFileName(), u"out/order.qsh");
+    EXPECT_EQ(control->schemaFileName, u"out/order.qsh");
+
+    control->schemaValue.reset();
+    owner.setSchemaFileName(u"out/other.qsh");
+    EXPECT_EQ(control->schemaFileName, u"out/other.qsh") << "the save path is kept without a schema value";
+    name = u"stale";
+    EXPECT_EQ(owner.getSchemaFileName(name), u"");
+}
+
+// The host context of a form: it names the object the schema belongs to.
+class OwningContext : public com::ComObjectRoot, public ISchemaHostContext {
+  public:
+    static const com::InterfaceEntry* interfaceMap() {
+        static const com::InterfaceEntry map[] = {com::entry<OwningContext, ISchemaHostContext>(), com::endOfMap()};
+        return map;
+    }
+    void getOwnerObject(IUnknown** out) override {
+        *out = ownerObject;
+        if (ownerObject) ownerObject->AddRef();
+    }
+    void getSchemaObject(IUnknown** out) override { *out = nullptr; }
+    void onHistoryChanged() override {}
+    void onHistoryChangeDone() override {}
+    IUnknown* ownerObject = nullptr;
+};
+
+TEST_F(OwnerInterfaceTest, TheOwnerObjectIsAskedOfTheHostContext) {
+    IUnknown* out = reinterpret_cast<IUnknown*>(0x1);
+    EXPECT_EQ(control->getOwnerObject(&out), &out);
+    EXPECT_EQ(out, nullptr) << "no host context, no owner";
+
+    OwningContext* context = com::makeObject<OwningContext>();
+    ScriptedShape& owner = make("owner", 1, {}, false);
+    context->ownerObject = face(owner);
+    control->hostContext = context;
+    control->getOwnerObject(&out);
+    EXPECT_EQ(out, face(owner));
+    if (out) out->Release();
+    control->hostContext = nullptr;
+    context->Release();
 }
 
 }  // namespace
