@@ -336,9 +336,6 @@ class FlowchartControl : public com::ComObjectRoot,
     void selectOnRightClick(ISchemaItem* item, bool shift, bool ctrl);
     // A press on empty space; true when it emptied a selection.
     bool clearSelectionOnEmptyClick(bool leftButton);
-    // The topmost item at a model point, tested with `device`; with nothing selected
-    // a line hit gives way to the line nearest to the point.
-    void findItemAtPoint(tavo::InterfacePtr<ISchemaItem>& item, pixan::_VDC device, const tavo::Point& point);
     bool onSetCursor(WPARAM wParam, LPARAM lParam) override;
     void fireSelectionEvent();
     void fireActivateEvent();
@@ -408,6 +405,35 @@ class FlowchartControl : public com::ComObjectRoot,
     // and updateScrollBars are declared with the binding's block).
     // One auto-scroll tick of a drag at a client point, in device pixels.
     void computeAutoScrollStep(tavo::Point& step, const tavo::Point& clientPoint, bool& outside);
+
+    // --- in-place title editing, timers, panning, gesture cancel and status texts ---
+    // The click-edit delay of the control (armed by its left-button handler) and the
+    // middle-button pan tick.
+    static constexpr UINT_PTR kTitleClickTimerId = 84739775;
+    static constexpr UINT kTitleClickDelayMs = 500;
+    static constexpr UINT_PTR kPanTimerId = 732151;
+    static constexpr UINT kPanTickMs = 100;
+    // The title-edit layout of the only selected item; false unless exactly one is.
+    bool getTitleEditLayout(TitleEditLayout& layout);
+    // Takes an edited title into the only selected item as one undo step; false (the
+    // text dropped) when the selection is no longer exactly one item.
+    bool commitItemTitle(const orsa::BasicString& text);
+    bool onTimer(UINT_PTR id, LPARAM lParam) override;
+    // WM_MBUTTONDOWN: starts middle-button panning, or stops it when it runs. Answers 0.
+    LRESULT togglePanMode(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    void stopPanning();
+    // The status texts of the selection's place ("12, 40") and size ("80 x 60").
+    void updatePositionStatus(ICommandUIState* state);
+    void updateSizeStatus(ICommandUIState* state);
+    // Live bounds of a drag or keyboard move; the changed status commands are refreshed.
+    void setStatusBounds(std::int32_t unused, const tavo::Rect& bounds, bool positionChanged, bool sizeChanged);
+    // The bounds of the selection: its shapes, or its lines when it holds only lines.
+    void updateSelectionBounds();
+    // Gesture ends that cancelInteraction runs.
+    void cancelRubberBand();
+    void cancelInsertion();
+    void endKeyboardMove();
+    // --- end of in-place title editing, timers, panning, gesture cancel and status texts ---
 
     // The parts, for the host and for tests.
     ISchemaOwner& owner() noexcept { return ownerPart; }

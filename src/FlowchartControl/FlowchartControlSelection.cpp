@@ -4,7 +4,6 @@
 #include "FlowchartControl/FlowchartControl.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "foundation/ServiceGetters.h"
 #include "services/platform_objects.h"
@@ -17,9 +16,6 @@ namespace {
 // Script events of the field, by index.
 constexpr std::int32_t kSelectionEvent = 0;
 constexpr std::int32_t kActivateEvent = 1;
-
-// A line farther than this from the point is no candidate for the nearest line.
-constexpr std::int32_t kNoLineDistance = 1000000;
 
 }  // namespace
 
@@ -205,32 +201,7 @@ bool FlowchartControl::clearSelectionOnEmptyClick(bool leftButton) {
     return true;
 }
 
-// --- the item under the pointer and the cursor ---------------------------------------------------
-
-void FlowchartControl::findItemAtPoint(tavo::InterfacePtr<ISchemaItem>& item, pixan::_VDC device,
-                                       const tavo::Point& point) {
-    item = nullptr;
-    std::vector<tavo::InterfacePtr<ISchemaItem>> ordered;
-    collectItemsInPaintOrder(ordered);
-    const tavo::Rect probe{point.x, point.y, point.x + 1, point.y + 1};
-    for (auto it = ordered.rbegin(); it != ordered.rend(); ++it)
-        if ((*it)->intersectsRect(device, probe)) {
-            item = *it;
-            break;
-        }
-    if (!item || !selection.empty() || !tavo::queryInterface<ILineItem>(item.get())) return;
-    // Lines are thin and lie over one another: with nothing selected the nearest wins.
-    std::int32_t nearest = kNoLineDistance;
-    for (const auto& candidate : items) {
-        auto line = tavo::queryInterface<ILineItem>(candidate.get());
-        if (!line) continue;
-        const std::int32_t distance = line->distanceToPoint(point);
-        if (distance < nearest) {
-            nearest = distance;
-            item = candidate;
-        }
-    }
-}
+// --- the cursor -------------------------------------------------------------------------------------
 
 bool FlowchartControl::onSetCursor(WPARAM wParam, LPARAM lParam) {
     if (flowchartMode && getMode() == 0 && getEditState() != 1) return false;
@@ -258,9 +229,7 @@ bool FlowchartControl::onSetCursor(WPARAM wParam, LPARAM lParam) {
         ::ScreenToClient(hwnd(), &screen);
         tavo::Point point{screen.x, screen.y};
         clientToModelPoint(point);
-        tavo::InterfacePtr<ISchemaItem> under;
-        findItemAtPoint(under, device, point);
-        if (under) candidates.push_back(under);
+        if (tavo::InterfacePtr<ISchemaItem> under = findItemAtPoint(device, point)) candidates.push_back(under);
     }
     collectItemsInPaintOrder(ordered);
     candidates.insert(candidates.end(), ordered.rbegin(), ordered.rend());
