@@ -144,8 +144,9 @@ class FlowchartControl : public com::ComObjectRoot,
     const GUID& getClassId() override;
 
     // --- the control's own virtual operations -----------------------------------------------
-    // The command dispatcher: mode 0 execute, 1 is it mine, 2 fill the state object.
-    virtual bool handleCommand(std::int32_t mode, const tavo::CompositeID& command, IUnknown* argument);
+    // The command dispatcher: mode 0 executes `command` (its list index is the chosen
+    // entry), 1 answers whether the command is the control's now, 2 fills `state`.
+    virtual bool handleCommand(std::int32_t mode, const CommandInvocation& command, ICommandUIState* state);
     // Draws under the drawing lock; the arguments are drawSchema's.
     virtual bool drawLocked(pixan::_VDC device, const ViewScale& scale, const tavo::Rect& controlRect,
                             const tavo::Rect& areaRect, std::int32_t mode, std::int32_t passA, std::int32_t passB);
@@ -374,6 +375,10 @@ class FlowchartControl : public com::ComObjectRoot,
     // The object the shown schema belongs to, asked of the host context (counted into
     // `out`; null without a host context). Returns `out`.
     IUnknown** getOwnerObject(IUnknown** out);
+    // The selection a run of per-item change notices started with: a notice under
+    // another selection starts a new run, so that stray notices cannot keep later
+    // runs from refreshing.
+    std::vector<ISchemaItem*> changeRunSelection;
     // --- end of item lookup, line refitting, deletion and z-order ---
 
     // --- grid, snapping and scroll ranges ---
@@ -435,6 +440,62 @@ class FlowchartControl : public com::ComObjectRoot,
     void endKeyboardMove();
     // --- end of in-place title editing, timers, panning, gesture cancel and status texts ---
 
+    // --- command dispatch ---
+    // The gates of command families: an editable control (its host mode is not 0, or it
+    // is being edited in its form) and a blocked one (no schema, read-only, locked).
+    bool isCommandEditable();
+    bool isCommandBlocked();
+    // Commands the dispatcher carries out itself.
+    void chooseInsertionTool(std::int32_t kind);
+    void updateInsertionToolState(ICommandUIState* state, std::int32_t kind);
+    void notifyHostToolChanged();
+    void checkRouteMap();
+    void toggleTabOrderMode();
+    void selectAllItems();
+    void executeZoomCommand(const CommandInvocation& command);
+    void updateZoomCommandState(ICommandUIState* state);
+    void togglePageLayout();
+    void toggleGrid();
+    void showPropertiesCommand();
+    void executeItemCommand(const CommandInvocation& command);
+    void updateItemCommandState(ICommandUIState* state);
+    // Operations of other subjects the dispatcher routes to.
+    void startDecorativeLine(std::int32_t unused);
+    void reportItemMessage(std::int32_t itemId, const orsa::BasicString& text);
+    void executeAlignCommand(const CommandInvocation& command);
+    void executeSameSizeCommand(const CommandInvocation& command);
+    void executeDistributeCommand(const CommandInvocation& command);
+    void executeZOrderCommand(const CommandInvocation& command);
+    void updateArrangeCommandState(ICommandUIState* state);
+    void executeColorCommand(const CommandInvocation& command);
+    void executeTransparencyCommand(const CommandInvocation& command);
+    void executeFontStyleCommand(const CommandInvocation& command);
+    void setSelectionFont(const CommandInvocation& command);
+    void setSelectionFontSize(const CommandInvocation& command);
+    void executeTextAlignCommand(const CommandInvocation& command);
+    void applyCurrentStyle();
+    void applyChosenStyle(const CommandInvocation& command);
+    std::int32_t selectionHasLineOrRoutePoint();
+    void describeLineStyleItem(ICommandUIState* state);
+    void updateFormatCommandState(ICommandUIState* state);
+    void executeGroupCommand(const tavo::CompositeID& command);
+    LRESULT handleKeyDown(UINT message, WPARAM key, LPARAM keyData, BOOL& handled);
+    void executePrintCommand(const CommandInvocation& command);
+    void showPageSetupDialog(bool withoutDialog);
+    void executeSaveCommand(const CommandInvocation& command);
+    void updatePrintCommandState(ICommandUIState* state);
+    bool checkPrintersInstalled();
+    void goToProcedure(const orsa::BasicString& name);
+    void updateGoToProcedureState(ICommandUIState* state);
+    void showFindReplaceDialog(bool find);
+    void repeatFind(const CommandInvocation& command);
+    void updateFindCommandState(ICommandUIState* state);
+    void updateClipboardCommandState(ICommandUIState* state);
+    void copySelectionToClipboard();
+    void pasteFromClipboard();
+    void passSelectionToConfiguration();
+    // --- end of command dispatch ---
+
     // The parts, for the host and for tests.
     ISchemaOwner& owner() noexcept { return ownerPart; }
 
@@ -446,6 +507,7 @@ class FlowchartControl : public com::ComObjectRoot,
     friend class EventContainerPart;
     friend class PrintablePart;
     friend class StandardTextsPart;
+    friend class InplaceTextEditor;  // --- in-place title editing --- ends the click-edit wait
 
     FlowchartControl();
     FlowchartControl(const FlowchartControl&) = delete;

@@ -8,15 +8,8 @@ namespace drafel {
 #define DRAFEL_PENDING(name) notBuiltYet("FlowchartControl::" name)
 
 // --- ControlBase overrides -----------------------------------------------------------------------
-bool FlowchartControl::beginEdit() { DRAFEL_PENDING("beginEdit"); }
-bool FlowchartControl::canBeginEdit() { DRAFEL_PENDING("canBeginEdit"); }
-bool FlowchartControl::focusActiveChild(WPARAM) { DRAFEL_PENDING("focusActiveChild"); }
-bool FlowchartControl::cancelInteraction(WPARAM) { DRAFEL_PENDING("cancelInteraction"); }
 
 // --- the control's own operations ------------------------------------------------------------------
-bool FlowchartControl::handleCommand(std::int32_t, const tavo::CompositeID&, IUnknown*) {
-    DRAFEL_PENDING("handleCommand");
-}
 void FlowchartControl::setSchemaFromValue(IGraphicalSchemaValue*) { DRAFEL_PENDING("setSchemaFromValue"); }
 
 // --- ItemHost --------------------------------------------------------------------------------------
@@ -46,12 +39,10 @@ void OwnerPart::setCurrentItemValue(const tavo::GenericValue&) { DRAFEL_PENDING(
 void OwnerPart::getCurrentItemValue(tavo::GenericValue&) { DRAFEL_PENDING("getCurrentItemValue"); }
 void OwnerPart::print(bool) { DRAFEL_PENDING("print"); }
 
-// --- ICommandHandler ---------------------------------------------------------------------------------------
-bool CommandHandlerPart::executeCommand(const CommandInvocation&) { DRAFEL_PENDING("executeCommand"); }
-bool CommandHandlerPart::updateCommandState(ICommandUIState*) { DRAFEL_PENDING("ICommandHandler::updateCommandState"); }
-bool CommandHandlerPart::canHandleCommand(const tavo::CompositeID&) { DRAFEL_PENDING("canHandleCommand"); }
-
 // --- called by the schema binding, the stored state and the undo snapshots ---------------------------
+
+// --- keyboard moves (ended by the cancel of all gestures) ---------------------------------------------
+void FlowchartControl::endKeyboardMove() { DRAFEL_PENDING("endKeyboardMove"); }
 
 // --- gesture feedback the paint redraws: drawn only while a gesture shows some -------------------------
 void FlowchartControl::drawInsertionFeedback(pixan::_VDC) {
@@ -63,6 +54,54 @@ void FlowchartControl::drawDragFeedback(pixan::_VDC) {
 void FlowchartControl::drawDragFrame(pixan::_VDC) {
     if (portFeedbackShown) DRAFEL_PENDING("drawDragFrame");
 }
+
+// --- routed to by the command dispatcher: the subjects these belong to build them ----------------
+void FlowchartControl::startDecorativeLine(std::int32_t) { DRAFEL_PENDING("startDecorativeLine"); }
+void FlowchartControl::reportItemMessage(std::int32_t, const orsa::BasicString&) {
+    DRAFEL_PENDING("reportItemMessage");
+}
+void FlowchartControl::executeAlignCommand(const CommandInvocation&) { DRAFEL_PENDING("executeAlignCommand"); }
+void FlowchartControl::executeSameSizeCommand(const CommandInvocation&) { DRAFEL_PENDING("executeSameSizeCommand"); }
+void FlowchartControl::executeDistributeCommand(const CommandInvocation&) {
+    DRAFEL_PENDING("executeDistributeCommand");
+}
+void FlowchartControl::executeZOrderCommand(const CommandInvocation&) { DRAFEL_PENDING("executeZOrderCommand"); }
+void FlowchartControl::updateArrangeCommandState(ICommandUIState*) { DRAFEL_PENDING("updateArrangeCommandState"); }
+void FlowchartControl::executeColorCommand(const CommandInvocation&) { DRAFEL_PENDING("executeColorCommand"); }
+void FlowchartControl::executeTransparencyCommand(const CommandInvocation&) {
+    DRAFEL_PENDING("executeTransparencyCommand");
+}
+void FlowchartControl::executeFontStyleCommand(const CommandInvocation&) {
+    DRAFEL_PENDING("executeFontStyleCommand");
+}
+void FlowchartControl::setSelectionFont(const CommandInvocation&) { DRAFEL_PENDING("setSelectionFont"); }
+void FlowchartControl::setSelectionFontSize(const CommandInvocation&) { DRAFEL_PENDING("setSelectionFontSize"); }
+void FlowchartControl::executeTextAlignCommand(const CommandInvocation&) {
+    DRAFEL_PENDING("executeTextAlignCommand");
+}
+void FlowchartControl::applyCurrentStyle() { DRAFEL_PENDING("applyCurrentStyle"); }
+void FlowchartControl::applyChosenStyle(const CommandInvocation&) { DRAFEL_PENDING("applyChosenStyle"); }
+std::int32_t FlowchartControl::selectionHasLineOrRoutePoint() { DRAFEL_PENDING("selectionHasLineOrRoutePoint"); }
+void FlowchartControl::describeLineStyleItem(ICommandUIState*) { DRAFEL_PENDING("describeLineStyleItem"); }
+void FlowchartControl::updateFormatCommandState(ICommandUIState*) { DRAFEL_PENDING("updateFormatCommandState"); }
+void FlowchartControl::executeGroupCommand(const tavo::CompositeID&) { DRAFEL_PENDING("executeGroupCommand"); }
+LRESULT FlowchartControl::handleKeyDown(UINT, WPARAM, LPARAM, BOOL&) { DRAFEL_PENDING("handleKeyDown"); }
+void FlowchartControl::executePrintCommand(const CommandInvocation&) { DRAFEL_PENDING("executePrintCommand"); }
+void FlowchartControl::showPageSetupDialog(bool) { DRAFEL_PENDING("showPageSetupDialog"); }
+void FlowchartControl::executeSaveCommand(const CommandInvocation&) { DRAFEL_PENDING("executeSaveCommand"); }
+void FlowchartControl::updatePrintCommandState(ICommandUIState*) { DRAFEL_PENDING("updatePrintCommandState"); }
+bool FlowchartControl::checkPrintersInstalled() { DRAFEL_PENDING("checkPrintersInstalled"); }
+void FlowchartControl::goToProcedure(const orsa::BasicString&) { DRAFEL_PENDING("goToProcedure"); }
+void FlowchartControl::updateGoToProcedureState(ICommandUIState*) { DRAFEL_PENDING("updateGoToProcedureState"); }
+void FlowchartControl::showFindReplaceDialog(bool) { DRAFEL_PENDING("showFindReplaceDialog"); }
+void FlowchartControl::repeatFind(const CommandInvocation&) { DRAFEL_PENDING("repeatFind"); }
+void FlowchartControl::updateFindCommandState(ICommandUIState*) { DRAFEL_PENDING("updateFindCommandState"); }
+void FlowchartControl::updateClipboardCommandState(ICommandUIState*) {
+    DRAFEL_PENDING("updateClipboardCommandState");
+}
+void FlowchartControl::copySelectionToClipboard() { DRAFEL_PENDING("copySelectionToClipboard"); }
+void FlowchartControl::pasteFromClipboard() { DRAFEL_PENDING("pasteFromClipboard"); }
+void FlowchartControl::passSelectionToConfiguration() { DRAFEL_PENDING("passSelectionToConfiguration"); }
 
 #undef DRAFEL_PENDING
 

@@ -3,6 +3,8 @@
 // are written in.
 #pragma once
 
+#include <functional>
+
 #include "pelta/base_window.h"
 
 namespace pelta {
@@ -25,6 +27,21 @@ PELTA_API int fix_vkey_direction(int virtualKey, bool rightToLeft);
 // Unset, or once that window is gone, it is the oldest window without a parent.
 PELTA_API void setInputWindow(HWND window);
 PELTA_API BaseWindow* inputWindow();
+
+// The window a message is addressed to (its hwnd), or null when that window is gone.
+PELTA_API BaseWindow* get_msg_target(const MSG* message);
+
+// A hook that sees every button press and double click of the pointer (code 0, the
+// message id and the message as its window will get it) before the window does. The
+// user-interface service installs it; an empty function removes it.
+using MouseHook = std::function<void(int code, UINT messageId, const MSG& message)>;
+PELTA_API void setMouseHook(MouseHook hook);
+
+// The pre-translation of a message loop: every key and character message is offered
+// to the filter first and goes no further when the filter answers true. The window
+// service installs it while it has message filters; an empty function removes it.
+using MessageFilter = std::function<bool(const MSG& message)>;
+PELTA_API void setMessageFilter(MessageFilter filter);
 
 // Forgets the capture, the focus, every key and button and the pointer position, and
 // shows the arrow again, without sending messages (between tests and sessions).

@@ -9,6 +9,7 @@
 #include "com/object.h"
 #include "services/command_band.h"
 #include "services/command_state.h"
+#include "tavo/composite_id.h"
 
 struct IBandManager : IUnknown {
     static constexpr GUID iid = com::guid("8F885821-D353-11D3-8A57-008048DA06DF");
@@ -19,6 +20,25 @@ struct IBandManager : IUnknown {
     virtual void registerBand(const GUID& bandId, ICommandBand* band) = 0;
     // *out gets a new reference to the layout `bandId`, or null when there is none.
     virtual void findBand(ICommandBand** out, const GUID& bandId) = 0;
+    virtual void reserved7() {}
+    virtual void reserved8() {}
+    virtual void reserved9() {}
+    virtual void reserved10() {}
+    virtual void reserved11() {}
+    virtual void reserved12() {}
+    virtual void reserved13() {}
+    virtual void reserved14() {}
+    virtual void reserved15() {}
+    virtual void reserved16() {}
+    virtual void reserved17() {}
+    virtual void reserved18() {}
+    virtual void reserved19() {}
+    virtual void reserved20() {}
+    virtual void reserved21() {}
+    virtual void reserved22() {}
+    // 23: the state of these commands changed; the bands showing them ask their
+    // handlers again.
+    virtual void refreshCommandStates(const std::vector<tavo::CompositeID>& commands) = 0;
 };
 
 namespace platform {
@@ -56,6 +76,9 @@ class TIKO_API BandManager : public com::ComObjectRoot, public IBandManager {
     const std::vector<RegisteredBand>& bands() const { return bands_; }
     // The layout `id` as a stand-in band; null when there is none or it is not one.
     const CommandBand* layout(const GUID& id) const;
+    void refreshCommandStates(const std::vector<tavo::CompositeID>& commands) override;
+    // Every list of commands handed to refreshCommandStates, in order.
+    const std::vector<std::vector<tavo::CompositeID>>& refreshRequests() const { return refreshRequests_; }
 
   protected:
     BandManager();
@@ -67,6 +90,7 @@ class TIKO_API BandManager : public com::ComObjectRoot, public IBandManager {
     std::vector<RegisteredCommand> descriptors_;
     std::vector<ShortcutEntry> shortcuts_;
     std::vector<RegisteredBand> bands_;
+    std::vector<std::vector<tavo::CompositeID>> refreshRequests_;
     std::set<std::string, std::less<>> texts_;  // nodes never move, so their texts can be pointed at
 };
 

@@ -15,6 +15,10 @@ struct Color;
 struct Font;
 struct TqBorder;
 }  // namespace tavo
+namespace pelta {
+class Window;
+}  // namespace pelta
+#include "tavo/geometry.h"
 #include "orsa/string.h"
 #include "tavo/value.h"
 #include "services/comparison.h"  // IValueComparer, handed to item comparisons
@@ -87,8 +91,10 @@ struct IStyleChoiceList : IUnknown {
 // The cursor of middle-button panning.
 struct IPanCursor : IUnknown {
     static constexpr GUID iid = com::guid("F05DE04C-ED9C-4140-9EE4-BF884815AB24");
+    // Shows the anchor mark at a client point of `window` while panning runs.
+    virtual void show(pelta::Window* window, const tavo::Point& anchor) = 0;  // 3
     // Takes the anchor mark off the screen.
-    virtual void hide() = 0;
+    virtual void hide() = 0;  // 4
 };
 
 // An element owned by a control or a form (the text box of the title editor, a form

@@ -20,7 +20,8 @@ struct IChoiceEditor : IUnknown {
     // How many rows the open list shows.
     virtual void setListRows(std::int32_t rows) = 0;  // 4
     virtual void reserved5() {}
-    virtual void reserved6() {}
+    // 6, 17: the text of a text box (a choice list without a text part has none).
+    virtual void getEditText(orsa::BasicString& text) { text = orsa::BasicString(); }
     virtual void reserved7() {}
     virtual void reserved8() {}
     virtual void reserved9() {}
@@ -31,7 +32,7 @@ struct IChoiceEditor : IUnknown {
     virtual void reserved14() {}
     virtual void reserved15() {}
     virtual void reserved16() {}
-    virtual void reserved17() {}
+    virtual void setEditText(const orsa::BasicString&) {}
     virtual void reserved18() {}
     virtual void reserved19() {}
     virtual void reserved20() {}
@@ -67,16 +68,19 @@ struct IChoiceEditor : IUnknown {
     virtual void reserved49() {}
     virtual void setMode(std::int32_t mode) = 0;  // 50
     virtual void reserved51() {}
-    virtual void reserved52() {}
+    // 52: the vertical alignment of a text box (50 is its horizontal one).
+    virtual void setVerticalMode(std::int32_t) {}
     virtual void reserved53() {}
     virtual void reserved54() {}
     virtual void reserved55() {}
     virtual void reserved56() {}
     virtual void reserved57() {}
     virtual void reserved58() {}
-    virtual void reserved59() {}
+    // 59, 61, 83, 87: options of a text box: scroll sideways as one types, spin
+    // buttons, plain text only, wrap long lines.
+    virtual void setAutoScroll(bool) {}
     virtual void reserved60() {}
-    virtual void reserved61() {}
+    virtual void setSpinButtons(bool) {}
     virtual void reserved62() {}
     virtual void reserved63() {}
     virtual void reserved64() {}
@@ -98,11 +102,11 @@ struct IChoiceEditor : IUnknown {
     virtual void reserved80() {}
     virtual void reserved81() {}
     virtual void reserved82() {}
-    virtual void reserved83() {}
+    virtual void setPlainText(bool) {}
     virtual void reserved84() {}
     virtual void reserved85() {}
     virtual void reserved86() {}
-    virtual void reserved87() {}
+    virtual void setWordWrap(bool) {}
     virtual void reserved88() {}
     virtual void reserved89() {}
     virtual void reserved90() {}
@@ -120,7 +124,47 @@ struct IChoiceEditor : IUnknown {
     virtual void reserved101() {}
     virtual void reserved102() {}
     virtual void setChoiceFlags(std::int32_t first, std::int32_t second) = 0;  // 103
+    virtual void reserved104() {}
+    virtual void reserved105() {}
+    virtual void reserved106() {}
+    virtual void reserved107() {}
+    virtual void reserved108() {}
+    virtual void reserved109() {}
+    virtual void reserved110() {}
+    virtual void reserved111() {}
+    virtual void reserved112() {}
+    virtual void reserved113() {}
+    virtual void reserved114() {}
+    virtual void reserved115() {}
+    virtual void reserved116() {}
+    virtual void reserved117() {}
+    virtual void reserved118() {}
+    virtual void reserved119() {}
+    virtual void reserved120() {}
+    virtual void reserved121() {}
+    virtual void reserved122() {}
+    virtual void reserved123() {}
+    virtual void reserved124() {}
+    virtual void reserved125() {}
+    virtual void reserved126() {}
+    virtual void reserved127() {}
+    virtual void reserved128() {}
+    virtual void reserved129() {}
+    virtual void reserved130() {}
+    virtual void reserved131() {}
+    virtual void reserved132() {}
+    virtual void reserved133() {}
+    virtual void reserved134() {}
+    virtual void reserved135() {}
+    // 136: the caret goes to the end of the text when the box takes the focus.
+    virtual void setCaretAtEnd(bool) {}
+    virtual void reserved137() {}
+    // 138: the whole text is selected when the box takes the focus, so that typing
+    // replaces it.
+    virtual void setSelectAllOnFocus(bool) {}
 };
+// The name the control's code uses for the palette's value editor.
+using IValueEditor = IChoiceEditor;
 
 // Options of the palette's picture editor.
 struct IPictureEditorOptions : IUnknown {

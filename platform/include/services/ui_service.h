@@ -19,6 +19,7 @@
 #include "tavo/geometry.h"
 #include "tavo/value.h"
 #include "win/gdi_types.h"
+#include "win/window_types.h"
 
 namespace tavo {
 struct Color;
@@ -160,6 +161,16 @@ struct ZoomQuery {
     GUID documentType{};
     bool forNewWindow = true;
     IUnknown* object = nullptr;  // not owned
+};
+
+// What an in-place editor hands installMouseHook: it sees every button press and
+// double click of the pointer (code 0, the message id and the message) before the
+// window the press is for.
+struct IInplaceEditorHook : IUnknown {
+    static constexpr GUID iid = com::guid("7E2A4C1D-5B39-4F86-A0D2-3C9E61B7F845");
+    virtual LRESULT onMouseHook(int code, UINT messageId, const MSG* message) = 0;  // 3
+    virtual void reservedHook4() {}
+    virtual void reservedHook5() {}
 };
 
 struct IUIService : IUnknown {

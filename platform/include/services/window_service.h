@@ -74,9 +74,12 @@ class TIKO_API WindowService : public com::ComObjectRoot, public IWindowService 
 
   protected:
     WindowService() = default;
-    ~WindowService() override = default;
+    ~WindowService() override;
 
   private:
+    // While it has filters the service is the input delivery's pre-translation.
+    void followFilters();
+
     std::vector<IMessageFilter*> filters_;
     std::vector<IUnknown*> formDialogs_;
     std::vector<Broadcast> broadcasts_;

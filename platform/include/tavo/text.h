@@ -27,6 +27,10 @@ TAVO_TEXT_API int compare(const char16_t* a, std::size_t lengthA, const char16_t
 // The digits of `value` in `radix` (2 to 36, lower-case letters above 9), with a
 // leading '-' for a negative value; empty for another radix.
 TAVO_TEXT_API orsa::BasicString string_ito(long long value, int radix);
+// `text` with every occurrence of `pattern`, from the left and without overlaps,
+// replaced by `replacement`; an empty pattern changes nothing.
+TAVO_TEXT_API orsa::BasicString replace_all(const orsa::BasicString& text, const orsa::BasicString& pattern,
+                                            const orsa::BasicString& replacement);
 
 // A text with optional formatting arguments, as exception reports carry it.
 struct FormattedString {

@@ -20,6 +20,13 @@ PELTA_WIN_API SHORT GetKeyState(int virtualKey);
 // Only the down bit (0x8000), as at this moment.
 PELTA_WIN_API SHORT GetAsyncKeyState(int virtualKey);
 
+// Puts a synthetic key press (or, with KEYEVENTF_KEYUP, its release) at the end of the
+// host's input queue, as the system appends it to its input stream; it reaches the
+// focus window when the queue is next delivered. The scan code and the extra
+// information are not kept.
+inline constexpr DWORD KEYEVENTF_KEYUP = 0x0002;
+PELTA_WIN_API void keybd_event(BYTE virtualKey, BYTE scanCode, DWORD flags, ULONG_PTR extraInfo);
+
 // --- Capture and focus ------------------------------------------------------------------
 // Gives the mouse capture to `window`; returns the previous holder. The window that
 // loses the capture gets WM_CAPTURECHANGED with the new holder in lParam.

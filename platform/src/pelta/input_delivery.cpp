@@ -9,6 +9,7 @@
 #include "pelta/window_registry.h"
 #include "platform/input.h"
 #include "win/messages.h"
+#include "win/user.h"
 #include "win/virtual_keys.h"
 
 namespace pelta {
@@ -19,6 +20,37 @@ using Kind = platform::InputEvent::Kind;
 HWND& chosenInputWindow() {
     static HWND window;
     return window;
+}
+
+MouseHook& installedMouseHook() {
+    static MouseHook hook;
+    return hook;
+}
+
+MessageFilter& installedMessageFilter() {
+    static MessageFilter filter;
+    return filter;
+}
+
+MSG messageFor(BaseWindow& target, UINT message, WPARAM wParam, LPARAM lParam) {
+    MSG msg{};
+    msg.hwnd = target.hwnd();
+    msg.message = message;
+    msg.wParam = wParam;
+    msg.lParam = lParam;
+    msg.time = GetMessageTime();
+    GetCursorPos(&msg.pt);
+    return msg;
+}
+
+// Sends a key or character message unless the loop's filter takes it first.
+void sendKeyMessage(BaseWindow& target, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (const MessageFilter filter = installedMessageFilter()) {
+        const HWND handle = target.hwnd();
+        if (filter(messageFor(target, message, wParam, lParam))) return;
+        if (!fromHandle(handle)) return;
+    }
+    target.SendMessage(message, wParam, lParam);
 }
 
 bool isPointerEvent(Kind kind) {
@@ -101,6 +133,13 @@ bool deliverPointer(const platform::InputEvent& event) {
     }
     POINT client = screen;
     target->ScreenToClient(&client);
+    const bool press = event.kind == Kind::buttonDown || event.kind == Kind::doubleClick;
+    if (press) {
+        if (const MouseHook hook = installedMouseHook()) {
+            hook(0, message, messageFor(*target, message, mouseKeys(), MAKELPARAM(client.x, client.y)));
+            if (!(target = fromHandle(handle))) return true;
+        }
+    }
     target->SendMessage(message, mouseKeys(), MAKELPARAM(client.x, client.y));
     return true;
 }
@@ -113,22 +152,22 @@ bool deliverKey(const platform::InputEvent& event, bool keyWasDown) {
     switch (event.kind) {
         case Kind::keyDown: {
             const UINT message = isSystemKey(key) ? WM_SYSKEYDOWN : WM_KEYDOWN;
-            target->SendMessage(message, static_cast<WPARAM>(key), keyParam(key, keyWasDown, false));
+            sendKeyMessage(*target, message, static_cast<WPARAM>(key), keyParam(key, keyWasDown, false));
             for (std::uint32_t i = 0; i < event.repeat && (target = fromHandle(handle)); ++i) {
-                target->SendMessage(message, static_cast<WPARAM>(key), keyParam(key, true, false));
+                sendKeyMessage(*target, message, static_cast<WPARAM>(key), keyParam(key, true, false));
             }
             return true;
         }
         case Kind::keyUp: {
             const UINT message = isSystemKey(key) ? WM_SYSKEYUP : WM_KEYUP;
-            target->SendMessage(message, static_cast<WPARAM>(key), keyParam(key, true, true));
+            sendKeyMessage(*target, message, static_cast<WPARAM>(key), keyParam(key, true, true));
             return true;
         }
         default: {
             const KeyState& keys = KeyState::instance();
             const bool system = keys.isDown(VK_MENU) && !keys.isDown(VK_CONTROL);
-            target->SendMessage(system ? WM_SYSCHAR : WM_CHAR, static_cast<WPARAM>(event.character),
-                                keyParam(0, false, false));
+            sendKeyMessage(*target, system ? WM_SYSCHAR : WM_CHAR, static_cast<WPARAM>(event.character),
+                           keyParam(0, false, false));
             return true;
         }
     }
@@ -155,6 +194,10 @@ int fix_vkey_direction(int virtualKey, bool rightToLeft) {
 
 void setInputWindow(HWND window) { chosenInputWindow() = window; }
 
+BaseWindow* get_msg_target(const MSG* message) { return message ? fromHandle(message->hwnd) : nullptr; }
+void setMouseHook(MouseHook hook) { installedMouseHook() = std::move(hook); }
+void setMessageFilter(MessageFilter filter) { installedMessageFilter() = std::move(filter); }
+
 BaseWindow* inputWindow() {
     if (BaseWindow* chosen = fromHandle(chosenInputWindow())) return chosen;
     for (BaseWindow* window : WindowRegistry::instance().windows()) {
@@ -168,6 +211,8 @@ void resetInputState() {
     FocusAndCapture::instance().reset();
     CursorTable::instance().reset();
     chosenInputWindow() = nullptr;
+    installedMouseHook() = nullptr;
+    installedMessageFilter() = nullptr;
 }
 
 }  // namespace pelta

@@ -127,4 +127,8 @@ void writeBandLayouts(std::ostream& out, const IBandManager* manager) {
     }
 }
 
+void BandManager::refreshCommandStates(const std::vector<tavo::CompositeID>& commands) {
+    refreshRequests_.push_back(commands);
+}
+
 }  // namespace platform

@@ -12,6 +12,8 @@
 #include "services/appearance_service.h"
 #include "services/ui_script.h"
 
+#include "pelta/input_state.h"
+
 namespace platform {
 namespace {
 
@@ -145,7 +147,9 @@ UIService::UIService() {
     currentColors_[1] = tavo::Color::fromRgb(RGB(0, 0, 0));
     currentColors_[2] = tavo::Color::fromRgb(RGB(0, 0, 0));
 }
-UIService::~UIService() = default;
+UIService::~UIService() {
+    if (mouseHook_) pelta::setMouseHook(nullptr);
+}
 
 std::optional<UIAnswer> UIService::takeAnswer(const std::function<bool(const UIAnswer&)>& fits, std::string* why) {
     const UIAnswer* next = script_.peek();
@@ -411,10 +415,23 @@ IUnknown* UIService::colorChoice(std::int32_t kind) const {
 void UIService::installMouseHook(IUnknown* hook) {
     mouseHook_.assign(hook);
     log_.write("hook", "mouse hook installed");
+    // The hook sees the presses of every window from now on.
+    IInplaceEditorHook* sink = tavo::queryInterface<IInplaceEditorHook>(hook).get();
+    if (!sink) {
+        pelta::setMouseHook(nullptr);
+        return;
+    }
+    pelta::setMouseHook([sink](int code, UINT messageId, const MSG& message) {
+        tavo::InterfacePtr<IInplaceEditorHook> held(sink);  // it may end the edit that owns it
+        held->onMouseHook(code, messageId, &message);
+    });
 }
 
 void UIService::removeMouseHook(IUnknown* hook, std::int32_t) {
-    if (hook && hook == mouseHook_.get()) mouseHook_.reset();
+    if (hook && hook == mouseHook_.get()) {
+        mouseHook_.reset();
+        pelta::setMouseHook(nullptr);
+    }
     log_.write("hook", "mouse hook removed");
 }
 

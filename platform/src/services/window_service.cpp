@@ -44,8 +44,26 @@ bool WindowService::preTranslate(const MSG& message) {
     return false;
 }
 
-void WindowService::addMessageFilter(IMessageFilter* filter) { addOnce(filters_, filter); }
-void WindowService::removeMessageFilter(IMessageFilter* filter) { removeAll(filters_, filter); }
+WindowService::~WindowService() {
+    if (!filters_.empty()) pelta::setMessageFilter(nullptr);
+}
+
+void WindowService::followFilters() {
+    if (filters_.empty()) {
+        pelta::setMessageFilter(nullptr);
+        return;
+    }
+    pelta::setMessageFilter([this](const MSG& message) { return preTranslate(message); });
+}
+
+void WindowService::addMessageFilter(IMessageFilter* filter) {
+    addOnce(filters_, filter);
+    followFilters();
+}
+void WindowService::removeMessageFilter(IMessageFilter* filter) {
+    removeAll(filters_, filter);
+    followFilters();
+}
 void WindowService::registerFormDialog(IUnknown* form) { addOnce(formDialogs_, form); }
 void WindowService::removeFormDialog(IUnknown* form) { removeAll(formDialogs_, form); }
 

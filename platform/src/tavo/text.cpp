@@ -51,4 +51,20 @@ orsa::BasicString string_ito(long long value, int radix) {
     return out;
 }
 
+orsa::BasicString replace_all(const orsa::BasicString& text, const orsa::BasicString& pattern,
+                              const orsa::BasicString& replacement) {
+    const std::u16string_view whole = text.view();
+    const std::u16string_view what = pattern.view();
+    if (what.empty()) return text;
+    orsa::BasicString out;
+    std::size_t from = 0;
+    for (std::size_t at = whole.find(what); at != std::u16string_view::npos; at = whole.find(what, from)) {
+        out.append(whole.data() + from, at - from);
+        out.append(replacement);
+        from = at + what.size();
+    }
+    out.append(whole.data() + from, whole.size() - from);
+    return out;
+}
+
 }  // namespace tavo

@@ -25,6 +25,13 @@ SHORT GetAsyncKeyState(int virtualKey) {
     return pelta::KeyState::instance().isDown(virtualKey) ? static_cast<SHORT>(0x8000) : SHORT{0};
 }
 
+void keybd_event(BYTE virtualKey, BYTE, DWORD flags, ULONG_PTR) {
+    platform::InputEvent event;
+    event.kind = (flags & KEYEVENTF_KEYUP) ? platform::InputEvent::Kind::keyUp : platform::InputEvent::Kind::keyDown;
+    event.virtualKey = virtualKey;
+    platform::InputQueue::instance().push(event);
+}
+
 HWND SetCapture(HWND window) { return pelta::FocusAndCapture::instance().setCapture(window); }
 
 BOOL ReleaseCapture() {
