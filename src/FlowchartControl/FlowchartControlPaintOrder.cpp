@@ -5,7 +5,6 @@
 // z-order: decorations and decorative lines at the bottom, then connection lines
 // that join two items, then connection lines with a free end (so that a dangling
 // line is never hidden under a finished one), and the route points on top.
-#include <algorithm>
 #include <array>
 
 #include "FlowchartControl/FlowchartControl.h"
@@ -54,10 +53,7 @@ void FlowchartControl::collectItemsInPaintOrder(ItemList& ordered) {
 }
 
 void FlowchartControl::collectSelectedItemsInPaintOrder(ItemList& ordered) {
-    const auto selected = [this](const tavo::InterfacePtr<ISchemaItem>& item) {
-        return std::any_of(selection.begin(), selection.end(),
-                           [&item](const auto& chosen) { return chosen.get() == item.get(); });
-    };
+    const auto selected = [this](const tavo::InterfacePtr<ISchemaItem>& item) { return isInSelection(item.get()); };
     collectInPaintOrder(items, ownerPart.isFlowchartMode(), ordered, selected);
 }
 

@@ -44,12 +44,6 @@ tavo::InterfacePtr<IItemModel> modelOf(ISchemaItem& item) {
     return tavo::queryInterface<IItemModel>(model.get());
 }
 
-bool holds(const ItemList& list, const ISchemaItem* item) {
-    for (const auto& held : list)
-        if (held.get() == item) return true;
-    return false;
-}
-
 // Tells the schema that drawing begins, and on every way out that it has ended, so
 // the model's notices stay paired even when an item's drawing throws.
 class DrawNotices {
@@ -200,7 +194,7 @@ void FlowchartControl::drawItems(pixan::_VDC device, const ViewScale& scale, con
     if (marks) {
         const bool several = selection.size() != 1;
         for (const auto& item : ordered) {
-            if (!holds(selection, item.get())) continue;
+            if (!isInSelection(item.get())) continue;
             auto model = modelOf(*item);
             if (!model || !model->intersectsRect(reference, reach)) continue;
             item->drawOverlay(scale, device, modelClip, item->getId() == currentItemId, several);

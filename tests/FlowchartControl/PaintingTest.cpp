@@ -3,6 +3,7 @@
 // only the screen gets, the extent border, the zoom of a full-scale rendering, the
 // schema's paired draw notices, and the transparent control's bounds.
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -265,6 +266,64 @@ TEST_F(PaintingTest, ATransparentControlIsNotFilledAndShowsItsBoundsOnlyWhileThe
         });
         EXPECT_EQ(dotted == 4, c.bounds);
     }
+}
+
+TEST_F(PaintingTest, TheWindowsPaintDrawsTheInvalidPartAtTheScrollPositionAndRefreshesTheFormatState) {
+    pelta::AttachOptions options;
+    options.rect = RECT{0, 0, kWidth, kHeight};
+    auto& window = static_cast<pelta::Window&>(*control);
+    ASSERT_TRUE(window.attach(HWND{}, options));
+    addDecoration({50, 50, 100, 100}, u"scrolled");
+    control->scrollPos = {20, 10};
+    control->formatStateStale = true;
+    const schemamodel::DrawNoticeCounts before = notices();
+
+    const RECT invalid{0, 0, 150, 150};
+    window.InvalidateRect(&invalid, FALSE);
+    window.UpdateWindow();
+    ASSERT_TRUE(window.lastPaintDc());
+    const std::vector<GdiCall> drawn = platform::processGdi().displayList(window.lastPaintDc());
+    EXPECT_FALSE(control->formatStateStale);
+    EXPECT_EQ(notices().enterDraw, before.enterDraw + 1);
+    EXPECT_TRUE(notices().balanced());
+    const bool bodyScrolled = std::any_of(drawn.begin(), drawn.end(), [](const GdiCall& call) {
+        return polygonBox(call) == std::vector<std::int64_t>{30, 40, 80, 90};
+    });
+    EXPECT_TRUE(bodyScrolled);
+    window.detach();
+}
+
+// A small order flow, painted as the screen shows it with one step selected, written
+// as SVG for a person to look at.
+TEST_F(PaintingTest, ASmallFlowchartPaintsAsAPersonWouldDrawIt) {
+    control->setColor(visual::kBackColor, tavo::Color::fromRgb(RGB(255, 255, 255)));
+    const auto tinted = [this](ISchemaItem* item, COLORREF colour) {
+        itemModel(item)->setColor(0, tavo::Color::fromRgb(colour));
+        return item;
+    };
+    ISchemaItem* start = tinted(addDecoration({20, 20, 140, 60}, u"Start", 13), RGB(200, 240, 200));
+    ISchemaItem* take = tinted(addDecoration({20, 100, 140, 150}, u"Take order"), RGB(200, 220, 250));
+    ISchemaItem* check = tinted(addRoutePoint({20, 190, 140, 240}, u"Check stock"), RGB(250, 240, 200));
+    ISchemaItem* invoice = tinted(addDecoration({240, 190, 360, 240}, u"Send invoice", 10), RGB(250, 220, 220));
+    ISchemaItem* end = tinted(addDecoration({240, 100, 360, 140}, u"End", 13), RGB(220, 220, 220));
+    const auto arrow = [this](std::vector<tavo::Point> points, ISchemaItem* from, ISchemaItem* to) {
+        ISchemaItem* line = addLine(std::move(points), from->getId(), to->getId(), false, u"");
+        lineModel(line)->setEndArrow(1);
+    };
+    arrow({{80, 60}, {80, 100}}, start, take);
+    arrow({{80, 150}, {80, 190}}, take, check);
+    arrow({{140, 215}, {240, 215}}, check, invoice);
+    arrow({{300, 190}, {300, 140}}, invoice, end);
+    select({take});
+    control->currentItemId = take->getId();
+
+    draw(FlowchartControl::kDrawScreen);
+    const std::string svg = platform::SvgWriter(platform::processGdi()).writeContext(device);
+    for (const char* title : {"Start", "Take order", "Check stock", "Send invoice", "End"})
+        EXPECT_NE(svg.find(title), std::string::npos) << title;
+    EXPECT_GE(countOf(calls(), "polygon"), 5u) << "every step has its outline";
+    EXPECT_GT(selectionFrameCalls(calls()), 0u);
+    std::ofstream(::testing::TempDir() + "painted_flowchart.svg") << svg;
 }
 
 }  // namespace
