@@ -238,6 +238,31 @@ TEST_F(PaintingTest, WithoutItemsTheSchemaIsNotToldOfADrawingButTheFeedbackIsDra
     EXPECT_EQ(countOf(calls(), "drawFocusRect"), 1u);
 }
 
+TEST_F(PaintingTest, TheGridLiesUnderAFlowchartAndUnderARouteMapOnlyWhenItBelongsToAnObject) {
+    struct Case {
+        const char* name;
+        bool routeMap;
+        bool ownedByAnObject;
+        bool grid;
+    };
+    const Case cases[] = {
+        {"flowchart", false, false, true},
+        {"route map of nothing", true, false, false},
+        {"route map of an object", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.routeMap) showRouteMap();
+        control->metadataObject = c.ownedByAnObject ? routeMap.get() : nullptr;
+        const std::size_t before = callCount();
+        draw(FlowchartControl::kDrawScreen);
+        // The grid alone narrows the clip to the repaint rectangle while it draws.
+        EXPECT_EQ(countOf(callsFrom(before), "intersectClipRect") > 0, c.grid);
+        EXPECT_EQ(backgroundFills(callsFrom(before), {0, 0, kWidth, kHeight}), 1u);
+    }
+    control->metadataObject = nullptr;
+}
+
 TEST_F(PaintingTest, ATransparentControlIsNotFilledAndShowsItsBoundsOnlyWhileTheFormIsLaidOut) {
     struct Case {
         const char* name;
