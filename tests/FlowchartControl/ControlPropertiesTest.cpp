@@ -13,6 +13,7 @@
 #include "services/property_palette.h"
 #include "tavo/generic_value.h"
 #include "tavo/value_objects.h"
+#include "support/ComFakes.h"
 
 namespace drafel::testing {
 namespace {
@@ -349,6 +350,36 @@ TEST_F(ControlPropertiesTest, AGridStepIsStoredAsEnteredAndUndoneToTheStepBefore
     EXPECT_EQ(c.getGridStepX(), 1);
     c.undo();
     EXPECT_EQ(valueOf(2).getNumeric(), 10);
+}
+
+TEST_F(ControlPropertiesTest, ChangesThatOthersShowAreAnnouncedToThePropertyListeners) {
+    FlowchartControl& c = control();
+    c.setMode(0);
+    auto* sink = com::makeObject<testing_support::RecordingSink>();
+    sink->name = "control";
+    IConnectionPoint* point = nullptr;
+    ASSERT_EQ(c.FindConnectionPoint(IItemPropertyEvents::iid, &point), S_OK);
+    std::uint32_t cookie = 0;
+    ASSERT_EQ(point->Advise(static_cast<IItemPropertyEvents*>(sink), &cookie), S_OK);
+    struct Case {
+        std::int32_t index;
+        tavo::GenericValue value;
+        std::vector<std::string> heard;
+    };
+    const std::vector<Case> cases = {
+        {1, flag(false), {"control all"}},
+        {7, flag(true), {"control all"}},
+        {10, number(1), {"control state 10"}},
+        {2, number(12), {}},
+    };
+    for (const Case& c : cases) {
+        sink->ownLog.clear();
+        provider().setPropertyValue(c.index, c.value);
+        EXPECT_EQ(sink->ownLog, c.heard) << "property " << c.index;
+    }
+    point->Unadvise(cookie);
+    point->Release();
+    sink->Release();
 }
 
 }  // namespace
