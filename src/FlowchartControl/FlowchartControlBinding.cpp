@@ -1,7 +1,10 @@
 // Binding the control to what it shows: the schema, whose elements' views become the
 // control's items, the host context the schema comes from, the object the schema
 // belongs to, and the flowchart mode that decides which schema is current.
+#include <algorithm>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 #include "FlowchartControl/FlowchartControl.h"
 #include "control/ISchemaHostContext.h"
@@ -60,6 +63,10 @@ void OwnerPart::setSchema(IGraphicalSchema* newSchema) {
         c.zOrderMode = view->getZOrderMode();
     }
 
+    // Ordered by value, inserting each item before the first greater z-index is a
+    // stable sort by z-index: done once at the end instead of a search per item.
+    const bool byValue = c.zOrderMode != 0;
+    std::vector<std::pair<std::int32_t, tavo::InterfacePtr<ISchemaItem>>> ordered;
     const std::int32_t count = current->getElementCount();
     for (std::int32_t i = 0; i < count; ++i) {
         tavo::InterfacePtr<IItemModel> element;
@@ -74,9 +81,22 @@ void OwnerPart::setSchema(IGraphicalSchema* newSchema) {
         item->setSchemaContext(c.schemaContext.get());
         item->attachObject(c.styleSource.get(), kStyleSourceObjectKind);
         c.usedGroupIds.insert(static_cast<std::uint32_t>(item->getGroupId()));
-        c.insertItemAtZIndex(item.get(), item->getZOrder());
+        const std::int32_t z = item->getZOrder();
+        if (z < 0) {
+            // An item without a z-index stays outside the list, and so out of reach of
+            // the detaching that a later schema or the control's end does: it must
+            // not keep the control as its owner.
+            item->setOwner(nullptr);
+        } else if (byValue) {
+            ordered.emplace_back(z, item);
+        } else {
+            c.insertItemAtZIndex(item.get(), z);
+        }
         if (item->getTabIndex() == -1) item->setTabIndex(i + 1);
     }
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [z, item] : ordered) c.items.push_back(std::move(item));
 
     // Items placed by position are numbered by value from now on.
     if (view && c.zOrderMode == 0) {

@@ -15,6 +15,7 @@ class SchemaBindingTest : public SnapshotFixture {
         auto base = tavo::queryInterface<ISchemaItemBase>(item);
         return SchemaItem::fromBase(base.get())->owner();
     }
+    static ItemHost* ownerOf(SchemaItem* item) { return item->owner(); }
 };
 
 TEST_F(SchemaBindingTest, ItemsComeInZOrderNumberedAndTabbedWithTheirGroups) {
@@ -51,18 +52,29 @@ TEST_F(SchemaBindingTest, ItemsComeInZOrderNumberedAndTabbedWithTheirGroups) {
 TEST_F(SchemaBindingTest, ASchemaOrderedByPositionIsPlacedThenSwitchedToOrderByValue) {
     struct Case {
         std::int32_t mode;
+        std::vector<std::int32_t> zs;        // of the elements, in element order
         std::vector<std::int32_t> expected;  // element ids in list order
     };
-    // Two elements with the same z-index 0: by position the later one takes place 0
-    // and shifts the first; by value it goes after its equal.
-    for (const Case& test : {Case{0, {2, 1}}, Case{1, {1, 2}}}) {
-        auto schema = newSchema({{.zOrder = 0}, {.zOrder = 0}}, test.mode);
+    // Two elements with the same z-index: by position the later one takes place 0 and
+    // shifts the first; by value it goes after its equal. No z-index: not listed.
+    const std::vector<Case> cases = {
+        {0, {0, 0}, {2, 1}}, {1, {0, 0}, {1, 2}}, {0, {-1, 0}, {2}}, {1, {3, -1, 1}, {3, 1}}};
+    for (const Case& test : cases) {
+        std::vector<ElementSpec> elements;
+        for (std::int32_t z : test.zs) elements.push_back({.zOrder = z});
+        auto schema = newSchema(elements, test.mode);
         control->owner().setSchema(schema.get());
         EXPECT_EQ(itemIds(), test.expected) << "mode " << test.mode;
         EXPECT_EQ(control->zOrderMode, 1);
         EXPECT_EQ(viewOf(*schema)->getZOrderMode(), 1) << "the view properties are told";
-        EXPECT_EQ(control->items.front()->getZOrder(), 0);
-        EXPECT_EQ(control->items.back()->getZOrder(), 1);
+        for (std::size_t i = 0; i < control->items.size(); ++i)
+            EXPECT_EQ(control->items[i]->getZOrder(), static_cast<std::int32_t>(i)) << "mode " << test.mode;
+        for (std::size_t i = 0; i < test.zs.size(); ++i) {
+            tavo::InterfacePtr<IItemModel> element;
+            schema->getElement(element.put(), static_cast<std::int32_t>(i));
+            // An unlisted item would never be detached: it keeps no owner.
+            EXPECT_EQ(ownerOf(itemViewOf(*element)) == nullptr, test.zs[i] < 0) << "element " << i;
+        }
     }
 }
 

@@ -221,7 +221,8 @@ TEST_F(UndoSnapshotTest, PerItemCallsMakeOneStepPerRunAndNoRunOutlivesItsSelecti
         {"three selected, three calls", {{1, 2, 3}, {1, 2, 3}, {1, 2, 3}}, 1},
         {"one selected, each call", {{1}, {1}, {1}}, 3},
         {"nothing selected, each call", {{}, {}}, 2},
-        {"a broken run ends with its selection", {{1, 2, 3}, {1, 2}, {1, 2}}, 2},
+        {"a broken run ends with its selection", {{1, 2, 3}, {1}}, 2},
+        {"a broken run does not swallow the next runs", {{1, 2, 3}, {1, 2, 3}, {1}, {2}}, 3},
         {"a run of three, then the next run", {{1, 2, 3}, {1, 2, 3}, {1, 2, 3}, {1, 2, 3}}, 2},
     };
     showThree();
