@@ -131,6 +131,14 @@ TEST_F(UndoSnapshotTest, TheUndoAndRedoCommandsShowTheNextStepsName) {
     expect({"tab-order mode", false, u"", false, u""});
     control->tabOrderMode = false;
     EXPECT_FALSE(stateOf(ownCommand(6)).enabled) << "another command";
+
+    // Nested in a parent history, the host's own Undo and Redo apply.
+    tavo::InterfacePtr<IUnknown> parentUnknown = newControl();
+    FlowchartControl& parent = controlOf(parentUnknown.get());
+    parent.attachChild(control->getHistory());
+    expect({"nested", false, u"", false, u""});
+    parent.detachChild(control->getHistory());
+    expect({"alone again", false, u"", true, u"Redo Move"});
 }
 
 TEST_F(UndoSnapshotTest, ASnapshotGivesBackTheSchemasSavedTextThenTheStateAfterTheChange) {
