@@ -208,6 +208,25 @@ TEST_F(UndoSnapshotTest, TheStoredRecordReadsBackAndSkipsWhatANewerWriterAdds) {
     }
 }
 
+TEST_F(UndoSnapshotTest, AStoredHistoryOfSnapshotsUndoesInAnotherControl) {
+    showThree();
+    selectIds({2});
+    const std::string before = schemaText(shown.get());
+    control->owner().pushUndoSnapshot(u"Move");
+    control->findItemById(2)->setRect({7, 7, 47, 37});
+    const std::string history = textOf([&](IListOutStreamHolder* w) { control->saveHistory(w); });
+
+    tavo::InterfacePtr<IUnknown> otherUnknown = newControl();
+    FlowchartControl& other = controlOf(otherUnknown.get());
+    readText(history, [&](IListInStreamHolder* r) { other.loadHistory(r); });
+    ASSERT_EQ(other.undoCount(), 1u);
+    other.executeUndo();
+    EXPECT_EQ(schemaText(other.getCurrentSchema()), before);
+    std::vector<std::uint32_t> ids;
+    other.getSelectedItemIds(ids);
+    EXPECT_EQ(ids, (std::vector<std::uint32_t>{2}));
+}
+
 TEST_F(UndoSnapshotTest, TheRecordFactoryMakesSnapshotsAndDelegatesAndNothingElse) {
     for (std::int32_t kind : {0, 1, 2, 3, -1}) {
         UndoRecordPtr record;
