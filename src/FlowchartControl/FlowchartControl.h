@@ -424,6 +424,10 @@ class FlowchartControl : public com::ComObjectRoot,
     // text dropped) when the selection is no longer exactly one item.
     bool commitItemTitle(const orsa::BasicString& text);
     bool onTimer(UINT_PTR id, LPARAM lParam) override;
+    // What the left-button handler does after a click on the item that already was the
+    // only selection: wait the click-edit delay, then edit unless something changed.
+    void armTitleClickTimer();
+    bool isTitleClickPending() const { return clickEditPending; }
     // WM_MBUTTONDOWN: starts middle-button panning, or stops it when it runs. Answers 0.
     LRESULT togglePanMode(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
     void stopPanning();

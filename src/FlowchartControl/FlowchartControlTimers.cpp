@@ -75,6 +75,12 @@ bool FlowchartControl::onTimer(UINT_PTR id, LPARAM lParam) {
     return ControlBase::onTimer(id, lParam);
 }
 
+void FlowchartControl::armTitleClickTimer() {
+    clickEditPending = true;
+    getWindowRect(clickWindowRect);
+    SetTimer(kTitleClickTimerId, kTitleClickDelayMs);
+}
+
 LRESULT FlowchartControl::togglePanMode(UINT, WPARAM, LPARAM lParam, BOOL&) {
     if (panning) {
         stopPanning();

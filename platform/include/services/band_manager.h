@@ -37,8 +37,8 @@ struct IBandManager : IUnknown {
     virtual void reserved21() {}
     virtual void reserved22() {}
     // 23: the state of these commands changed; the bands showing them ask their
-    // handlers again.
-    virtual void refreshCommandStates(const std::vector<tavo::CompositeID>& commands) = 0;
+    // handlers again (a manager that shows no bands has nothing to ask).
+    virtual void refreshCommandStates(const std::vector<tavo::CompositeID>&) {}
 };
 
 namespace platform {
