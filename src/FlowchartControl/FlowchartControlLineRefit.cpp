@@ -13,6 +13,9 @@ namespace drafel {
 
 namespace {
 
+// The line id that names no line: with it the second pass spares none.
+constexpr std::uint32_t kNoLineId = static_cast<std::uint32_t>(-1);
+
 // How close a shape must come to a line's frame to be offered to the line.
 constexpr std::int32_t kRefitReach = 20;
 
@@ -68,7 +71,8 @@ void FlowchartControl::updatePendingLines(std::uint32_t exceptLineId, bool adjus
         const std::vector<tavo::InterfacePtr<ISchemaItem>> snapshot = items;
         for (const auto& item : snapshot) {
             auto line = tavo::queryInterface<ILineItem>(item.get());
-            if (!line || static_cast<std::uint32_t>(item->getId()) == exceptLineId) continue;
+            if (!line) continue;
+            if (exceptLineId != kNoLineId && static_cast<std::uint32_t>(item->getId()) == exceptLineId) continue;
             // Only a free end end looks for an item to land on.
             if (line->getEndItemId(1) == -1) fitLineAroundShapes(item.get());
         }
@@ -115,12 +119,28 @@ void FlowchartControl::fitLinesAroundItem(ISchemaItem* item) {
     }
 }
 
+namespace {
+
+bool sameItems(const std::vector<ISchemaItem*>& run, const std::vector<tavo::InterfacePtr<ISchemaItem>>& now) {
+    return std::equal(run.begin(), run.end(), now.begin(), now.end(),
+                      [](ISchemaItem* a, const tavo::InterfacePtr<ISchemaItem>& b) { return a == b.get(); });
+}
+
+}  // namespace
+
 void FlowchartControl::noteSelectedItemChanged() {
+    // A change applied to every selected item refreshes once, after the last one. A
+    // run belongs to one selection: notices left over from another (nothing selected,
+    // or a change of only some items) would otherwise put every later run out of step.
+    if (changeCounter != 0 && !sameItems(changeRunSelection, selection)) changeCounter = 0;
+    if (changeCounter == 0) {
+        changeRunSelection.clear();
+        for (const auto& item : selection) changeRunSelection.push_back(item.get());
+    }
     ++changeCounter;
-    // A change applied to every selected item refreshes once, after the last one.
     if (changeCounter != static_cast<std::int32_t>(selection.size())) return;
     changeCounter = 0;
-    updatePendingLines(static_cast<std::uint32_t>(-1), true);
+    updatePendingLines(kNoLineId, true);
     updateScrollBars();
     ControlBase::redraw(false);
 }

@@ -3,6 +3,7 @@
 // obstacles and the attached-line records.
 #include "LookupFixture.h"
 #include "../items/fakes/ElementViews.h"
+#include "services/ui_script.h"
 
 namespace drafel::testing {
 namespace {
@@ -24,13 +25,18 @@ TEST_F(LineRefitTest, QueuedLinesAreLaidAgainInIdOrderAndTheQueueEmpties) {
     control->markLinesForUpdate({5, 44});  // a shape and an item deleted meanwhile
     EXPECT_EQ(pending(), (std::vector<std::uint32_t>{2, 5, 9, 44}));
 
+    platform::UILog& ui = platform::UIService::from(static_cast<IUIService*>(process->getService(IUIService::iid)))->log();
+    ui.clear();
     control->updatePendingLines(static_cast<std::uint32_t>(-1), false);
     EXPECT_EQ(log, (Log{"l2.repairPoints", "l9.repairPoints"}));
     EXPECT_TRUE(pending().empty());
+    EXPECT_EQ(ui.lines("commands"), (Log{"commands: refresh"})) << "the window's commands are refreshed once";
 
     log.clear();
+    ui.clear();
     control->updatePendingLines(static_cast<std::uint32_t>(-1), false);
     EXPECT_TRUE(log.empty()) << "an empty queue without adjusting does nothing at all";
+    EXPECT_TRUE(ui.entries().empty());
 }
 
 TEST_F(LineRefitTest, ARectangleQueuesTheLinesThatTouchIt) {
@@ -117,6 +123,11 @@ TEST_F(LineRefitTest, APerItemChangeRefreshesOnceAfterTheLastSelectedItem) {
     for (int i = 0; i < 3; ++i) control->noteSelectedItemChanged();
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(control->changeCounter, 3);
+
+    // Those stray notices do not put the next selection's run out of step.
+    control->selection.emplace_back(face(a));
+    control->noteSelectedItemChanged();
+    EXPECT_EQ(log, (Log{"line.repairPoints"}));
 }
 
 TEST_F(LineRefitTest, ObstaclesAreTheRoutePointsWithTheLinesOwnEndsShrunk) {
