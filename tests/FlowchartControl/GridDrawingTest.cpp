@@ -96,6 +96,21 @@ TEST_F(GridDrawingTest, LinesRunAcrossTheWholeIndexRangeInTheDarkenedBackColour)
     EXPECT_FALSE(pen->live) << "the pen goes with the drawing";
 }
 
+TEST_F(GridDrawingTest, AwayFromOneHundredPercentMarginColumnsAndRowsAreAdded) {
+    // At 200 % a step of 10 units is 20 pixels; the clip of 50 x 30 pixels would take
+    // columns 0 to 2 and rows 0 and 1, and 640 / 200 = 3 more go to either side.
+    control().zoomNumerator = 200;
+    const Dots dots = dotsOf(draw(1, {0, 0, 50, 30}));
+    std::vector<int> xs, ys;
+    for (const auto& dot : dots) {
+        if (dot.second == dots.front().second) xs.push_back(dot.first);
+        if (dot.first == dots.front().first) ys.push_back(dot.second);
+    }
+    EXPECT_EQ(xs, (std::vector<int>{-60, -40, -20, 0, 20, 40, 60, 80, 100}));
+    EXPECT_EQ(ys, (std::vector<int>{-60, -40, -20, 0, 20, 40, 60, 80}));
+    EXPECT_EQ(dots.size(), xs.size() * ys.size());
+}
+
 TEST_F(GridDrawingTest, NothingIsDrawnWithoutAModeWithTheGridOffOrBelowADevicePixel) {
     struct Case {
         const char* what;
