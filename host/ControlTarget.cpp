@@ -241,15 +241,24 @@ void ControlTarget::dump(SessionLog& log) {
             InterfacePtr<IItemModel> element;
             if (!c.schema->getElement(element.put(), i) || !element) continue;
             const std::int32_t kind = element->getKind();
+            std::string text = "item " + std::to_string(element->getId()) + " " +
+                               (kind >= 0 && kind < schemamodel::kElementKindCount ? kKindNames[kind] : "?");
             tavo::Rect rect;
-            element->getRect(rect);
+            if (auto line = tavo::queryInterface<ILineModel>(element.get())) {
+                // A line has no frame of its own: its ends and its drawn bounds.
+                schemamodel::LineBeginAnchor begin;
+                text += " " + std::to_string(line->getBeginLink(begin).itemId) + " -> " +
+                        std::to_string(line->getEndItemId());
+                element->getBoundingRect(rect);
+            } else {
+                element->getRect(rect);
+            }
             tavo::LocalWString title;
             element->getTitleText(title);
             std::string titleText;
-            for (const auto& entry : title.entries()) titleText += (titleText.empty() ? "" : " ") + orsa::toUtf8(entry.second);
-            log.write("dump", "item " + std::to_string(element->getId()) + " " +
-                                  (kind >= 0 && kind < 11 ? kKindNames[kind] : "?") + " " + rectText(rect) + " \"" +
-                                  titleText + "\"");
+            for (const auto& entry : title.entries())
+                titleText += (titleText.empty() ? "" : " ") + orsa::toUtf8(entry.second);
+            log.write("dump", text + " " + rectText(rect) + " \"" + titleText + "\"");
         }
     }
     if (!c.selection) return;

@@ -10,16 +10,25 @@ namespace host {
 bool renderToSvg(const std::string& path, const platform::SvgCanvas& canvas,
                  const std::function<void(pixan::_VDC)>& draw, std::string& error) {
     platform::RecordingGdi& gdi = platform::processGdi();
+    // A memory device with a bitmap of the canvas's size, as a window's picture is drawn
+    // off the screen: what clips to the device's surface clips to the canvas.
     pixan::_VDC dc = gdi.createCompatibleDC(pixan::_VDC{});
+    pixan::HBITMAP surface = gdi.createCompatibleBitmap(dc, canvas.width, canvas.height);
+    pixan::HGDIOBJ previous = gdi.selectObject(dc, surface);
+    const auto release = [&] {
+        gdi.selectObject(dc, previous);
+        gdi.deleteDC(dc);
+        gdi.deleteObject(surface);
+    };
     std::string svg;
     try {
         draw(dc);
         svg = platform::SvgWriter(gdi).write(gdi.displayList(dc), canvas);
     } catch (...) {
-        gdi.deleteDC(dc);
+        release();
         throw;
     }
-    gdi.deleteDC(dc);
+    release();
 
     std::error_code ignored;
     std::filesystem::path file(path);
