@@ -64,9 +64,12 @@ struct IControlEvents : IUnknown {
     virtual bool fireEvent(std::int32_t eventIndex, const std::vector<tavo::Value>& parameters) = 0;  // 3
 };
 
-// The host's command-state refresh (no operation is called by the module).
+// The host's command-state refresh: the control asks whether the host wants it and
+// then has the host refresh its command bands.
 struct IHostCommandUpdate : IUnknown {
     static constexpr GUID iid = com::guid("FCE82551-7907-11D4-9422-008048DA11F9");
+    virtual bool wantsCommandUpdate() = 0;  // 3
+    virtual void updateCommands() = 0;      // 4
 };
 
 // Redraws a control that has no window of its own: the rectangle is in the host's
@@ -134,7 +137,8 @@ struct IControlHostNotify : IUnknown {
     static constexpr GUID iid = com::guid("C14C5F05-DEE4-473D-860B-FAFE0DCD6792");
     virtual void reservedNotify3() {}
     virtual void reservedNotify4() {}
-    virtual void reservedNotify5() {}
+    // 5: the control changed its insertion tool.
+    virtual void onToolChanged() {}
     virtual void reservedNotify6() {}
     virtual void reservedNotify7() {}
     virtual void reservedNotify8() {}
