@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "FlowchartControl/FlowchartControl.h"
+
+#include "documents/ISchemaDocumentLink.h"
 #include "control/ISchemaHostContext.h"
 #include "control/SnapshotUndoRecord.h"
 #include "foundation/CommandIds.h"
@@ -59,6 +61,10 @@ void FlowchartControl::notifyHistoryChanged() {
         hostContext->onHistoryChanged();
         hostContext->onHistoryChangeDone();
     }
+    if (documentLink) {
+        documentLink->markModified();
+        documentLink->refreshTitle();
+    }
 }
 
 // One run of per-item calls over the selection makes one step. A run ends after as
@@ -93,9 +99,9 @@ bool FlowchartControl::canInsertItems() {
     return getMode() == 0 || getEditState() == 1;
 }
 
-// The host's command-update interface offers no operation in this platform version:
-// there is nothing to tell it.
-void FlowchartControl::updateCommandState() {}
+void FlowchartControl::updateCommandState() {
+    if (commandUpdate && commandUpdate->wantsCommandUpdate()) commandUpdate->updateCommands();
+}
 
 // --- the selection by ids -------------------------------------------------------------------------
 

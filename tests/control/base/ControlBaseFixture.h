@@ -126,6 +126,10 @@ class FakeHost final : public IControlOwner,
     IUnknown* getFormItem() override { return formItem; }
     // IControlSite
     std::int32_t getSiteItemId() override { return itemId; }
+    bool wantsCommandUpdate() override { return commandUpdateWanted; }
+    void updateCommands() override { ++commandUpdates; }
+    bool commandUpdateWanted = true;
+    int commandUpdates = 0;
     bool canActivate(std::int32_t reason) override {
         note("canActivate " + std::to_string(reason));
         return activationAllowed;
