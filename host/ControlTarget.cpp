@@ -11,6 +11,7 @@
 #include "com/object.h"
 #include "control/IItemSelection.h"
 #include "control/ISchemaOwner.h"
+#include "control/UndoInterfaces.h"
 #include "pelta/input_state.h"
 #include "process/process.h"
 #include "quent/form_control.h"
@@ -232,8 +233,8 @@ void ControlTarget::select(const SessionAction& action) {
     log_.write("selection", idsText(selected));
 }
 
-// The elements of the schema shown (as the model holds them), the selection and the
-// current item.
+// The elements of the schema shown (as the model holds them), the selection, the
+// current item, the undo and redo steps, the zoom and the scroll position (pixels).
 void ControlTarget::dump(SessionLog& log) {
     Control& c = *control_;
     if (c.schema) {
@@ -261,11 +262,22 @@ void ControlTarget::dump(SessionLog& log) {
             log.write("dump", text + " " + rectText(rect) + " \"" + titleText + "\"");
         }
     }
-    if (!c.selection) return;
-    std::vector<std::uint32_t> selected;
-    c.selection->getSelectedItemIds(selected);
-    log.write("dump", "selection " + idsText(selected) + ", current item " +
-                          std::to_string(c.selection->getCurrentItemId()));
+    if (c.selection) {
+        std::vector<std::uint32_t> selected;
+        c.selection->getSelectedItemIds(selected);
+        log.write("dump", "selection " + idsText(selected) + ", current item " +
+                              std::to_string(c.selection->getCurrentItemId()));
+    }
+    if (auto undo = tavo::queryInterface<drafel::IUndoManager>(c.object.get())) {
+        orsa::BasicString undoName, redoName;
+        undo->getUndoName(undoName);
+        undo->getRedoName(redoName);
+        log.write("dump", "undo \"" + orsa::toUtf8(undoName) + "\", redo \"" + orsa::toUtf8(redoName) + "\"");
+    }
+    pelta::Window* window = c.window->getWindow();
+    log.write("dump", "zoom " + std::to_string(c.owner->getZoom()) + " %, scroll " +
+                          std::to_string(window->GetScrollPos(SB_HORZ)) + " " +
+                          std::to_string(window->GetScrollPos(SB_VERT)));
 }
 
 // The control's view of its client area as the screen would show it, on its back
