@@ -7,6 +7,7 @@
 #include "items/TypeImagesProvider.h"
 #include "pelta/window.h"
 #include "schemamodel/interfaces.h"
+#include "services/appearance_service.h"
 #include "services/band_manager.h"
 #include "support/ComFakes.h"
 
@@ -22,6 +23,14 @@ class AnyObject : public com::ComObjectRoot, public IUnknown {
         static const com::InterfaceEntry map[] = {com::entryAs<AnyObject, IUnknown, kTypePicturesIid>(),
                                                   com::entryAs<AnyObject, IUnknown, kStyleSourceObjectKind>(),
                                                   com::endOfMap()};
+        return map;
+    }
+};
+
+class StyleObject : public com::ComObjectRoot, public IStyleContext {
+  public:
+    static const com::InterfaceEntry* interfaceMap() {
+        static const com::InterfaceEntry map[] = {com::entry<StyleObject, IStyleContext>(), com::endOfMap()};
         return map;
     }
 };
@@ -113,6 +122,27 @@ TEST_F(SelectionContextsTest, ANewModelContextGoesToTheItemsAndTheSchemaValue) {
     tavo::InterfacePtr<ISchemaContext> seen;
     models["one"]->getSchemaContext(seen.put());
     EXPECT_EQ(seen.get(), context.get());
+}
+
+TEST_F(SelectionContextsTest, TheHostsStyleReachesTheItemsOnceTheWindowIsMade) {
+    add("one");
+    add("two");
+    auto styleOf = [this](const char* name) {
+        tavo::InterfacePtr<IUnknown> provider;
+        models[name]->getStyleProvider(provider.put());
+        return provider.get();
+    };
+    auto* style = com::makeObject<StyleObject>();
+    control->attachObject(style, kStyleContextObjectKind);
+    EXPECT_NE(styleOf("one"), style) << "no window yet: kept for later";
+    EXPECT_EQ(control->getContextObject(), style);
+    showInWindow();
+    control->attachObject(style, kStyleContextObjectKind);
+    EXPECT_EQ(styleOf("one"), style);
+    EXPECT_EQ(styleOf("two"), style);
+    control->attachObject(nullptr, kStyleContextObjectKind);
+    EXPECT_NE(styleOf("one"), style) << "without the host's style the platform's default";
+    EXPECT_EQ(style->Release(), 0u);
 }
 
 TEST_F(SelectionContextsTest, TheDesignBandFollowsTheModeOfTheControl) {
