@@ -54,6 +54,7 @@ class InplaceTextEditor : public com::ComObjectRoot,
     // The box's window while the box exists, else null.
     pelta::Window* textBoxWindow();
     bool hasTextBox() const { return static_cast<bool>(editControl); }
+    IOwned* textBox() const { return editControl.get(); }
     const TitleEditLayout& getLayout() const { return layout; }
     const orsa::BasicString& getShownText() const { return shownText; }
 

@@ -159,8 +159,8 @@ struct IChoiceEditor : IUnknown {
     // 136: the caret goes to the end of the text when the box takes the focus.
     virtual void setCaretAtEnd(bool) {}
     virtual void reserved137() {}
-    // 138: the whole text is selected when the box takes the focus, so that typing
-    // replaces it.
+    // 138: the whole text is selected when the box is activated or takes the focus,
+    // so that typing replaces it.
     virtual void setSelectAllOnFocus(bool) {}
 };
 // The name the control's code uses for the palette's value editor.

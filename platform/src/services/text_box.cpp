@@ -119,6 +119,7 @@ void TextBox::setEditText(const orsa::BasicString& text) {
 
 bool TextBox::activate(std::int32_t) {
     if (window_ && window_->isWindow()) pelta::set_focus(window_.get());
+    if (selectAllOnFocus_) allSelected_ = true;
     return true;
 }
 
