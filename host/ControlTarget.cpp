@@ -87,7 +87,10 @@ struct ControlTarget::Control {
     InterfacePtr<drafel::IItemSelection> selection;
     InterfacePtr<IConnectionPoint> eventPoint;
     std::uint32_t eventCookie = 0;
-    InterfacePtr<IGraphicalSchema> schema;  // the schema opened last, as the host holds it
+    // The schemas the session opened, for the route-map mode [0] and the flowchart
+    // mode [1]: the control shows the one of its mode.
+    InterfacePtr<IGraphicalSchema> opened[2];
+    IGraphicalSchema* shown() { return opened[owner->isFlowchartMode() ? 1 : 0].get(); }
 };
 
 ControlTarget::ControlTarget(SessionLog& log, TIKO_Process& process, std::filesystem::path inputFolder)
@@ -161,6 +164,8 @@ bool ControlTarget::perform(const SessionAction& action, SessionLog& log, std::s
             return false;
         }
         c.owner->setFlowchartMode(mode == "flowchart");
+        // The control lets its flowchart go when it turns to the route map.
+        if (mode == "routemap") c.opened[1] = nullptr;
         log.write("mode", mode);
         return true;
     }
@@ -216,8 +221,8 @@ void ControlTarget::open(const SessionAction& action) {
     reader->close();
 
     control_->owner->setSchema(schema.get());
-    control_->schema = std::move(schema);
-    log_.write("open", action.text + " (" + std::to_string(control_->schema->getElementCount()) + " elements)");
+    log_.write("open", action.text + " (" + std::to_string(schema->getElementCount()) + " elements)");
+    control_->opened[control_->owner->isFlowchartMode() ? 1 : 0] = std::move(schema);
 }
 
 void ControlTarget::select(const SessionAction& action) {
@@ -233,14 +238,15 @@ void ControlTarget::select(const SessionAction& action) {
     log_.write("selection", idsText(selected));
 }
 
-// The elements of the schema shown (as the model holds them), the selection, the
-// current item, the undo and redo steps, the zoom and the scroll position (pixels).
+// The elements of the schema the session opened for the control's mode (as the model
+// holds them), the selection, the current item, the undo and redo steps, the zoom and
+// the scroll position (pixels).
 void ControlTarget::dump(SessionLog& log) {
     Control& c = *control_;
-    if (c.schema) {
-        for (std::int32_t i = 0; i < c.schema->getElementCount(); ++i) {
+    if (IGraphicalSchema* schema = c.shown()) {
+        for (std::int32_t i = 0; i < schema->getElementCount(); ++i) {
             InterfacePtr<IItemModel> element;
-            if (!c.schema->getElement(element.put(), i) || !element) continue;
+            if (!schema->getElement(element.put(), i) || !element) continue;
             const std::int32_t kind = element->getKind();
             std::string text = "item " + std::to_string(element->getId()) + " " +
                                (kind >= 0 && kind < schemamodel::kElementKindCount ? kKindNames[kind] : "?");
