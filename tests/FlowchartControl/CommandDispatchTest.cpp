@@ -297,11 +297,15 @@ TEST_F(CommandDispatchTest, UndoCommandsRunTheHistoryAndReportItsState) {
     EXPECT_EQ(stateCalls(kCmdRedo), Calls{"enabled 0"});
 }
 
-TEST_F(CommandDispatchTest, StatusFieldsAreAnsweredInStateQueriesOnly) {
-    for (const auto& id : {kCmdStatusPosition, kCmdStatusSize}) {
+TEST_F(CommandDispatchTest, StatusFieldsAreAnsweredInStateQueriesOnlyEachWithItsOwnText) {
+    control->selectionBounds = {12, 40, 92, 100};
+    const std::vector<std::pair<tavo::CompositeID, orsa::BasicString>> fields = {
+        {kCmdStatusPosition, orsa::BasicString(u"12, 40")}, {kCmdStatusSize, orsa::BasicString(u"80 x 60")}};
+    for (const auto& [id, text] : fields) {
         EXPECT_FALSE(canHandle(id)) << id.number;
         EXPECT_FALSE(execute(id)) << id.number;
         EXPECT_TRUE(queryState(id)) << id.number;
+        EXPECT_EQ(state->text(), text) << id.number;
     }
 }
 
