@@ -64,18 +64,29 @@ struct TIKO_Process::State {
     std::vector<RegisteredClass> classes;
     std::map<GUID, Service> services;
     std::uint32_t nextCookie = 1;
+    bool closing = false;
 };
 
 TIKO_Process::TIKO_Process() : state_(std::make_unique<State>()) {}
 
 TIKO_Process::~TIKO_Process() {
-    for (auto& [iid, service] : state_->services) service.object->Release();
+    // Each service leaves the table before it is released, so that whatever its
+    // release sets off (an object it held going, and asking for services on its way)
+    // finds only services that are still alive, and no new one is made.
+    state_->closing = true;
+    while (!state_->services.empty()) {
+        const auto first = state_->services.begin();
+        IUnknown* object = first->second.object;
+        state_->services.erase(first);
+        object->Release();
+    }
     for (auto& c : state_->classes) c.factory->Release();
 }
 
 void* TIKO_Process::getService(const GUID& iid) {
     auto it = state_->services.find(iid);
     if (it != state_->services.end()) return it->second.asInterface;
+    if (state_->closing) return nullptr;
     // A module's service class is made on first request, aggregated into an outer
     // object of the process.
     for (auto& c : state_->classes) {
