@@ -271,5 +271,29 @@ TEST_F(InplaceEditTest, FocusGoesBackToTheOpenBoxAndNowhereOnceItClosed) {
     EXPECT_EQ(pelta::get_focus(), control);
 }
 
+// The control may go while its title is being edited: the editor goes with it and
+// leaves no filter or hook behind.
+TEST_F(InplaceEditTest, AControlReleasedWhileEditingLeavesNoHookBehind) {
+    tavo::InterfacePtr<IUnknown> secondObject = newControl();
+    FlowchartControl& second = controlOf(secondObject.get());
+    ASSERT_TRUE(second.attach(parent.hwnd()));
+    second.moveTo({0, 320, 400, 600});
+    tavo::InterfacePtr<IItemModel> model = createSchemaElement(*second.getCurrentSchema(), 0);
+    model->setRect({10, 10, 90, 50});
+    auto* item = static_cast<ISchemaItem*>(itemViewOf(*model));
+    item->setOwner(&second);
+    second.items.emplace_back(item);
+    second.selection.emplace_back(item);
+    ASSERT_TRUE(second.beginEdit());
+    ASSERT_EQ(windows().filters().size(), 1u);
+
+    model.reset();
+    secondObject.reset();
+    EXPECT_TRUE(windows().filters().empty());
+    EXPECT_EQ(ui().mouseHook(), nullptr);
+    // A press anywhere afterwards reaches no editor.
+    platform::deliverInputEvent(press(platform::Button::left, 50, 50));
+}
+
 }  // namespace
 }  // namespace drafel::testing
