@@ -1,5 +1,6 @@
 // In-place title editing: the text box over the only selected item, the keys that end
 // the edit, the click outside it, and the one undo step of a changed title.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,22 @@ TEST_F(InplaceEditTest, EditingShowsTheTitleInAFocusedBoxOverIt) {
     for (const auto& [kind, object] : box()->attached())
         hasSchemaContext |= kind == com::guid("3B095890-1DDE-47E8-A225-FD77D7B31310");
     EXPECT_TRUE(hasSchemaContext);
+}
+
+TEST_F(InplaceEditTest, TheBoxsFontIsTheItemsAtThePresentZoom) {
+    auto heightAt = [&](std::int32_t numerator, std::int32_t denominator) {
+        control->zoomNumerator = numerator;
+        control->zoomDenominator = denominator;
+        EXPECT_TRUE(control->beginEdit());
+        const std::int32_t height = box() ? std::abs(box()->font().height) : 0;
+        control->inplaceEditor->close();
+        return height;
+    };
+    const std::int32_t plain = heightAt(100, 100);
+    ASSERT_GT(plain, 0);
+    // The platform rounds the scaled height once, so a pixel either way is the same font.
+    EXPECT_NEAR(heightAt(200, 100), 2 * plain, 1);
+    EXPECT_NEAR(heightAt(100, 50), plain / 2.0, 1) << "both factors count";
 }
 
 TEST_F(InplaceEditTest, EditingBeginsOnlyForExactlyOneSelectedItemOfAnUnlockedControl) {
