@@ -1,5 +1,7 @@
 #include "FlowchartControl/EventDescriptor.h"
 
+#include "foundation/PropertyDescriptorBuilder.h"
+
 namespace drafel {
 
 namespace {
@@ -13,14 +15,7 @@ orsa::BasicString nameAt(EventNamePair names, int index) {
 void buildEventDescriptor(quent::ControlEventInfo& info, const orsa::BasicString& text,
                           const orsa::BasicString& category, EventNamePair names) {
     info.category = category;
-    const std::size_t lineFeed = text.find(u'\n');
-    if (lineFeed == orsa::BasicString::npos) {
-        info.title = text;
-        info.description = orsa::BasicString();
-    } else {
-        info.title = text.substr(0, lineFeed);
-        info.description = text.substr(lineFeed + 1);
-    }
+    splitTitleText(text, info.title, info.description);
     const orsa::BasicString english = nameAt(names, 0);
     const orsa::BasicString russian = nameAt(names, 1);
     info.russianName = russian;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FlowchartControl/FlowchartControl.h"
+#include "foundation/FlagScope.h"
 #include "foundation/CommandIds.h"
 #include "foundation/Module.h"
 #include "foundation/ServiceGetters.h"
@@ -285,17 +286,6 @@ bool gateOpen(FlowchartControl& c, Gate gate, std::int32_t mode) {
     return false;
 }
 
-// Clears a flag on every way out, a failing check included.
-class FlagScope {
-  public:
-    explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-    ~FlagScope() { flag_ = false; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-  private:
-    bool& flag_;
-};
 
 }  // namespace
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "FlowchartControl/FlowchartControl.h"
+#include "FlowchartControl/SelectionRun.h"
+#include "foundation/FlagScope.h"
 
 #include "foundation/ServiceGetters.h"
 #include "routepoints/IRoutePointItem.h"
@@ -29,17 +31,6 @@ bool overlapWithArea(const tavo::Rect& a, const tavo::Rect& b) {
            std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
 }
 
-// Sets a flag for the length of one call, also when the call throws.
-class FlagScope {
-  public:
-    explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-    ~FlagScope() { flag_ = false; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-  private:
-    bool& flag_;
-};
 
 }  // namespace
 
@@ -119,24 +110,9 @@ void FlowchartControl::fitLinesAroundItem(ISchemaItem* item) {
     }
 }
 
-namespace {
-
-bool sameItems(const std::vector<ISchemaItem*>& run, const std::vector<tavo::InterfacePtr<ISchemaItem>>& now) {
-    return std::equal(run.begin(), run.end(), now.begin(), now.end(),
-                      [](ISchemaItem* a, const tavo::InterfacePtr<ISchemaItem>& b) { return a == b.get(); });
-}
-
-}  // namespace
-
 void FlowchartControl::noteSelectedItemChanged() {
-    // A change applied to every selected item refreshes once, after the last one. A
-    // run belongs to one selection: notices left over from another (nothing selected,
-    // or a change of only some items) would otherwise put every later run out of step.
-    if (changeCounter != 0 && !sameItems(changeRunSelection, selection)) changeCounter = 0;
-    if (changeCounter == 0) {
-        changeRunSelection.clear();
-        for (const auto& item : selection) changeRunSelection.push_back(item.get());
-    }
+    // A change applied to every selected item refreshes once, after the last one.
+    enterSelectionRun(changeCounter, changeRunSelection, selection);
     ++changeCounter;
     if (changeCounter != static_cast<std::int32_t>(selection.size())) return;
     changeCounter = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "FlowchartControl/FlowchartControl.h"
+#include "FlowchartControl/SelectionRun.h"
 
 #include "documents/ISchemaDocumentLink.h"
 #include "control/ISchemaHostContext.h"
@@ -16,11 +17,6 @@
 namespace drafel {
 
 namespace {
-
-bool sameItems(const std::vector<ISchemaItem*>& kept, const std::vector<tavo::InterfacePtr<ISchemaItem>>& now) {
-    return std::equal(kept.begin(), kept.end(), now.begin(), now.end(),
-                      [](ISchemaItem* a, const tavo::InterfacePtr<ISchemaItem>& b) { return a == b.get(); });
-}
 
 // `format` with its first "%s" replaced by `name`.
 orsa::BasicString withName(const orsa::BasicString& format, const orsa::BasicString& name) {
@@ -71,12 +67,7 @@ void FlowchartControl::notifyHistoryChanged() {
 // many calls as items are selected, or as soon as the selection is another one, so
 // that calls outside the pattern never keep later edits from being recorded.
 void FlowchartControl::pushUndoSnapshot(const orsa::BasicString& stepName) {
-    if (snapshotCounter != 0 && !sameItems(snapshotRunSelection, selection)) snapshotCounter = 0;
-    if (snapshotCounter == 0) {
-        recordUndoStep(stepName);
-        snapshotRunSelection.clear();
-        for (const auto& item : selection) snapshotRunSelection.push_back(item.get());
-    }
+    if (enterSelectionRun(snapshotCounter, snapshotRunSelection, selection)) recordUndoStep(stepName);
     ++snapshotCounter;
     if (static_cast<std::size_t>(snapshotCounter) >= selection.size()) snapshotCounter = 0;
 }

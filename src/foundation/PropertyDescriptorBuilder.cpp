@@ -2,17 +2,21 @@
 
 namespace drafel {
 
+void splitTitleText(const orsa::BasicString& text, orsa::BasicString& title, orsa::BasicString& description) {
+    const std::size_t lineBreak = text.find(u'\n');
+    if (lineBreak == orsa::BasicString::npos) {
+        title = text;
+        description = orsa::BasicString();
+    } else {
+        title = text.substr(0, lineBreak);
+        description = text.substr(lineBreak + 1);
+    }
+}
+
 void buildPropertyDescriptor(PaletteRecord& record, const orsa::BasicString& text, const orsa::BasicString& category,
                              const tavo::TermPair* names) {
     record.category = category;
-    std::size_t lineBreak = text.find(u'\n');
-    if (lineBreak == orsa::BasicString::npos) {
-        record.title = text;
-        record.description = orsa::BasicString();
-    } else {
-        record.title = text.substr(0, lineBreak);
-        record.description = text.substr(lineBreak + 1);
-    }
+    splitTitleText(text, record.title, record.description);
     if (names) record.scriptNamePair = names;
     record.kind = 2;
     if (names) {

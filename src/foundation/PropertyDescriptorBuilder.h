@@ -8,6 +8,10 @@
 
 namespace drafel {
 
+// Splits a descriptor's text at its first line break: the title before it, the
+// description after it (empty without one).
+void splitTitleText(const orsa::BasicString& text, orsa::BasicString& title, orsa::BasicString& description);
+
 // Fills `record`: the category; the title up to the text's first line break and the
 // description after it (empty without one); with a name pair, the pair and the
 // names by language "en" and "ru"; kind 2, displayMode 3 and an empty default.

@@ -1,18 +1,13 @@
 #include "items/ItemEventDescriptor.h"
 
+#include "foundation/PropertyDescriptorBuilder.h"
+
 namespace drafel {
 
 void buildItemEventDescriptor(PropertyDescriptor& descriptor, const orsa::BasicString& titleText,
                               const orsa::BasicString& category, const tavo::TermPair* names) {
     descriptor.category = category;
-    const std::size_t lineBreak = titleText.find(u'\n');
-    if (lineBreak == orsa::BasicString::npos) {
-        descriptor.title = titleText;
-        descriptor.description = orsa::BasicString();
-    } else {
-        descriptor.title = titleText.substr(0, lineBreak);
-        descriptor.description = titleText.substr(lineBreak + 1);
-    }
+    splitTitleText(titleText, descriptor.title, descriptor.description);
     const orsa::BasicString english = names ? tavo::term_string(*names, 0) : orsa::BasicString();
     const orsa::BasicString russian = names ? tavo::term_string(*names, 1) : orsa::BasicString();
     descriptor.russianName = russian;
