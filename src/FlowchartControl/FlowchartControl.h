@@ -500,6 +500,55 @@ class FlowchartControl : public com::ComObjectRoot,
     void passSelectionToConfiguration();
     // --- end of command dispatch ---
 
+    // --- keyboard handling, keyboard navigation and item hints ---
+    // (handleKeyDown is declared with the command dispatch, endKeyboardMove with the
+    // gesture ends.) Both key handlers answer 0 for a consumed key; a key passed on
+    // answers 1 with `handled` cleared.
+    LRESULT handleKeyUp(UINT message, WPARAM key, LPARAM keyData, BOOL& handled);
+    // Adds to the scroll position (model units), never below 0, then the scroll bars
+    // and a redraw; the scroll-bar update keeps the position in range.
+    void scrollBy(std::int32_t dx, std::int32_t dy);
+    // Centres the view on focusMarkRect along each axis it lies wholly outside of,
+    // then forgets the rectangle. Nothing while it is empty.
+    void scrollPendingRectIntoView();
+    // One arrow-key step of `rect`: a move, or with Shift a resize of the right or
+    // bottom edge. False for a key that is not an arrow.
+    bool computeKeyboardStep(UINT key, tavo::Rect& rect, bool apply);
+    bool selectionContainsLine();
+    // The largest minimum width and height of the selected items; 0 x 0 for a lone line.
+    void getSelectionMinimumSize(tavo::Size& size);
+    // Copies the selection by `offset` (model units) as one step.
+    virtual void duplicateSelection(const tavo::Point& offset);
+    // The item after (or, `backward`, before) the current one in tab order, of each
+    // group only its leader; `wrapped` when the walk started again at the other end.
+    // Only called while the item list is not empty.
+    virtual void selectAdjacentItem(tavo::InterfacePtr<ISchemaItem>& out, bool backward, bool& wrapped);
+    // The member of the group with the lowest tab index; null for group 0 or none.
+    tavo::InterfacePtr<ISchemaItem> findGroupLeader(std::int32_t groupId);
+    // Message 0x700: the items' hint areas in paint order go to the platform's hint
+    // display (none while a title is edited); its answer is the result.
+    bool onShowItemHints();
+    // Asks the platform to refresh the command state of the control's window.
+    void refreshWindowCommandState();
+    // One arrow-key step of the keyboard move (the last rule of handleKeyDown).
+    LRESULT stepKeyboardMove(UINT key, BOOL& handled);
+    // Selects the item with its whole group (the item stays current).
+    void selectItemWithGroup(ISchemaItem* item);
+    // Brings the item a key walked to into view and reports the new selection.
+    void showPendingItem(ISchemaItem* item);
+    // The item after (before) `from` in tab order; from the front without one.
+    tavo::InterfacePtr<ISchemaItem> adjacentInTabOrder(ISchemaItem* from, bool backward, bool& wrapped);
+    // Tab and Shift+Tab of the pre-translation; true when the key was taken.
+    bool tabToAdjacentItem(bool backward);
+    // Tab ran past the last item and emptied the selection: the next Tab leaves the
+    // control.
+    bool tabWrapped = false;
+    // Operations of the drag subjects the keyboard moves use (declared here until
+    // their subject builds them).
+    void clampAndSnapRect(const tavo::Rect& before, tavo::Rect& rect);
+    void dragCopyItems(const tavo::Point& offset);
+    // --- end of keyboard handling, keyboard navigation and item hints ---
+
     // The parts, for the host and for tests.
     ISchemaOwner& owner() noexcept { return ownerPart; }
 

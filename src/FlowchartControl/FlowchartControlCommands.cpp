@@ -169,7 +169,7 @@ const std::vector<CommandFamily>& commandFamilies() {
              BOOL handled = TRUE;
              c.handleKeyDown(WM_KEYDOWN, command.command.number == 108 ? VK_UP : VK_DOWN, 0, handled);
          },
-         leaveUnchanged, true},
+         leaveUnchanged},
         // Printing and saving.
         {kStandardCommandGroup, {22}, Gate::always,
          [](FlowchartControl& c, const CommandInvocation&) {

@@ -13,7 +13,6 @@ namespace drafel {
 void FlowchartControl::setSchemaFromValue(IGraphicalSchemaValue*) { DRAFEL_PENDING("setSchemaFromValue"); }
 
 // --- ItemHost --------------------------------------------------------------------------------------
-void FlowchartControl::updateFrameCommands() { DRAFEL_PENDING("updateFrameCommands"); }
 void FlowchartControl::resizeRectByHandle(tavo::Rect&, const tavo::Point&, std::int32_t, const tavo::Rect&,
                                           ISchemaItem*) {
     DRAFEL_PENDING("resizeRectByHandle");
@@ -24,7 +23,6 @@ bool FlowchartControl::saveToFile(orsa::BasicString&) { DRAFEL_PENDING("saveToFi
 void FlowchartControl::setAnimationSource(IUnknown*) { DRAFEL_PENDING("setAnimationSource"); }
 void FlowchartControl::onAnimationEvent(const AnimationRecord&) { DRAFEL_PENDING("onAnimationEvent"); }
 void FlowchartControl::onAnimationTick(const AnimationRecord&) { DRAFEL_PENDING("onAnimationTick"); }
-bool FlowchartControl::preTranslateMessage(const MSG*) { DRAFEL_PENDING("preTranslateMessage"); }
 void FlowchartControl::onNotify(const GUID&, std::int32_t, IUnknown*) { DRAFEL_PENDING("onNotify"); }
 
 // --- ISchemaOwner ----------------------------------------------------------------------------------------
@@ -41,8 +39,9 @@ void OwnerPart::print(bool) { DRAFEL_PENDING("print"); }
 
 // --- called by the schema binding, the stored state and the undo snapshots ---------------------------
 
-// --- keyboard moves (ended by the cancel of all gestures) ---------------------------------------------
-void FlowchartControl::endKeyboardMove() { DRAFEL_PENDING("endKeyboardMove"); }
+// --- used by the keyboard moves: the drag subjects build these ------------------------------------------
+void FlowchartControl::clampAndSnapRect(const tavo::Rect&, tavo::Rect&) { DRAFEL_PENDING("clampAndSnapRect"); }
+void FlowchartControl::dragCopyItems(const tavo::Point&) { DRAFEL_PENDING("dragCopyItems"); }
 
 // --- gesture feedback the paint redraws: drawn only while a gesture shows some -------------------------
 void FlowchartControl::drawInsertionFeedback(pixan::_VDC) {
@@ -85,7 +84,6 @@ std::int32_t FlowchartControl::selectionHasLineOrRoutePoint() { DRAFEL_PENDING("
 void FlowchartControl::describeLineStyleItem(ICommandUIState*) { DRAFEL_PENDING("describeLineStyleItem"); }
 void FlowchartControl::updateFormatCommandState(ICommandUIState*) { DRAFEL_PENDING("updateFormatCommandState"); }
 void FlowchartControl::executeGroupCommand(const tavo::CompositeID&) { DRAFEL_PENDING("executeGroupCommand"); }
-LRESULT FlowchartControl::handleKeyDown(UINT, WPARAM, LPARAM, BOOL&) { DRAFEL_PENDING("handleKeyDown"); }
 void FlowchartControl::executePrintCommand(const CommandInvocation&) { DRAFEL_PENDING("executePrintCommand"); }
 void FlowchartControl::showPageSetupDialog(bool) { DRAFEL_PENDING("showPageSetupDialog"); }
 void FlowchartControl::executeSaveCommand(const CommandInvocation&) { DRAFEL_PENDING("executeSaveCommand"); }

@@ -244,7 +244,7 @@ TEST_F(CommandDispatchTest, CommandsWhoseOperationsAreNotBuiltAreAnsweredAsUnkno
         kCmdDecorativeLine, kDesignCommand1, kCmdAlignLeft, kCmdSameWidth, kCmdDistributeHorizontal,
         kCmdBringForward, kCmdBackColour, standardCommand(214), standardCommand(205), standardCommand(201),
         standardCommand(200), standardCommand(208), standardCommand(213), standardCommand(217), kCmdGroupItems,
-        kStdCommand108, kStdCommand22, kCmdPrint, kCmdPrintPreview, kStdCommand23, kCmdSave, kCmdSaveAs,
+        kStdCommand22, kCmdPrint, kCmdPrintPreview, kStdCommand23, kCmdSave, kCmdSaveAs,
         kCmdSaveAsOther, kCmdGotoProcedure, kCmdFind, kCmdReplace, kCmdRepeatFind, kCmdFindForward,
         kCmdFindBackward, kCmdFindByRequestFlag, standardCommand(260), kStdCommand41, kStdCommand42,
         kStdCommand40, kStdCommand51, kContextCommand271};
@@ -256,6 +256,29 @@ TEST_F(CommandDispatchTest, CommandsWhoseOperationsAreNotBuiltAreAnsweredAsUnkno
     EXPECT_FALSE(control->insertionMode);
     EXPECT_FALSE(control->checkingSchema);
     EXPECT_EQ(control->items.size(), itemCount);
+}
+
+TEST_F(CommandDispatchTest, NextAndPreviousItemWalkTheTabOrderOfAReadOnlySchema) {
+    control->readOnly = true;
+    ASSERT_EQ(control->items.size(), 2u);
+    const std::int32_t first = control->items[0]->getId();
+    const std::int32_t second = control->items[1]->getId();
+    // The walk starts from the current item (with nothing selected the arrows scroll)
+    // and wraps at either end.
+    control->selection.push_back(control->items.front());
+    control->currentItemId = first;
+    struct Step {
+        tavo::CompositeID command;
+        std::int32_t selected;
+    };
+    for (const Step& step : {Step{kStdCommand107, second}, Step{kStdCommand107, first}, Step{kStdCommand108, second},
+                             Step{kStdCommand108, first}}) {
+        EXPECT_EQ(answersFor(step.command), (Answers{true, true, true})) << step.command.number;
+        ASSERT_EQ(control->selection.size(), 1u) << step.command.number;
+        EXPECT_EQ(control->selection.front()->getId(), step.selected) << step.command.number;
+        EXPECT_EQ(control->currentItemId, step.selected) << step.command.number;
+    }
+    control->readOnly = false;
 }
 
 TEST_F(CommandDispatchTest, UndoAndRedoAreNotTheControlsWhileItsHistoryHasAParentManager) {
