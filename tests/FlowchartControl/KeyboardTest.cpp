@@ -1,0 +1,278 @@
+// The keys that reach the control's window: the view scrolls, a read-only schema is
+// walked item by item, Delete and Esc act on the selection, and the arrow keys move,
+// resize or copy the selection, each keyboard move one undo step.
+#include <string>
+#include <vector>
+
+#include "KeyboardFixture.h"
+#include "LookupFixture.h"
+
+namespace drafel::testing {
+namespace {
+
+// An item that may take the keys it is offered, and keeps what it was offered.
+class KeyTakingItem : public ScriptedShape {
+  public:
+    static const com::InterfaceEntry* interfaceMap() {
+        static const com::InterfaceEntry map[] = {com::chain<KeyTakingItem, ScriptedShape>(), com::endOfMap()};
+        return map;
+    }
+    bool onKeyDown(std::uint32_t key, std::uint32_t) override {
+        offered.push_back("down " + std::to_string(key));
+        return takes;
+    }
+    bool onCtrlKeyUp(std::uint32_t key, std::uint32_t) override {
+        offered.push_back("ctrl-up " + std::to_string(key));
+        return takes;
+    }
+    void setRect(const tavo::Rect& value) override {
+        offered.push_back("setRect");
+        rect = value;
+    }
+    bool takes = true;
+    std::vector<std::string> offered;
+};
+
+// A line whose frame the arrow keys may set.
+class MovableLine : public ScriptedLine {
+  public:
+    static const com::InterfaceEntry* interfaceMap() {
+        static const com::InterfaceEntry map[] = {com::chain<MovableLine, ScriptedLine>(), com::endOfMap()};
+        return map;
+    }
+    void setRect(const tavo::Rect& value) override {
+        ++rectsSet;
+        rect = value;
+    }
+    int rectsSet = 0;
+};
+
+class KeyboardTest : public KeyboardFixture {
+  protected:
+    void TearDown() override {
+        scripted.clear();
+        KeyboardFixture::TearDown();
+    }
+    // A scripted item shown by the control, living as long as the test.
+    template <class Item>
+    Item& scriptedItem(std::int32_t id, const tavo::Rect& rect) {
+        tavo::InterfacePtr<IUnknown> made;
+        EXPECT_EQ(com::createInstance<Item>(nullptr, IUnknown::iid, made.putVoid()), S_OK);
+        auto base = tavo::queryInterface<ISchemaItemBase>(made.get());
+        auto& scriptedItem = static_cast<Item&>(*SchemaItem::fromBase(base.get()));
+        scriptedItem.id = id;
+        scriptedItem.rect = scriptedItem.bounds = rect;
+        scripted.push_back(made);
+        control->items.emplace_back(static_cast<ISchemaItem*>(&scriptedItem));
+        return scriptedItem;
+    }
+    tavo::Point step() { return {control->getGridStepX(), control->getGridStepY()}; }
+    static tavo::Rect moved(const tavo::Rect& r, std::int32_t dx, std::int32_t dy) {
+        return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+    }
+
+    std::vector<tavo::InterfacePtr<IUnknown>> scripted;
+};
+
+TEST_F(KeyboardTest, ScrollKeysMoveTheViewAndAreConsumed) {
+    makeScrollable();
+    const tavo::Size client = clientSize();
+    struct Case {
+        const char* name;
+        UINT key;
+        std::uint32_t modifiers;
+        tavo::Point from, to;
+        bool mirrored = false;
+        bool readOnly = false;
+    };
+    const std::vector<Case> cases = {
+        {"down", VK_DOWN, kNone, {0, 0}, {0, 20}},
+        {"right", VK_RIGHT, kNone, {0, 0}, {20, 0}},
+        {"left", VK_LEFT, kNone, {40, 40}, {20, 40}},
+        {"up", VK_UP, kNone, {40, 40}, {40, 20}},
+        {"left at the origin", VK_LEFT, kNone, {0, 0}, {0, 0}},
+        {"up at the origin", VK_UP, kNone, {5, 0}, {5, 0}},
+        {"up short of the origin", VK_UP, kNone, {0, 8}, {0, 0}},
+        {"read-only", VK_DOWN, kNone, {0, 0}, {0, 20}, false, true},
+        {"mirrored left", VK_LEFT, kNone, {0, 0}, {20, 0}, true},
+        {"page down", VK_NEXT, kNone, {0, 0}, {0, client.cy}},
+        {"page up", VK_PRIOR, kNone, {0, client.cy + 10}, {0, 10}},
+        {"alt page down", VK_NEXT, platform::kAlt, {0, 0}, {client.cx, 0}},
+        {"alt page up", VK_PRIOR, platform::kAlt, {client.cx + 5, 0}, {5, 0}},
+    };
+    for (const Case& c : cases) {
+        control->scrollPos = c.from;
+        control->setRightToLeft(c.mirrored);
+        control->readOnly = c.readOnly;
+        EXPECT_TRUE(keyDown(c.key, c.modifiers)) << c.name;
+        EXPECT_EQ(control->scrollPos, c.to) << c.name;
+    }
+    control->setRightToLeft(false);
+    control->readOnly = false;
+}
+
+TEST_F(KeyboardTest, KeysArePassedOnWhileTheFormLocksTheControlOrItsHostNeitherEditsNorLetsItEdit) {
+    makeScrollable();
+    struct Case {
+        const char* name;
+        bool locked;
+        std::int32_t mode, editState;
+        bool taken;
+    };
+    const std::vector<Case> cases = {{"locked", true, 2, 0, false},
+                                     {"mode 0 outside editing", false, 0, 0, false},
+                                     {"mode 0 while edited", false, 0, 1, true},
+                                     {"mode 2", false, 2, 0, true}};
+    for (const Case& c : cases) {
+        control->scrollPos = {};
+        KeyboardFormState::lockedOf(*control) = c.locked;
+        KeyboardFormState::modeOf(*control) = c.mode;
+        KeyboardFormState::editStateOf(*control) = c.editState;
+        EXPECT_EQ(keyDown(VK_DOWN), c.taken) << c.name;
+        EXPECT_EQ(control->scrollPos, (c.taken ? tavo::Point{0, 20} : tavo::Point{})) << c.name;
+        EXPECT_EQ(keyUp(VK_F2), false) << c.name;
+    }
+    KeyboardFormState::lockedOf(*control) = false;
+    KeyboardFormState::modeOf(*control) = 2;
+    KeyboardFormState::editStateOf(*control) = 0;
+}
+
+TEST_F(KeyboardTest, EscStopsMiddleButtonPanningAndIsPassedOnEvenWhenLocked) {
+    makeScrollable();
+    BOOL handled = TRUE;
+    control->togglePanMode(WM_MBUTTONDOWN, MK_MBUTTON, 0, handled);
+    ASSERT_TRUE(control->panning);
+    KeyboardFormState::lockedOf(*control) = true;
+    EXPECT_FALSE(keyDown(VK_ESCAPE));
+    EXPECT_FALSE(control->panning);
+    KeyboardFormState::lockedOf(*control) = false;
+}
+
+TEST_F(KeyboardTest, ArrowsOfAReadOnlySchemaWalkTheTabOrderByGroupLeadersAndBringTheItemIntoView) {
+    makeScrollable();
+    models["wide"]->setTabIndex(9);
+    addAt("a", {10, 10, 60, 40}, 1);
+    addAt("b", {80, 10, 130, 40}, 2, 5);
+    addAt("c", {150, 10, 200, 40}, 3, 5);
+    addAt("far", {2000, 1500, 2050, 1540}, 4);
+    control->readOnly = true;
+    select({"a"}, "a");
+    struct Step {
+        UINT key;
+        std::vector<std::string> selected;
+        std::string current;
+    };
+    const std::vector<Step> steps = {{VK_RIGHT, {"b", "c"}, "b"},
+                                     {VK_DOWN, {"far"}, "far"},
+                                     {VK_UP, {"b", "c"}, "b"},
+                                     {VK_LEFT, {"a"}, "a"}};
+    for (const Step& s : steps) {
+        EXPECT_TRUE(keyDown(s.key)) << s.current;
+        EXPECT_EQ(selectedNames(), s.selected) << s.current;
+        EXPECT_EQ(currentName(), s.current) << s.current;
+        EXPECT_EQ(control->focusMarkRect, tavo::Rect{}) << "the pending rectangle is used up";
+        if (s.current == "far") {
+            // The view moved far enough to show the item it walked to.
+            EXPECT_GT(control->scrollPos.x, 0);
+            EXPECT_GT(control->scrollPos.y, 0);
+            control->scrollPos = {};
+        }
+    }
+    // Other keys of a read-only schema are passed on and change nothing.
+    const std::size_t count = control->items.size();
+    EXPECT_FALSE(keyDown(VK_DELETE));
+    EXPECT_EQ(control->items.size(), count);
+    EXPECT_EQ(selectedNames(), std::vector<std::string>{"a"});
+    control->readOnly = false;
+}
+
+TEST_F(KeyboardTest, DeleteRemovesTheSelectionAsOneStepAndLeavesTabOrderMode) {
+    addAt("a", {10, 10, 60, 40});
+    addAt("b", {80, 10, 130, 40});
+    addAt("kept", {150, 10, 200, 40});
+    const std::size_t steps = control->undoCount();
+    EXPECT_FALSE(keyDown(VK_DELETE)) << "nothing selected: passed on";
+    EXPECT_EQ(control->undoCount(), steps);
+
+    select({"a", "b"}, "a");
+    control->tabOrderMode = true;
+    EXPECT_TRUE(keyDown(VK_DELETE));
+    EXPECT_FALSE(control->tabOrderMode);
+    EXPECT_EQ(control->items.size(), 1u);
+    EXPECT_EQ(control->items.front().get(), item("kept"));
+    EXPECT_EQ(control->undoCount(), steps + 1);
+    EXPECT_EQ(lastUndoName(), text("IDS_UNDO_REMOVE_ITEMS"));
+}
+
+TEST_F(KeyboardTest, EscWithNothingSelectedIsConsumedAndEndsTheBandAndTabOrderMode) {
+    addAt("a", {10, 10, 60, 40});
+    struct Case {
+        const char* name;
+        bool band, tabOrder;
+    };
+    for (const Case& c : {Case{"nothing going on", false, false}, Case{"a rubber band", true, false},
+                          Case{"tab-order mode", false, true}}) {
+        if (c.band) control->rubberBandStart.set({5, 5});
+        control->tabOrderMode = c.tabOrder;
+        EXPECT_TRUE(keyDown(VK_ESCAPE)) << c.name;
+        EXPECT_FALSE(control->rubberBandStart.present) << c.name;
+        EXPECT_FALSE(control->tabOrderMode) << c.name;
+    }
+}
+
+TEST_F(KeyboardTest, EscWithASelectionClearsItAndIsPassedOn) {
+    addAt("a", {10, 10, 60, 40});
+    select({"a"}, "a");
+    control->selectionBounds = {10, 10, 60, 40};
+    EXPECT_FALSE(keyDown(VK_ESCAPE));
+    EXPECT_TRUE(control->selection.empty());
+    EXPECT_EQ(control->currentItemId, -1);
+    EXPECT_EQ(control->selectionBounds, tavo::Rect{});
+}
+
+TEST_F(KeyboardTest, TheOnlySelectedItemIsOfferedTheKeyFirstAsTheMirroredWindowTranslatesIt) {
+    KeyTakingItem& taker = scriptedItem<KeyTakingItem>(901, {10, 10, 60, 40});
+    addAt("other", {80, 10, 130, 40});
+    control->selection.emplace_back(static_cast<ISchemaItem*>(&taker));
+    // It took Delete: nothing is deleted.
+    EXPECT_TRUE(keyDown(VK_DELETE));
+    EXPECT_EQ(control->items.size(), 2u);
+    control->setRightToLeft(true);
+    EXPECT_TRUE(keyDown(VK_LEFT));
+    control->setRightToLeft(false);
+    EXPECT_EQ(taker.offered, (std::vector<std::string>{"down " + std::to_string(VK_DELETE),
+                                                       "down " + std::to_string(VK_RIGHT)}));
+    // Ctrl+Up and Ctrl+Down going up are offered too, other key-ups not.
+    taker.offered.clear();
+    EXPECT_TRUE(keyUp(VK_UP, platform::kCtrl));
+    EXPECT_TRUE(keyUp(VK_DOWN, platform::kCtrl));
+    EXPECT_FALSE(keyUp(VK_UP, platform::kCtrl | platform::kShift));
+    EXPECT_FALSE(keyUp(VK_LEFT, platform::kCtrl));
+    EXPECT_EQ(taker.offered,
+              (std::vector<std::string>{"ctrl-up " + std::to_string(VK_UP), "ctrl-up " + std::to_string(VK_DOWN)}));
+
+    // With two items selected nobody is offered the key.
+    taker.offered.clear();
+    taker.takes = false;
+    control->selection.emplace_back(item("other"));
+    EXPECT_FALSE(keyDown(VK_F3));
+    EXPECT_TRUE(taker.offered.empty());
+}
+
+TEST_F(KeyboardTest, F2GoingUpEditsTheTitleOfTheOnlySelectedItem) {
+    addAt("a", {10, 10, 60, 40});
+    addAt("b", {80, 10, 130, 40});
+    select({"a", "b"}, "a");
+    EXPECT_FALSE(keyUp(VK_F2));
+    EXPECT_EQ(control->editedItemId, -1);
+    control->readOnly = true;
+    select({"a"}, "a");
+    EXPECT_FALSE(keyUp(VK_F2)) << "read-only";
+    EXPECT_EQ(control->editedItemId, -1);
+    control->readOnly = false;
+    EXPECT_TRUE(keyUp(VK_F2));
+    EXPECT_EQ(control->editedItemId, idOf("a"));
+}
+
+}  // namespace
+}  // namespace drafel::testing
