@@ -202,9 +202,11 @@ LRESULT FlowchartControl::stepKeyboardMove(UINT key, BOOL& handled) {
         return copyStep ? offsetBy(rect, keyboardDragOffset) : rect;
     };
     // One item that a step would make smaller than the selection allows refuses the
-    // step for every item.
+    // step for every item. A line has no minimum size: a flat line would otherwise
+    // refuse every resize of the shapes selected with it.
     bool tooSmall = false;
     for (ISchemaItem* item : moving) {
+        if (isLine(item)) continue;
         const tavo::Rect before = startRect(item);
         tavo::Rect after = before;
         computeKeyboardStep(key, after, false);
@@ -217,7 +219,9 @@ LRESULT FlowchartControl::stepKeyboardMove(UINT key, BOOL& handled) {
     for (ISchemaItem* item : moving) {
         const tavo::Rect before = startRect(item);
         tavo::Rect after = before;
-        if (!tooSmall) computeKeyboardStep(key, after, true);
+        // The minimum that a resize keeps is the shapes': a line stretched with them
+        // keeps its own shape.
+        if (!tooSmall) computeKeyboardStep(key, after, !isLine(item));
         clampAndSnapRect(before, after);
         if (after != before && !copyStep) {
             std::optional<FlagScope> noFitting;
