@@ -549,6 +549,39 @@ class FlowchartControl : public com::ComObjectRoot,
     void dragCopyItems(const tavo::Point& offset);
     // --- end of keyboard handling, keyboard navigation and item hints ---
 
+    // --- mouse gestures and window messages ---
+    // The control's message map in front of the base's hook (map id 0 only).
+    BOOL ProcessWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result,
+                              DWORD mapId) override;
+    // The press handlers of the map answer 0, or 1 when the press fired deferred events.
+    LRESULT onLButtonDown(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT onRButtonDown(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    // The window library's own press entry leads to the map's handler.
+    bool onLButtonDown(WPARAM wParam, LPARAM lParam) override;
+    bool onMouseMove(WPARAM wParam, LPARAM lParam) override;
+    bool onLButtonUp(WPARAM wParam, LPARAM lParam) override;
+    bool onLButtonDblClk(WPARAM wParam, LPARAM lParam) override;
+    LRESULT onMouseWheel(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    void onAttachedHWND(bool attached) override;
+    void queryGestureConfig(const POINT& screenPoint, pelta::GestureConfig& config) override;
+    bool onGesture(pelta::IGesture* gesture) override;
+    // Tab-order mode: a click gives the item the next tab index.
+    void assignNextTabIndex(std::int32_t itemId);
+    bool setItemTabIndex(ISchemaItem* item, std::int32_t position);
+    // The modal drag loop of a move or handle drag pressed at `clientPoint`; true when
+    // the drop moved, resized or copied the selection.
+    bool runDragLoop(const tavo::Point& clientPoint, std::int32_t gesture, std::int32_t handle, ISchemaItem* hitItem);
+    // Branches of the handlers that other subjects build: the insertion tool's press,
+    // move and release (client pixels; the move answers whether it moved), the line
+    // tool's hover mark, the finished drag and the frame selection.
+    LRESULT pressInsertionTool(const tavo::Point& clientPoint);
+    bool trackInsertionTool(const tavo::Point& clientPoint);
+    bool placeInsertedItem(const tavo::Point& clientPoint);
+    void showLineToolPortFeedback(const tavo::Point& clientPoint);
+    void applyDragTransform(const tavo::Point& offset, std::int32_t handle);
+    void selectItemsInRect(const tavo::Rect& clientRect);
+    // --- end of mouse gestures and window messages ---
+
     // The parts, for the host and for tests.
     ISchemaOwner& owner() noexcept { return ownerPart; }
 

@@ -101,6 +101,14 @@ void FlowchartControl::copySelectionToClipboard() { DRAFEL_PENDING("copySelectio
 void FlowchartControl::pasteFromClipboard() { DRAFEL_PENDING("pasteFromClipboard"); }
 void FlowchartControl::passSelectionToConfiguration() { DRAFEL_PENDING("passSelectionToConfiguration"); }
 
+// --- branches of the mouse handlers that the insertion and drag subjects build ------------------
+LRESULT FlowchartControl::pressInsertionTool(const tavo::Point&) { DRAFEL_PENDING("pressInsertionTool"); }
+bool FlowchartControl::trackInsertionTool(const tavo::Point&) { DRAFEL_PENDING("trackInsertionTool"); }
+bool FlowchartControl::placeInsertedItem(const tavo::Point&) { DRAFEL_PENDING("placeInsertedItem"); }
+void FlowchartControl::showLineToolPortFeedback(const tavo::Point&) { DRAFEL_PENDING("showLineToolPortFeedback"); }
+void FlowchartControl::applyDragTransform(const tavo::Point&, std::int32_t) { DRAFEL_PENDING("applyDragTransform"); }
+void FlowchartControl::selectItemsInRect(const tavo::Rect&) { DRAFEL_PENDING("selectItemsInRect"); }
+
 #undef DRAFEL_PENDING
 
 }  // namespace drafel
