@@ -45,20 +45,27 @@ tavo::InterfacePtr<ISchemaItem> FlowchartControl::adjacentInTabOrder(ISchemaItem
         auto place = std::find_if(order.begin(), order.end(), [from](const auto& item) { return item.get() == from; });
         if (place != order.end()) start = place;
     }
+    // Of a group only its leader is visited.
+    const auto isVisited = [this](ISchemaItem* candidate) {
+        const std::int32_t group = candidate->getGroupId();
+        return group == 0 || findGroupLeader(group).get() == candidate;
+    };
     const std::int32_t fromIndex = from ? from->getTabIndex() : 0;
     for (auto it = start; it != order.end(); ++it) {
         ISchemaItem* candidate = it->get();
-        // Of a group only its leader is visited.
-        if (const std::int32_t group = candidate->getGroupId(); group != 0 && findGroupLeader(group).get() != candidate)
-            continue;
+        if (!isVisited(candidate)) continue;
         if (from) {
             const std::int32_t index = candidate->getTabIndex();
             if (backward ? index >= fromIndex : index <= fromIndex) continue;
         }
         return *it;
     }
+    // Starting again at the other end the group test still holds: going backward the
+    // highest index may belong to a member that is not its group's leader, and the
+    // group would be visited twice.
     wrapped = true;
-    return order.front();
+    auto first = std::find_if(order.begin(), order.end(), [&](const auto& item) { return isVisited(item.get()); });
+    return first != order.end() ? *first : order.front();
 }
 
 tavo::InterfacePtr<ISchemaItem> FlowchartControl::findGroupLeader(std::int32_t groupId) {
