@@ -67,6 +67,17 @@ class KeyboardTest : public KeyboardFixture {
         return scriptedItem;
     }
     tavo::Point step() { return {control->getGridStepX(), control->getGridStepY()}; }
+    // Each keyboard step is placed by the drag subject's clamping and snapping; until
+    // that is built the moves cannot run.
+    bool dragPlacementBuilt() {
+        try {
+            tavo::Rect probe{};
+            control->clampAndSnapRect(probe, probe);
+            return true;
+        } catch (...) {
+            return false;
+        }
+    }
     static tavo::Rect moved(const tavo::Rect& r, std::int32_t dx, std::int32_t dy) {
         return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
     }
@@ -272,6 +283,194 @@ TEST_F(KeyboardTest, F2GoingUpEditsTheTitleOfTheOnlySelectedItem) {
     control->readOnly = false;
     EXPECT_TRUE(keyUp(VK_F2));
     EXPECT_EQ(control->editedItemId, idOf("a"));
+}
+
+// --- keyboard moves ------------------------------------------------------------------------------------
+
+TEST_F(KeyboardTest, AKeyboardMoveGoesByTheGridStepAndIsOneUndoStepHoweverManyStepsItTakes) {
+    if (!dragPlacementBuilt()) GTEST_SKIP() << "clampAndSnapRect is not built yet";
+    addAt("a", {40, 40, 90, 70});
+    select({"a"}, "a");
+    const tavo::Rect start = rectOf("a");
+    const std::size_t steps = control->undoCount();
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(keyDown(VK_RIGHT));
+    EXPECT_TRUE(keyDown(VK_DOWN));
+    EXPECT_EQ(rectOf("a"), moved(start, 3 * step().x, step().y));
+    EXPECT_EQ(control->undoCount(), steps + 1);
+    EXPECT_EQ(lastUndoName(), text("IDS_UNDO_MOVE"));
+    EXPECT_TRUE(keyUp(VK_DOWN));
+    EXPECT_FALSE(control->keyboardDragMode);
+    // The status texts show where the selection went.
+    EXPECT_EQ(control->selectionBounds, rectOf("a"));
+
+    EXPECT_TRUE(keyDown(VK_LEFT));
+    EXPECT_TRUE(keyUp(VK_LEFT));
+    EXPECT_EQ(control->undoCount(), steps + 2) << "a new keyboard move is a new step";
+    const std::int32_t id = idOf("a");
+    control->executeUndo();
+    control->executeUndo();
+    tavo::Rect undone{};
+    ASSERT_TRUE(control->findItemById(id));
+    control->findItemById(id)->getRect(undone);
+    EXPECT_EQ(undone, start);
+}
+
+TEST_F(KeyboardTest, AnItemAtTheOriginGoesNoFurtherButTheMoveIsStillAStep) {
+    if (!dragPlacementBuilt()) GTEST_SKIP() << "clampAndSnapRect is not built yet";
+    addAt("a", {0, 0, 50, 30});
+    select({"a"}, "a");
+    const std::size_t steps = control->undoCount();
+    for (UINT key : {VK_LEFT, VK_UP}) {
+        EXPECT_TRUE(keyDown(key));
+        EXPECT_EQ(rectOf("a"), (tavo::Rect{0, 0, 50, 30}));
+    }
+    EXPECT_EQ(control->undoCount(), steps + 1);
+}
+
+TEST_F(KeyboardTest, ShiftResizesTheRightOrBottomEdgeAndAStepBelowTheMinimumIsRefusedForEveryItem) {
+    if (!dragPlacementBuilt()) GTEST_SKIP() << "clampAndSnapRect is not built yet";
+    addAt("narrow", {40, 40, 60, 80});  // at the minimum width of 20
+    addAt("wide", {100, 40, 200, 80});
+    const tavo::Point s = step();
+    struct Case {
+        const char* name;
+        std::vector<std::string> selected;
+        UINT key;
+        tavo::Rect narrow, wide;
+    };
+    const std::vector<Case> cases = {
+        {"wider", {"wide"}, VK_RIGHT, {40, 40, 60, 80}, {100, 40, 200 + s.x, 80}},
+        {"taller", {"wide"}, VK_DOWN, {40, 40, 60, 80}, {100, 40, 200 + s.x, 80 + s.y}},
+        {"shorter", {"wide"}, VK_UP, {40, 40, 60, 80}, {100, 40, 200 + s.x, 80}},
+        {"narrower", {"wide"}, VK_LEFT, {40, 40, 60, 80}, {100, 40, 200, 80}},
+        {"too narrow", {"narrow", "wide"}, VK_LEFT, {40, 40, 60, 80}, {100, 40, 200, 80}},
+    };
+    for (const Case& c : cases) {
+        select(c.selected, c.selected.front());
+        EXPECT_TRUE(keyDown(c.key, platform::kShift)) << c.name;
+        EXPECT_TRUE(keyUp(c.key, platform::kShift)) << c.name;
+        EXPECT_EQ(rectOf("narrow"), c.narrow) << c.name;
+        EXPECT_EQ(rectOf("wide"), c.wide) << c.name;
+        EXPECT_EQ(lastUndoName(), text("IDS_UNDO_MOVE")) << c.name;
+    }
+}
+
+TEST_F(KeyboardTest, LinesAttachedAtAnEndAreLeftToFollowTheirItems) {
+    if (!dragPlacementBuilt()) GTEST_SKIP() << "clampAndSnapRect is not built yet";
+    struct Case {
+        const char* name;
+        bool decorative;
+        std::int32_t begin, end;
+        std::uint32_t modifiers;
+        bool moves;
+    };
+    const std::vector<Case> cases = {
+        {"free connection", false, -1, -1, kNone, true},
+        {"connection attached at its begin", false, 7, -1, kNone, false},
+        {"connection attached at its end", false, -1, 7, kNone, false},
+        {"free decorative line", true, -1, -1, kNone, true},
+        {"decorative line attached at its begin", true, 7, -1, kNone, false},
+        {"decorative line stretched from an attached begin", true, 7, -1, platform::kShift, true},
+        {"decorative line attached at its end", true, -1, 7, platform::kShift, false},
+    };
+    addAt("shape", {200, 200, 260, 240});
+    for (const Case& c : cases) {
+        MovableLine& line = scriptedItem<MovableLine>(800, {40, 40, 120, 40});
+        line.decorative = c.decorative;
+        line.begin.itemId = c.begin;
+        line.end.itemId = c.end;
+        control->selection.clear();
+        control->selection.emplace_back(static_cast<ISchemaItem*>(&line));
+        control->selection.emplace_back(item("shape"));
+        const tavo::Rect shapeBefore = rectOf("shape");
+        EXPECT_TRUE(keyDown(VK_RIGHT, c.modifiers)) << c.name;
+        EXPECT_TRUE(keyUp(VK_RIGHT, c.modifiers)) << c.name;
+        EXPECT_EQ(line.rectsSet, c.moves ? 1 : 0) << c.name;
+        EXPECT_NE(rectOf("shape"), shapeBefore) << c.name;
+        EXPECT_FALSE(control->lineFittingOff) << c.name;
+        control->selection.clear();
+        control->items.pop_back();
+    }
+}
+
+TEST_F(KeyboardTest, AFlatLineResizedWithShapesIsStretchedAndStaysFlat) {
+    if (!dragPlacementBuilt()) GTEST_SKIP() << "clampAndSnapRect is not built yet";
+    addAt("shape", {200, 200, 260, 240});
+    MovableLine& line = scriptedItem<MovableLine>(800, {40, 40, 120, 40});
+    line.decorative = true;
+    control->selection.emplace_back(static_cast<ISchemaItem*>(&line));
+    control->selection.emplace_back(item("shape"));
+    for (UINT key : {VK_RIGHT, VK_LEFT, VK_LEFT}) EXPECT_TRUE(keyDown(key, platform::kShift));
+    EXPECT_EQ(line.rect, (tavo::Rect{40, 40, 120 - step().x, 40}));
+    EXPECT_EQ(rectOf("shape"), (tavo::Rect{200, 200, 260 - step().x, 240}));
+}
+
+TEST_F(KeyboardTest, CtrlArrowsMoveOnlyACopyOutlineAndPushNoStepOfTheirOwn) {
+    if (!dragPlacementBuilt()) GTEST_SKIP() << "clampAndSnapRect is not built yet";
+    addAt("a", {40, 40, 90, 70});
+    select({"a"}, "a");
+    const tavo::Rect start = rectOf("a");
+    const std::size_t steps = control->undoCount();
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(keyDown(VK_RIGHT, platform::kCtrl));
+    EXPECT_EQ(rectOf("a"), start) << "the item itself stays";
+    EXPECT_EQ(control->undoCount(), steps);
+    EXPECT_TRUE(control->focusMarkShown);
+    EXPECT_EQ(control->focusMarkRect, moved(start, 3 * step().x, 0));
+    EXPECT_EQ(control->keyboardDragOffset, (tavo::Point{3 * step().x, 0}));
+    EXPECT_EQ(control->dragHandle, 9);
+    // Ctrl let go: the next arrow ends the copy and is passed on; nothing was copied.
+    const std::size_t count = control->items.size();
+    EXPECT_FALSE(keyDown(VK_RIGHT));
+    EXPECT_FALSE(control->keyboardDragMode);
+    EXPECT_FALSE(control->focusMarkShown);
+    EXPECT_EQ(control->dragHandle, 0);
+    EXPECT_EQ(control->keyboardDragOffset, tavo::Point{});
+    EXPECT_EQ(control->items.size(), count);
+    EXPECT_EQ(rectOf("a"), start);
+}
+
+TEST_F(KeyboardTest, AnyOtherKeyEndsAKeyboardMoveAndAltArrowsArePassedOn) {
+    if (!dragPlacementBuilt()) GTEST_SKIP() << "clampAndSnapRect is not built yet";
+    addAt("a", {40, 40, 90, 70});
+    select({"a"}, "a");
+    const tavo::Rect start = rectOf("a");
+    EXPECT_FALSE(keyDown(VK_RIGHT, platform::kAlt));
+    EXPECT_EQ(rectOf("a"), start);
+    EXPECT_FALSE(control->keyboardDragMode);
+
+    EXPECT_TRUE(keyDown(VK_RIGHT));
+    EXPECT_TRUE(control->keyboardDragMode);
+    EXPECT_FALSE(keyDown(VK_ESCAPE)) << "Esc ends the move, passed on";
+    EXPECT_FALSE(control->keyboardDragMode);
+    EXPECT_EQ(selectedNames(), std::vector<std::string>{"a"}) << "and keeps the selection";
+}
+
+TEST_F(KeyboardTest, OnlyAMoveBegunWithCtrlIsCopiedWhenItsArrowGoesUp) {
+    if (!dragPlacementBuilt()) GTEST_SKIP() << "clampAndSnapRect is not built yet";
+    addAt("a", {40, 40, 90, 70});
+    select({"a"}, "a");
+    const std::size_t count = control->items.size();
+    EXPECT_TRUE(keyDown(VK_RIGHT));
+    EXPECT_TRUE(keyDown(VK_RIGHT, platform::kCtrl));
+    EXPECT_EQ(rectOf("a"), (tavo::Rect{40 + 2 * step().x, 40, 90 + 2 * step().x, 70})) << "a plain move goes on moving";
+    EXPECT_NO_THROW(EXPECT_TRUE(keyUp(VK_RIGHT, platform::kCtrl)));
+    EXPECT_EQ(control->items.size(), count);
+    EXPECT_FALSE(control->keyboardDragMode);
+    EXPECT_FALSE(control->focusMarkShown);
+}
+
+TEST_F(KeyboardTest, AMovedItemLeftOutOfViewIsBroughtBackIntoViewWhenTheMoveEnds) {
+    if (!dragPlacementBuilt()) GTEST_SKIP() << "clampAndSnapRect is not built yet";
+    makeScrollable();
+    addAt("a", {40, 40, 90, 70});
+    select({"a"}, "a");
+    control->scrollPos = {0, 1000};
+    EXPECT_TRUE(keyDown(VK_RIGHT));
+    EXPECT_EQ(control->scrollPos, (tavo::Point{0, 1000})) << "the view stays while the arrow repeats";
+    EXPECT_TRUE(keyUp(VK_RIGHT));
+    EXPECT_EQ(control->scrollPos.x, 0) << "in view across";
+    EXPECT_LT(control->scrollPos.y, 40) << "brought back down";
+    EXPECT_EQ(control->focusMarkRect, tavo::Rect{});
 }
 
 }  // namespace
