@@ -562,15 +562,25 @@ class FlowchartControl : public com::ComObjectRoot,
     bool onLButtonUp(WPARAM wParam, LPARAM lParam) override;
     bool onLButtonDblClk(WPARAM wParam, LPARAM lParam) override;
     LRESULT onMouseWheel(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    // WM_CAPTURECHANGED: panning stops; a band ends unless the control keeps the pointer.
+    void onCaptureChanged(LPARAM newHolder);
     void onAttachedHWND(bool attached) override;
     void queryGestureConfig(const POINT& screenPoint, pelta::GestureConfig& config) override;
     bool onGesture(pelta::IGesture* gesture) override;
     // Tab-order mode: a click gives the item the next tab index.
     void assignNextTabIndex(std::int32_t itemId);
     bool setItemTabIndex(ISchemaItem* item, std::int32_t position);
-    // The modal drag loop of a move or handle drag pressed at `clientPoint`; true when
-    // the drop moved, resized or copied the selection.
+    // The modal drag loop of a move (gesture 1) or handle drag (2) whose state
+    // beginDragState set; false when the gesture rules out a title edit of the click.
     bool runDragLoop(const tavo::Point& clientPoint, std::int32_t gesture, std::int32_t handle, ISchemaItem* hitItem);
+    void beginDragState(const tavo::Point& clientPoint, std::int32_t gesture, std::int32_t handle);
+    // Steps of the left press: a tab-order click, a press on or between the items, the
+    // start of a rubber band; then the band's tracking and an immediate repaint.
+    void pressInTabOrder(const tavo::Point& modelPoint);
+    LRESULT pressOnItems(const tavo::Point& clientPoint, const tavo::Point& modelPoint, BOOL& handled);
+    void pressOnEmptySpace(const tavo::Point& clientPoint);
+    void trackRubberBand(const tavo::Point& clientPoint);
+    void repaintNow();
     // Branches of the handlers that other subjects build: the insertion tool's press,
     // move and release (client pixels; the move answers whether it moved), the line
     // tool's hover mark, the finished drag and the frame selection.

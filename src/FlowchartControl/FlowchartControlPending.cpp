@@ -23,7 +23,6 @@ bool FlowchartControl::saveToFile(orsa::BasicString&) { DRAFEL_PENDING("saveToFi
 void FlowchartControl::setAnimationSource(IUnknown*) { DRAFEL_PENDING("setAnimationSource"); }
 void FlowchartControl::onAnimationEvent(const AnimationRecord&) { DRAFEL_PENDING("onAnimationEvent"); }
 void FlowchartControl::onAnimationTick(const AnimationRecord&) { DRAFEL_PENDING("onAnimationTick"); }
-void FlowchartControl::onNotify(const GUID&, std::int32_t, IUnknown*) { DRAFEL_PENDING("onNotify"); }
 
 // --- ISchemaOwner ----------------------------------------------------------------------------------------
 bool OwnerPart::checkSchema() { DRAFEL_PENDING("checkSchema"); }

@@ -216,12 +216,14 @@ TEST_F(InplaceEditTest, APressOutsideTheBoxCommitsAndALeftOneIsNotAlsoAClick) {
         platform::Button button;
         bool insideBox;
         bool commits;
-        bool swallowsClick;
+        // The control's own left press drops the click that closed the box; a right
+        // press goes on as a right click and selects what it hits.
+        std::vector<std::string> selectedAfter;
     };
     const std::vector<Case> cases = {
-        {"left press on another item", platform::Button::left, false, true, true},
-        {"right press outside", platform::Button::right, false, true, false},
-        {"left press inside the box", platform::Button::left, true, false, false},
+        {"left press on another item", platform::Button::left, false, true, {"shape"}},
+        {"right press outside", platform::Button::right, false, true, {"other"}},
+        {"left press inside the box", platform::Button::left, true, false, {"shape"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -238,10 +240,10 @@ TEST_F(InplaceEditTest, APressOutsideTheBoxCommitsAndALeftOneIsNotAlsoAClick) {
         platform::deliverInputEvent(press(c.button, at.x, at.y));
         EXPECT_EQ(editing(), !c.commits);
         EXPECT_EQ(title(shape), c.commits ? "Reject" : "Approve");
-        EXPECT_EQ(control->swallowNextClick, c.swallowsClick);
+        // The dropped click is used up by the press it belonged to.
+        EXPECT_FALSE(control->swallowNextClick);
         if (c.commits) expectClosed();
-        // The press that ended the edit changed nothing else.
-        EXPECT_EQ(selectedNames(), std::vector<std::string>{"shape"});
+        EXPECT_EQ(selectedNames(), c.selectedAfter);
         if (control->inplaceEditor) control->inplaceEditor->close();
         platform::InputEvent up = press(c.button, at.x, at.y);
         up.kind = platform::InputEvent::Kind::buttonUp;
