@@ -533,7 +533,7 @@ class FlowchartControl : public com::ComObjectRoot,
     // One arrow-key step of the keyboard move (the last rule of handleKeyDown).
     LRESULT stepKeyboardMove(UINT key, BOOL& handled);
     // Selects the item with its whole group (the item stays current).
-    void selectItemWithGroup(ISchemaItem* item);
+    void selectItemOrGroup(ISchemaItem* item);
     // Brings the item a key walked to into view and reports the new selection.
     void showPendingItem(ISchemaItem* item);
     // The item after (before) `from` in tab order; from the front without one.
@@ -591,6 +591,45 @@ class FlowchartControl : public com::ComObjectRoot,
     void applyDragTransform(const tavo::Point& offset, std::int32_t handle);
     void selectItemsInRect(const tavo::Rect& clientRect);
     // --- end of mouse gestures and window messages ---
+
+    // --- insertion, rubber band, drag feedback and selection queries ---
+    // (pressInsertionTool, trackInsertionTool, placeInsertedItem and selectItemsInRect
+    // are declared with the mouse gestures, startDecorativeLine with the command
+    // dispatch, drawInsertionFeedback and drawDragFeedback with the painting.)
+    // One connection line leaving `port` of the item `beginItemId`, laid out later;
+    // the caller records the undo step.
+    void createConnectionLine(std::int32_t beginItemId, const tavo::Rect& rect, std::int32_t port,
+                              const orsa::BasicString& title);
+    // The lines and transitions a new route point of `kind` starts with.
+    void addRoutePointDefaults(ISchemaItem* item, const tavo::Rect& rect, std::int32_t kind);
+    // The two ends of a placement: the line tool's line, or a new item of a shape tool
+    // (null when nothing was placed).
+    tavo::InterfacePtr<ISchemaItem> placeLineTool(const tavo::Point& clientPoint);
+    tavo::InterfacePtr<ISchemaItem> placeShapeTool(const tavo::Point& clientPoint);
+    // A new element of the shown schema and its view (null, and no element left
+    // behind, when either cannot be made).
+    tavo::InterfacePtr<ISchemaItem> createElementView(std::int32_t kind, std::int32_t flag);
+    std::int32_t designAliasOfContext();
+    // The next z-index for the item, and its place in `items`.
+    void placeAtTop(ISchemaItem* item);
+    // A model point rounded to the nearest grid multiple while the grid is on.
+    tavo::Point snapPointToGrid(const tavo::Point& model);
+    // Counting questions about the selection; they change nothing.
+    std::int32_t countSelectedShapes();
+    std::int32_t countSelectedNonConnectionItems();
+    std::int32_t countSelectedBranchExits();
+    bool isSingleLineSelected();
+    // The item a dragged end of the only selected line would attach to, or null.
+    tavo::InterfacePtr<ISchemaItem> findLineEndTarget(const tavo::Point& start, const tavo::Rect& edgeDeltas);
+    // kinds: 0 empty, 1 only decorations, 2 no decoration, 3 both; rotation: 1 the
+    // decorations' angles differ, 2 they agree on an angle other than 0, else 0.
+    void classifySelectionRotation(std::int32_t& kinds, std::int32_t& rotation);
+    // The first tick of each drag loop follows setAnimationSource; a start tick of 0
+    // is a real time of the clock, so whether it was taken is kept apart.
+    bool dragStartTickTaken = false;
+    // The moving and resizing subject builds this (declared here until it does).
+    void computeSelectionDragDelta(tavo::Rect& edgeDeltas, const tavo::Point& delta, std::int32_t handle);
+    // --- end of insertion, rubber band, drag feedback and selection queries ---
 
     // The parts, for the host and for tests.
     ISchemaOwner& owner() noexcept { return ownerPart; }

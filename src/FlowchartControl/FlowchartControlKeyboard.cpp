@@ -130,7 +130,7 @@ LRESULT FlowchartControl::handleKeyDown(UINT, WPARAM wParam, LPARAM keyData, BOO
         selectAdjacentItem(next, key == VK_UP || key == VK_LEFT, wrapped);
         if (!next) return passOn(handled);
         clearSelection();
-        selectItemWithGroup(next.get());
+        selectItemOrGroup(next.get());
         showPendingItem(next.get());
         return kConsumed;
     }
@@ -388,7 +388,7 @@ void FlowchartControl::scrollPendingRectIntoView() {
 
 // --- the item a key walked to ----------------------------------------------------------------------------
 
-void FlowchartControl::selectItemWithGroup(ISchemaItem* item) {
+void FlowchartControl::selectItemOrGroup(ISchemaItem* item) {
     if (!item) return;
     if (const std::int32_t group = item->getGroupId(); group != 0) {
         selectGroup(group);

@@ -141,7 +141,7 @@ bool FlowchartControl::tabToAdjacentItem(bool backward) {
         return true;
     }
     clearSelection();
-    selectItemWithGroup(candidate.get());
+    selectItemOrGroup(candidate.get());
     if (editorTabPressed && std::any_of(items.begin(), items.end(), [](const auto& item) { return !isLine(item.get()); })) {
         // An edit carried on by Tab passes over the lines that have no title to edit.
         for (std::size_t tries = 0; isUntitledLine(candidate.get()) && tries <= items.size(); ++tries) {
@@ -150,7 +150,7 @@ bool FlowchartControl::tabToAdjacentItem(bool backward) {
         }
         if (isUntitledLine(candidate.get())) candidate.reset();
         clearSelection();
-        selectItemWithGroup(candidate.get());
+        selectItemOrGroup(candidate.get());
         if (!candidate) editorTabPressed = false;
     }
     if (!candidate) return false;
