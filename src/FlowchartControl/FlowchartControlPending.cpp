@@ -20,9 +20,6 @@ void FlowchartControl::resizeRectByHandle(tavo::Rect&, const tavo::Point&, std::
 
 // --- ISchemaFileSave, IAnimationClient, IDesignBandSource, IMessageFilter, INotificationSink ------------
 bool FlowchartControl::saveToFile(orsa::BasicString&) { DRAFEL_PENDING("saveToFile"); }
-void FlowchartControl::setAnimationSource(IUnknown*) { DRAFEL_PENDING("setAnimationSource"); }
-void FlowchartControl::onAnimationEvent(const AnimationRecord&) { DRAFEL_PENDING("onAnimationEvent"); }
-void FlowchartControl::onAnimationTick(const AnimationRecord&) { DRAFEL_PENDING("onAnimationTick"); }
 
 // --- ISchemaOwner ----------------------------------------------------------------------------------------
 bool OwnerPart::checkSchema() { DRAFEL_PENDING("checkSchema"); }
@@ -41,20 +38,16 @@ void OwnerPart::print(bool) { DRAFEL_PENDING("print"); }
 // --- used by the keyboard moves: the drag subjects build these ------------------------------------------
 void FlowchartControl::clampAndSnapRect(const tavo::Rect&, tavo::Rect&) { DRAFEL_PENDING("clampAndSnapRect"); }
 void FlowchartControl::dragCopyItems(const tavo::Point&) { DRAFEL_PENDING("dragCopyItems"); }
+void FlowchartControl::computeSelectionDragDelta(tavo::Rect&, const tavo::Point&, std::int32_t) {
+    DRAFEL_PENDING("computeSelectionDragDelta");
+}
 
 // --- gesture feedback the paint redraws: drawn only while a gesture shows some -------------------------
-void FlowchartControl::drawInsertionFeedback(pixan::_VDC) {
-    if (insertionMode) DRAFEL_PENDING("drawInsertionFeedback");
-}
-void FlowchartControl::drawDragFeedback(pixan::_VDC) {
-    if (dragging) DRAFEL_PENDING("drawDragFeedback");
-}
 void FlowchartControl::drawDragFrame(pixan::_VDC) {
     if (portFeedbackShown) DRAFEL_PENDING("drawDragFrame");
 }
 
 // --- routed to by the command dispatcher: the subjects these belong to build them ----------------
-void FlowchartControl::startDecorativeLine(std::int32_t) { DRAFEL_PENDING("startDecorativeLine"); }
 void FlowchartControl::reportItemMessage(std::int32_t, const orsa::BasicString&) {
     DRAFEL_PENDING("reportItemMessage");
 }
@@ -79,7 +72,6 @@ void FlowchartControl::executeTextAlignCommand(const CommandInvocation&) {
 }
 void FlowchartControl::applyCurrentStyle() { DRAFEL_PENDING("applyCurrentStyle"); }
 void FlowchartControl::applyChosenStyle(const CommandInvocation&) { DRAFEL_PENDING("applyChosenStyle"); }
-std::int32_t FlowchartControl::selectionHasLineOrRoutePoint() { DRAFEL_PENDING("selectionHasLineOrRoutePoint"); }
 void FlowchartControl::describeLineStyleItem(ICommandUIState*) { DRAFEL_PENDING("describeLineStyleItem"); }
 void FlowchartControl::updateFormatCommandState(ICommandUIState*) { DRAFEL_PENDING("updateFormatCommandState"); }
 void FlowchartControl::executeGroupCommand(const tavo::CompositeID&) { DRAFEL_PENDING("executeGroupCommand"); }
@@ -101,12 +93,8 @@ void FlowchartControl::pasteFromClipboard() { DRAFEL_PENDING("pasteFromClipboard
 void FlowchartControl::passSelectionToConfiguration() { DRAFEL_PENDING("passSelectionToConfiguration"); }
 
 // --- branches of the mouse handlers that the insertion and drag subjects build ------------------
-LRESULT FlowchartControl::pressInsertionTool(const tavo::Point&) { DRAFEL_PENDING("pressInsertionTool"); }
-bool FlowchartControl::trackInsertionTool(const tavo::Point&) { DRAFEL_PENDING("trackInsertionTool"); }
-bool FlowchartControl::placeInsertedItem(const tavo::Point&) { DRAFEL_PENDING("placeInsertedItem"); }
 void FlowchartControl::showLineToolPortFeedback(const tavo::Point&) { DRAFEL_PENDING("showLineToolPortFeedback"); }
 void FlowchartControl::applyDragTransform(const tavo::Point&, std::int32_t) { DRAFEL_PENDING("applyDragTransform"); }
-void FlowchartControl::selectItemsInRect(const tavo::Rect&) { DRAFEL_PENDING("selectItemsInRect"); }
 
 #undef DRAFEL_PENDING
 
