@@ -122,6 +122,18 @@ TEST_F(KeyboardTest, ScrollKeysMoveTheViewAndAreConsumed) {
     control->readOnly = false;
 }
 
+TEST_F(KeyboardTest, KeysTypedIntoTheFocusedControlReachItsHandlers) {
+    makeScrollable();
+    addAt("a", {10, 10, 60, 40});
+    platform::deliverInputEvent(key(VK_DOWN));
+    EXPECT_EQ(control->scrollPos, (tavo::Point{0, 20}));
+    select({"a"}, "a");
+    platform::InputEvent up = key(VK_F2);
+    up.kind = platform::InputEvent::Kind::keyUp;
+    platform::deliverInputEvent(up);
+    EXPECT_EQ(control->editedItemId, idOf("a"));
+}
+
 TEST_F(KeyboardTest, KeysArePassedOnWhileTheFormLocksTheControlOrItsHostNeitherEditsNorLetsItEdit) {
     makeScrollable();
     struct Case {
