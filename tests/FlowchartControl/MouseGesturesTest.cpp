@@ -1,0 +1,347 @@
+// The control's mouse gestures: the drag threshold, clicks on grouped items, the
+// click-edit wait, the band on empty space, read-only and locked presses, double and
+// right clicks, pointer moves, tab-order clicks and the wheel.
+#include <string>
+#include <vector>
+
+#include "GestureFixture.h"
+
+namespace drafel::testing {
+namespace {
+
+class MouseGesturesTest : public GestureFixture {
+  protected:
+    void SetUp() override {
+        GestureFixture::SetUp();
+        addAt("a", {10, 10, 60, 40});
+        addAt("b", {110, 10, 160, 40});
+    }
+    bool wheel(std::int16_t delta, bool ctrl, tavo::Point client = {50, 50}) {
+        POINT screen{client.x, client.y};
+        control->ClientToScreen(&screen);
+        BOOL handled = TRUE;
+        const WPARAM wParam = (static_cast<WPARAM>(static_cast<std::uint16_t>(delta)) << 16) | (ctrl ? MK_CONTROL : 0);
+        EXPECT_EQ(control->onMouseWheel(WM_MOUSEWHEEL, wParam, pointParam(screen.x, screen.y), handled), 0);
+        return handled == TRUE;
+    }
+};
+
+TEST_F(MouseGesturesTest, ADragStartsOnlyPastThreePixelsAndAHundredMilliseconds) {
+    struct Case {
+        const char* what;
+        tavo::Point to;
+        std::uint32_t tickMs;
+        int moves;
+        bool moves_item;
+    };
+    const std::vector<Case> cases = {
+        {"no movement", {30, 20}, 150, 0, false},
+        {"three pixels on each axis, long", {33, 23}, 150, 3, false},
+        {"far, but let go within 100 ms", {70, 20}, 20, 2, false},
+        {"far and long enough", {70, 20}, 150, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        select({"a"}, "a");
+        ui().dragSettings().tickMs = c.tickMs;
+        for (int i = 0; i < c.moves; ++i) queueMove(c.to.x, c.to.y);
+        queueRelease(c.to.x, c.to.y);
+        GESTURE_STEP_OR_SKIP(leftPress(30, 20));
+        EXPECT_EQ(rectOf("a"), c.moves_item ? (tavo::Rect{50, 10, 100, 40}) : (tavo::Rect{10, 10, 60, 40}));
+        EXPECT_FALSE(control->dragStartPoint.present);
+        EXPECT_FALSE(control->dragStarted);
+        models["a"]->setRect({10, 10, 60, 40});
+    }
+}
+
+TEST_F(MouseGesturesTest, CtrlAtTheDropCopiesAfterABodyOrFrameDragAndResizesAfterAHandleDrag) {
+    pixan::_VDC device = control->getReferenceDevice();
+    struct Case {
+        const char* what;
+        tavo::Point from;
+        bool copies;
+    };
+    // The frame zone lies just outside the selected item's body; a corner handle on it.
+    const std::vector<Case> cases = {
+        {"body", {30, 20}, true},
+        {"frame zone", {35, 41}, true},
+        {"bottom-right handle", {60, 40}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        select({"a"}, "a");
+        if (c.from.x != 30) {
+            ASSERT_NE(item("a")->hitTestFrame(device, c.from), 0);
+        }
+        const std::size_t before = control->items.size();
+        GESTURE_STEP_OR_SKIP(dragBy(c.from, {c.from.x + 40, c.from.y + 40}, 0, true));
+        EXPECT_EQ(control->items.size(), before + (c.copies ? 1u : 0u));
+        control->executeUndo();
+    }
+}
+
+TEST_F(MouseGesturesTest, AClickWithoutDragOnAGroupMemberLeavesItAloneSelectedUnlessShiftIsDown) {
+    addAt("g1", {10, 100, 60, 140}, -1, 5);
+    addAt("g2", {110, 100, 160, 140}, -1, 5);
+    struct Case {
+        std::uint32_t modifiers;
+        std::vector<std::string> selected;
+    };
+    const std::vector<Case> cases = {{0, {"g1"}}, {platform::kShift, {"g1", "g2"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.modifiers);
+        select({}, "-");
+        click(30, 120, c.modifiers);
+        EXPECT_EQ(selectedNames(), c.selected);
+        EXPECT_EQ(currentName(), "g1");
+    }
+}
+
+TEST_F(MouseGesturesTest, TheClickEditWaitStartsOnlyOnASecondPlainClickOnTheOnlySelectedItem) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> before;
+        bool readOnly;
+        bool pending;
+    };
+    const std::vector<Case> cases = {
+        {"the only selected item", {"a"}, false, true},
+        {"another item was selected", {"b"}, false, false},
+        {"two items were selected", {"a", "b"}, false, false},
+        {"read-only", {"a"}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        select(c.before, c.before.front());
+        control->readOnly = c.readOnly;
+        click(30, 20);
+        EXPECT_EQ(control->isTitleClickPending(), c.pending);
+        // A double click ends the wait.
+        deliver(platform::InputEvent::Kind::doubleClick, 30, 20);
+        deliver(platform::InputEvent::Kind::buttonUp, 30, 20);
+        EXPECT_FALSE(control->isTitleClickPending());
+        control->readOnly = false;
+    }
+}
+
+TEST_F(MouseGesturesTest, APressOnEmptySpaceEmptiesTheSelectionAndStartsABandEvenAtTheOrigin) {
+    for (const tavo::Point at : {tavo::Point{0, 0}, tavo::Point{300, 250}}) {
+        SCOPED_TRACE(std::to_string(at.x) + "," + std::to_string(at.y));
+        select({"a"}, "a");
+        recorder->log.clear();
+        leftPress(at.x, at.y);
+        EXPECT_TRUE(selectedNames().empty());
+        EXPECT_EQ(control->currentItemId, -1);
+        EXPECT_EQ(recorder->log, (Log{"OnActivate"}));
+        ASSERT_TRUE(control->rubberBandStart.present);
+        EXPECT_EQ(control->rubberBandStart.point, at);
+        EXPECT_TRUE(control->hasCapture());
+        // Let go where it began: an empty frame selects nothing.
+        EXPECT_FALSE(control->onLButtonUp(0, pointParam(at.x, at.y)));
+        EXPECT_FALSE(control->rubberBandStart.present);
+        EXPECT_FALSE(control->hasCapture());
+    }
+}
+
+TEST_F(MouseGesturesTest, TheBandIsDrawnOnlyWithAreaAndSelectsWhatLiesWhollyInside) {
+    addAt("inside", {110, 110, 140, 150});
+    addAt("across", {140, 100, 220, 130});
+    leftPress(100, 100);
+    deliver(platform::InputEvent::Kind::pointerMove, 100, 170);
+    EXPECT_FALSE(control->rubberBandShown);
+    deliver(platform::InputEvent::Kind::pointerMove, 180, 170);
+    EXPECT_TRUE(control->rubberBandShown);
+    EXPECT_EQ(control->rubberBandRect, (tavo::Rect{100, 100, 180, 170}));
+    deliver(platform::InputEvent::Kind::buttonUp, 180, 170);
+    EXPECT_EQ(selectedNames(), std::vector<std::string>{"inside"});
+    EXPECT_FALSE(control->rubberBandStart.present);
+    EXPECT_FALSE(control->hasCapture());
+}
+
+TEST_F(MouseGesturesTest, ABandNearTheEdgeScrollsTheViewAndKeepsItsOrigin) {
+    makeScrollable();
+    models["wide"]->setRect({10, 500, 3000, 2000});  // below the window: the top stays empty
+    control->updateScrollBars();
+    leftPress(200, 100);
+    // Near the window's right edge (the scroll bars do not count).
+    const std::int32_t nearEdge = kControlRect.right - 4;
+    deliver(platform::InputEvent::Kind::pointerMove, nearEdge, 150);
+    EXPECT_GT(control->scrollPos.x, 0);
+    EXPECT_EQ(control->rubberBandStart.point.x, 200 - control->scrollPos.x);
+    deliver(platform::InputEvent::Kind::buttonUp, nearEdge, 150);
+    EXPECT_GT(control->scrollPos.x, 0) << "a band keeps the scroll it made";
+}
+
+TEST_F(MouseGesturesTest, AReadOnlyOrLockedControlSelectsButDragsNothingAndAHandleStartsABand) {
+    pixan::_VDC device = control->getReferenceDevice();
+    for (const bool locked : {false, true}) {
+        SCOPED_TRACE(locked ? "locked" : "read-only");
+        control->readOnly = !locked;
+        KeyboardFormState::lockedOf(*control) = locked;
+        select({}, "-");
+        ui().log().clear();
+        click(30, 20);
+        EXPECT_EQ(selectedNames(), std::vector<std::string>{"a"});
+        EXPECT_TRUE(dragLog().empty());
+        // On the selected item's handle the press starts a band instead.
+        ASSERT_NE(item("a")->hitTestFrame(device, {60, 40}), 0);
+        leftPress(60, 40);
+        EXPECT_TRUE(control->rubberBandStart.present);
+        EXPECT_TRUE(dragLog().empty());
+        control->cancelInteraction(0);
+        deliver(platform::InputEvent::Kind::buttonUp, 60, 40);
+    }
+    control->readOnly = false;
+    KeyboardFormState::lockedOf(*control) = false;
+}
+
+TEST_F(MouseGesturesTest, ADoubleClickFiresSelectionOrOpensThePaletteInTheFormsMode) {
+    models["b"]->setHyperlink(true);
+    struct Case {
+        const char* what;
+        std::int32_t mode;
+        bool readOnly;
+        std::string current;
+        bool palette;
+        std::size_t selectionEvents;
+    };
+    const std::vector<Case> cases = {
+        {"plain item", 1, false, "a", false, 1},
+        {"nothing current", 1, false, "-", false, 1},
+        {"a hyperlink fired already", 1, false, "b", false, 0},
+        {"the form's mode", 0, false, "a", true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KeyboardFormState::modeOf(*control) = c.mode;
+        control->readOnly = c.readOnly;
+        select(c.current == "-" ? std::vector<std::string>{} : std::vector<std::string>{c.current}, c.current);
+        palette()->activate(false);
+        recorder->log.clear();
+        EXPECT_FALSE(control->onLButtonDblClk(0, pointParam(300, 250)));
+        EXPECT_EQ(palette()->isActive(), c.palette);
+        EXPECT_EQ(eventCount("Selection"), c.selectionEvents);
+    }
+    KeyboardFormState::modeOf(*control) = 1;
+}
+
+TEST_F(MouseGesturesTest, ARightPressChangesTheSelectionOnlyWithoutModifiersOrWithCtrlAlone) {
+    struct Case {
+        std::uint32_t modifiers;
+        std::vector<std::string> selected;
+    };
+    const std::vector<Case> cases = {
+        {0, {"b"}},
+        {platform::kCtrl, {"a", "b"}},
+        {platform::kShift, {"a"}},
+        {platform::kShift | platform::kCtrl, {"a"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.modifiers);
+        select({"a"}, "a");
+        deliver(platform::InputEvent::Kind::buttonDown, 130, 20, c.modifiers, platform::Button::right);
+        deliver(platform::InputEvent::Kind::buttonUp, 130, 20, c.modifiers, platform::Button::right);
+        EXPECT_EQ(selectedNames(), c.selected);
+    }
+    // On empty space it empties the selection and reports it at once.
+    recorder->log.clear();
+    deliver(platform::InputEvent::Kind::buttonDown, 300, 250, 0, platform::Button::right);
+    EXPECT_TRUE(selectedNames().empty());
+    EXPECT_EQ(recorder->log, (Log{"OnActivate"}));
+    EXPECT_FALSE(control->rubberBandStart.present);
+}
+
+TEST_F(MouseGesturesTest, EveryLeftOrRightPressEndsPanning) {
+    makeScrollable();
+    for (const platform::Button button : {platform::Button::left, platform::Button::right}) {
+        deliver(platform::InputEvent::Kind::buttonDown, 200, 150, 0, platform::Button::middle);
+        ASSERT_TRUE(control->panning);
+        control->readOnly = true;  // the press on the schema's item starts no drag
+        deliver(platform::InputEvent::Kind::buttonDown, 200, 150, 0, button);
+        EXPECT_FALSE(control->panning);
+        deliver(platform::InputEvent::Kind::buttonUp, 200, 150, 0, button);
+        control->readOnly = false;
+    }
+}
+
+TEST_F(MouseGesturesTest, PanningShowsTheDirectionOfThePointer) {
+    makeScrollable();
+    deliver(platform::InputEvent::Kind::buttonDown, 200, 150, 0, platform::Button::middle);
+    ASSERT_TRUE(control->panning);
+    struct Case {
+        tavo::Point at;
+        int cursor;
+    };
+    const std::vector<Case> cases = {
+        {{205, 155}, 316}, {{240, 150}, 315}, {{160, 160}, 319}, {{200, 190}, 318}, {{210, 100}, 317}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cursor);
+        EXPECT_TRUE(control->onMouseMove(0, pointParam(c.at.x, c.at.y)));
+        EXPECT_EQ(GetCursor(), LoadCursorW(HINSTANCE{}, c.cursor));
+    }
+}
+
+TEST_F(MouseGesturesTest, PointerMovesAreIgnoredInAFlowchartOfTheFormsModeUntilItIsEdited) {
+    leftPress(100, 100);
+    KeyboardFormState::modeOf(*control) = 0;
+    KeyboardFormState::editStateOf(*control) = 0;
+    deliver(platform::InputEvent::Kind::pointerMove, 180, 170);
+    EXPECT_FALSE(control->rubberBandShown);
+    KeyboardFormState::editStateOf(*control) = 1;
+    deliver(platform::InputEvent::Kind::pointerMove, 180, 170);
+    EXPECT_TRUE(control->rubberBandShown);
+    KeyboardFormState::modeOf(*control) = 1;
+}
+
+TEST_F(MouseGesturesTest, TabOrderClicksNumberItemsAndAClickOnEmptySpaceEndsTheMode) {
+    addAt("c", {210, 10, 260, 40});
+    models["a"]->setTabIndex(1);
+    models["b"]->setTabIndex(2);
+    models["c"]->setTabIndex(3);
+    select({"a"}, "a");
+    control->tabOrderMode = true;
+    control->nextTabIndex = 1;
+    click(230, 20);  // c first
+    EXPECT_EQ(item("c")->getTabIndex(), 1);
+    EXPECT_EQ(item("a")->getTabIndex(), 2);
+    EXPECT_EQ(item("b")->getTabIndex(), 3);
+    EXPECT_EQ(lastUndoName(), text("IDS_PUSH_UNDO_TAB_ORDER"));
+    click(130, 20);  // then b
+    EXPECT_EQ(item("b")->getTabIndex(), 2);
+    EXPECT_EQ(item("a")->getTabIndex(), 3);
+    EXPECT_EQ(control->nextTabIndex, 3);
+    // Clicking c again, numbered below the counter, keeps the counter.
+    click(230, 20);
+    EXPECT_EQ(control->nextTabIndex, 3);
+    EXPECT_EQ(selectedNames(), std::vector<std::string>{"a"}) << "tab-order clicks select nothing";
+    click(300, 250);
+    EXPECT_FALSE(control->tabOrderMode);
+}
+
+TEST_F(MouseGesturesTest, CtrlWheelStepsTheZoomWithinTheTable) {
+    struct Case {
+        std::int32_t from;
+        std::int16_t delta;
+        std::int32_t to;
+    };
+    const std::vector<Case> cases = {{100, 120, 125}, {100, -120, 75}, {200, 120, 200}, {50, -240, 50},
+                                     {110, 120, 150}, {100, 360, 200}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " by " + std::to_string(c.delta));
+        control->zoomNumerator = c.from;
+        EXPECT_TRUE(wheel(c.delta, true));
+        EXPECT_EQ(control->zoomNumerator, c.to);
+    }
+    // Outside the window or with an insertion tool nothing changes, and it stays handled.
+    control->zoomNumerator = 100;
+    EXPECT_TRUE(wheel(120, true, {500, 50}));
+    control->insertionMode = true;
+    EXPECT_TRUE(wheel(120, true));
+    control->insertionMode = false;
+    EXPECT_EQ(control->zoomNumerator, 100);
+    // A plain wheel leaves the scrolling to the window.
+    EXPECT_FALSE(wheel(120, false));
+}
+
+}  // namespace
+}  // namespace drafel::testing
