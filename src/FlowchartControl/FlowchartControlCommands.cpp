@@ -100,7 +100,7 @@ const std::vector<CommandFamily>& commandFamilies() {
         // The line tool: its line exists from the moment the tool is chosen.
         {kOwnCommandGroup, {5}, Gate::always,
          [](FlowchartControl& c, const CommandInvocation&) { c.startDecorativeLine(0); },
-         [](FlowchartControl& c, ICommandUIState& state) { c.updateInsertionToolState(&state, 1); }, true},
+         [](FlowchartControl& c, ICommandUIState& state) { c.updateInsertionToolState(&state, 1); }},
         // The check of the route map.
         {kDesignCommandGroup, {1}, Gate::always, [](FlowchartControl& c, const CommandInvocation&) { c.checkRouteMap(); },
          disableWhenBlocked, true},

@@ -4,6 +4,7 @@
 // and the feedback drawn while the item is being placed.
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "FlowchartControl/FlowchartControl.h"
@@ -279,10 +280,14 @@ tavo::InterfacePtr<ISchemaItem> FlowchartControl::placeShapeTool(const tavo::Poi
         insertionMode = false;
         return {};
     }
-    ownerPart.pushUndoSnapshot(loadModuleText("IDS_UNDO_INSERT_ITEM"));
+    // The state before the item exists, recorded as the step only once the item is
+    // made: a kind whose view cannot be made leaves no empty step.
+    UndoRecordPtr before(new SnapshotUndoRecord(*this));
     tavo::InterfacePtr<ISchemaItem> item = createElementView(kind, 0);
     insertionMode = false;
     if (!item) return {};
+    pendingSnapshot = std::move(before);
+    commitPendingSnapshot(loadModuleText("IDS_UNDO_INSERT_ITEM"));
     showNewItemProperties = true;
     item->setOwner(this);
 

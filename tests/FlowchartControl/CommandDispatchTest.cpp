@@ -185,6 +185,34 @@ TEST_F(CommandDispatchTest, EveryToolCommandChoosesItsKindAndTellsTheFormItem) {
     formItem->Release();
 }
 
+TEST_F(CommandDispatchTest, TheLineToolCommandMakesItsDecorativeLineAtOnceAndTellsTheFormItem) {
+    const auto formItem = com::makeObject<ToolListeningFormItem>();
+    const auto owner = com::makeObject<FormOwner>();
+    owner->formItem = formItem;
+    control->setOwner(owner);
+    FormState::editStateOf(*control) = 1;
+    const std::size_t itemCount = control->items.size();
+    EXPECT_TRUE(canHandle(kCmdDecorativeLine));
+    EXPECT_TRUE(execute(kCmdDecorativeLine));
+    EXPECT_TRUE(control->insertionMode);
+    EXPECT_EQ(control->insertionKind, 1);
+    EXPECT_EQ(formItem->toolChanges, 1);
+    ASSERT_TRUE(control->newLine);
+    EXPECT_TRUE(control->newLine->isDecorative());
+    EXPECT_EQ(control->items.size(), itemCount + 1);
+    EXPECT_TRUE(control->pendingSnapshot);
+    EXPECT_EQ(stateCalls(kCmdDecorativeLine), (Calls{"checked 1", "enabled 1"}));
+    // Choosing it again replaces the unplaced line instead of leaving it behind.
+    const std::int32_t first = tavo::queryInterface<ISchemaItem>(control->newLine.get())->getId();
+    EXPECT_TRUE(execute(kCmdDecorativeLine));
+    EXPECT_NE(tavo::queryInterface<ISchemaItem>(control->newLine.get())->getId(), first);
+    EXPECT_EQ(control->items.size(), itemCount + 1);
+    EXPECT_EQ(control->undoCount(), 0u);
+    control->setOwner(nullptr);
+    owner->Release();
+    formItem->Release();
+}
+
 TEST_F(CommandDispatchTest, TheChosenToolIsTheOnlyCheckedOneAndNoToolIsEnabledWhereNothingMayBeInserted) {
     FormState::editStateOf(*control) = 1;
     ASSERT_TRUE(execute(kCmdEntryPoint));
@@ -241,7 +269,7 @@ TEST_F(CommandDispatchTest, CommandsWhoseOperationsAreNotBuiltAreAnsweredAsUnkno
     control->documentMode = true;
     control->metadataFlags[1] = true;
     const std::vector<tavo::CompositeID> awaiting = {
-        kCmdDecorativeLine, kDesignCommand1, kCmdAlignLeft, kCmdSameWidth, kCmdDistributeHorizontal,
+        kDesignCommand1, kCmdAlignLeft, kCmdSameWidth, kCmdDistributeHorizontal,
         kCmdBringForward, kCmdBackColour, standardCommand(214), standardCommand(205), standardCommand(201),
         standardCommand(200), standardCommand(208), standardCommand(213), standardCommand(217), kCmdGroupItems,
         kStdCommand22, kCmdPrint, kCmdPrintPreview, kStdCommand23, kCmdSave, kCmdSaveAs,
