@@ -100,7 +100,7 @@ void FlowchartControl::onAnimationTick(const AnimationRecord& record) {
 // --- the outlines -----------------------------------------------------------------------------------------
 
 void FlowchartControl::drawDragFeedback(pixan::_VDC device) {
-    if (!dragging || !dragStartPoint.present) return;
+    if (!dragging || !dragStartPoint.present || selection.empty()) return;
     tavo::Point delta{dragCurrentPoint.x - dragStartPoint.point.x, dragCurrentPoint.y - dragStartPoint.point.y};
     deviceToModelPoint(delta);
     tavo::Rect edgeDeltas{};

@@ -158,9 +158,8 @@ TEST_F(InsertionTest, ALineDraggedToEmptySpaceEndsAtTheSnappedReleasePoint) {
     const tavo::InterfacePtr<ISchemaItem> line = current();
     ASSERT_TRUE(line);
     EXPECT_EQ(endOf(line.get(), 0), (tavo::Point{100, 100}));
-    // The stub the moves gave points right (one unit); the offset between the snapped
-    // press and release points carries its end.
-    EXPECT_EQ(endOf(line.get(), 1), (tavo::Point{161, 140}));
+    // The offset between the snapped press and release points carries its end.
+    EXPECT_EQ(endOf(line.get(), 1), (tavo::Point{160, 140}));
 }
 
 TEST_F(InsertionTest, CancellingTheLineToolAfterItsPressLeavesNeitherLineNorStep) {
