@@ -53,7 +53,7 @@ class GestureFixture : public KeyboardFixture {
         queueMove(to.x, to.y, modifiers);
         queueMove(to.x, to.y, modifiers);
         if (ctrlAtDrop) queue(key(VK_CONTROL));
-        queueRelease(to.x, to.y, modifiers);
+        queueRelease(to.x, to.y, modifiers | (ctrlAtDrop ? platform::kCtrl : 0u));
         leftPress(from.x, from.y, modifiers);
         platform::deliverQueuedInput();
     }

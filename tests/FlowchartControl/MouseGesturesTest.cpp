@@ -15,6 +15,8 @@ class MouseGesturesTest : public GestureFixture {
         GestureFixture::SetUp();
         addAt("a", {10, 10, 60, 40});
         addAt("b", {110, 10, 160, 40});
+        // Offsets here are the pointer's own; snapping is the drop's business.
+        control->setGridEnabled(false);
     }
     bool wheel(std::int16_t delta, bool ctrl, tavo::Point client = {50, 50}) {
         POINT screen{client.x, client.y};
@@ -59,25 +61,52 @@ TEST_F(MouseGesturesTest, CtrlAtTheDropCopiesAfterABodyOrFrameDragAndResizesAfte
     struct Case {
         const char* what;
         tavo::Point from;
+        std::int32_t frameCode;  // what the selected item answers there
         bool copies;
     };
-    // The frame zone lies just outside the selected item's body; a corner handle on it.
+    // Each case drags its own item at {10, 10, 60, 40} + (0, top); the frame zone lies
+    // just outside the selected item's body, away from its handles.
     const std::vector<Case> cases = {
-        {"body", {30, 20}, true},
-        {"frame zone", {35, 41}, true},
-        {"bottom-right handle", {60, 40}, false},
+        {"body", {30, 20}, 0, true},
+        {"frame zone", {22, 42}, 9, true},
+        {"bottom-right handle", {60, 40}, 8, false},
     };
+    std::int32_t top = 60;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        select({"a"}, "a");
-        if (c.from.x != 30) {
-            ASSERT_NE(item("a")->hitTestFrame(device, c.from), 0);
-        }
+        addAt(c.what, {10, 10 + top, 60, 40 + top});
+        select({c.what}, c.what);
+        const tavo::Point from{c.from.x, c.from.y + top};
+        ASSERT_EQ(item(c.what)->hitTestFrame(device, from), c.frameCode);
         const std::size_t before = control->items.size();
-        GESTURE_STEP_OR_SKIP(dragBy(c.from, {c.from.x + 40, c.from.y + 40}, 0, true));
+        GESTURE_STEP_OR_SKIP(dragBy(from, {from.x + 40, from.y + 20}, 0, true));
         EXPECT_EQ(control->items.size(), before + (c.copies ? 1u : 0u));
-        control->executeUndo();
+        EXPECT_EQ(lastUndoName(), text(c.copies ? "IDS_UNDO_COPY_ITEMS" : "IDS_UNDO_OFFSET_ITEMS"));
+        if (!c.copies) {
+            EXPECT_EQ(rectOf(c.what), (tavo::Rect{10, 10 + top, 100, 60 + top})) << "the handle resized";
+        }
+        top += 80;
     }
+}
+
+TEST_F(MouseGesturesTest, ADragPressedAtTheClientOriginIsARealDrag) {
+    addAt("corner", {0, 0, 50, 30});
+    GESTURE_STEP_OR_SKIP(dragBy({0, 0}, {20, 10}));
+    EXPECT_EQ(rectOf("corner"), (tavo::Rect{20, 10, 70, 40}));
+}
+
+TEST_F(MouseGesturesTest, ACancelledDragReturnsTheViewAndChangesNoItem) {
+    makeScrollable();
+    select({"wide"}, "wide");
+    ui().dragSettings().tickMs = 150;
+    const std::int32_t nearEdge = kControlRect.right - 4;
+    for (int i = 0; i < 3; ++i) queueMove(nearEdge, 150);
+    queue(key(VK_ESCAPE));
+    GESTURE_STEP_OR_SKIP(leftPress(200, 150));
+    EXPECT_EQ(control->scrollPos, (tavo::Point{0, 0}));
+    EXPECT_EQ(rectOf("wide"), (tavo::Rect{10, 10, 3000, 2000}));
+    EXPECT_FALSE(control->isTitleClickPending()) << "a drag that started is no click";
+    EXPECT_FALSE(control->dragging);
 }
 
 TEST_F(MouseGesturesTest, AClickWithoutDragOnAGroupMemberLeavesItAloneSelectedUnlessShiftIsDown) {
