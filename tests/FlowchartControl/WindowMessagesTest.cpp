@@ -74,6 +74,23 @@ TEST_F(WindowMessagesTest, TheMapAnswersOnlyMapZeroAndAlwaysTakesTheMiddlePress)
     EXPECT_EQ(result, 0);
 }
 
+TEST_F(WindowMessagesTest, APressAnswersOneWhenItFiredTheEventsItHeldBack) {
+    addAt("a", {10, 10, 60, 40});
+    // The drag loop finds no input and ends at once.
+    EXPECT_EQ(control->SendMessage(WM_LBUTTONDOWN, 0, pointParam(30, 20)), 1) << "OnActivate of the new current item";
+    EXPECT_EQ(recorder->log, (Log{"OnActivate"}));
+    EXPECT_EQ(control->SendMessage(WM_LBUTTONDOWN, 0, pointParam(30, 20)), 0) << "nothing changed";
+    EXPECT_EQ(recorder->log.size(), 1u);
+}
+
+TEST_F(WindowMessagesTest, KeysReachTheControlsKeyHandlersThroughTheMap) {
+    addAt("a", {10, 10, 60, 40});
+    select({"a"}, "a");
+    platform::deliverInputEvent(key(VK_DELETE));
+    EXPECT_TRUE(control->items.empty());
+    EXPECT_EQ(lastUndoName(), text("IDS_UNDO_REMOVE_ITEMS"));
+}
+
 TEST_F(WindowMessagesTest, LosingTheCaptureStopsPanningAndEndsABandUnlessTheControlKeepsIt) {
     struct Case {
         const char* what;
