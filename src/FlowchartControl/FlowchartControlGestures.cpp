@@ -294,14 +294,16 @@ bool FlowchartControl::runDragLoop(const tavo::Point&, std::int32_t gesture, std
     return plainClick;
 }
 
-LRESULT FlowchartControl::onRButtonDown(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled) {
+LRESULT FlowchartControl::onRButtonDown(UINT message, WPARAM wParam, LPARAM lParam, BOOL&) {
     stopPanning();
     enterEditState();
     const tavo::Point client = pointOf(lParam);
     tavo::Point model = client;
     clientToModelPoint(model);
     if (!getCurrentSchema() && !ownerPart.isFlowchartMode()) {
-        onMouseMessage(message, wParam, lParam, handled);
+        // As for the left press: the base's handling runs here once, not again in its hook.
+        BOOL baseHandled = TRUE;
+        onMouseMessage(message, wParam, lParam, baseHandled);
         return 0;
     }
     if (tabOrderMode) {
