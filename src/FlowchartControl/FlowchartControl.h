@@ -627,29 +627,13 @@ class FlowchartControl : public com::ComObjectRoot,
     // The first tick of each drag loop follows setAnimationSource; a start tick of 0
     // is a real time of the clock, so whether it was taken is kept apart.
     bool dragStartTickTaken = false;
-    // The moving and resizing subject builds this (declared here until it does).
+    // The edge deltas of a drag, limited by the route points' minimum sizes (built
+    // with moving and resizing the selection).
     void computeSelectionDragDelta(tavo::Rect& edgeDeltas, const tavo::Point& delta, std::int32_t handle);
+    // The form's edit state, where the base lets it change: editing refreshes the
+    // palette, anything else empties the selection and tells the control's site.
+    void setEditState(std::int32_t state) override;
     // --- end of insertion, rubber band, drag feedback and selection queries ---
-
-    // --- moving, resizing and copying the selection ---
-    // (resizeRectByHandle is the ItemHost one; clampAndSnapRect, dragCopyItems,
-    // computeSelectionDragDelta, showLineToolPortFeedback and applyDragTransform are
-    // declared with their callers.) A value rounded up to a multiple of that axis's
-    // grid step while the grid is on; unchanged when it is off or already a multiple.
-    std::int32_t roundUpToGridStepX(std::int32_t value);
-    std::int32_t roundUpToGridStepY(std::int32_t value);
-    // The edge changes {left, top, right, bottom} that a drag by `offset` (model
-    // units) with `handle` gives the selection's bounds; no route-point limit.
-    void computeDragDelta(tavo::Rect& edgeDeltas, const tavo::Point& offset, std::int32_t handle);
-    // Scrolls by model units; refused while a title is edited or a band is drawn.
-    bool scrollWindow(int dx, int dy) override;
-    // Makes `target`, a new item of the source's kind, a clone of `source` through
-    // their models' stored forms, and places it on top of the items.
-    void copyItemsByStream(ISchemaItem* source, ISchemaItem* target);
-    // A drag or copy whose lines broke a connection rule is undone at once and, unless
-    // a parent history keeps the steps, leaves no redo step.
-    void rollBackIfConnectionRuleFailed();
-    // --- end of moving, resizing and copying the selection ---
 
     // The parts, for the host and for tests.
     ISchemaOwner& owner() noexcept { return ownerPart; }

@@ -10,6 +10,7 @@
 namespace drafel::testing {
 namespace {
 
+using platform::GdiCall;
 using platform::InputEvent;
 
 class InsertionTest : public KeyboardFixture {
@@ -175,6 +176,96 @@ TEST_F(InsertionTest, CancellingTheLineToolAfterItsPressLeavesNeitherLineNorStep
     // The release that follows places nothing.
     mouse(InputEvent::Kind::buttonUp, 90, 90);
     EXPECT_EQ(control->items.size(), itemsBefore);
+}
+
+TEST_F(InsertionTest, ALineToolPressOnAPortStartsTheLineThereAndAClickLetsItLayItselfOut) {
+    ISchemaItem* target = addAt("target", {100, 100, 160, 140});
+    control->startDecorativeLine(0);
+    // The middle of the left side is the left port's place.
+    click({101, 120});
+    const tavo::InterfacePtr<ISchemaItem> line = current();
+    ASSERT_TRUE(line);
+    LineEndLink begin;
+    tavo::queryInterface<ILineItem>(line.get())->getBeginLink(begin);
+    EXPECT_EQ(begin.itemId, target->getId());
+    EXPECT_NE(begin.port, 0);
+    EXPECT_EQ(lastUndoName(), text("IDS_UNDO_INSERT_ITEM"));
+}
+
+// --- the feedback the paint draws ---------------------------------------------------------------------
+
+class InsertionFeedbackTest : public InsertionTest {
+  protected:
+    void SetUp() override {
+        InsertionTest::SetUp();
+        dc = gdi.createDC(u"DISPLAY", nullptr, nullptr, nullptr);
+    }
+    void TearDown() override {
+        gdi.deleteDC(dc);
+        InsertionTest::TearDown();
+    }
+    std::vector<GdiCall> drawn(const std::string& operation) {
+        std::vector<GdiCall> found;
+        for (const GdiCall& call : gdi.displayList(dc))
+            if (call.operation == operation) found.push_back(call);
+        return found;
+    }
+
+    platform::RecordingGdi& gdi = platform::processGdi();
+    pixan::_VDC dc{};
+};
+
+TEST_F(InsertionFeedbackTest, AShapeToolShowsADottedXorFrameWhereTheItemWouldGoOnlyOnceThePointerMoved) {
+    makeScrollable();
+    control->scrollPos = {40, 20};
+    control->updateScrollBars();
+    control->insertionMode = true;
+    control->insertionKind = 0;
+    control->insertionRect = {100, 60, 180, 120};
+    control->drawInsertionFeedback(dc);
+    EXPECT_TRUE(gdi.displayList(dc).empty()) << "nothing before the pointer moved";
+
+    control->insertionLastPoint.set({140, 100});
+    const std::size_t liveBefore = gdi.liveObjects().size();
+    control->drawInsertionFeedback(dc);
+    const std::vector<GdiCall> frames = drawn("rectangle");
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].arguments, (std::vector<std::int64_t>{60, 40, 140, 100}));
+    ASSERT_TRUE(frames[0].drawnWith);
+    EXPECT_EQ(frames[0].drawnWith->rop2, R2_XORPEN);
+    const auto pen = gdi.describeObject(frames[0].pen);
+    ASSERT_TRUE(pen);
+    EXPECT_EQ(pen->dashStyle(), static_cast<DWORD>(PS_DOT));
+    EXPECT_EQ(gdi.liveObjects().size(), liveBefore) << "the pen is deleted again";
+    control->insertionMode = false;
+}
+
+TEST_F(InsertionFeedbackTest, TheLineToolMarksAWholeItemWithAThickFrameAndAPortWithAnInvertedSquare) {
+    control->startDecorativeLine(0);
+    control->portFeedbackShown = true;
+    control->portTargetRect = {100, 100, 160, 140};
+    control->portFeedbackRect = {50, 60, 55, 65};
+
+    control->portFeedbackCode = 5;
+    control->drawDragFrame(dc);
+    std::vector<std::vector<std::int64_t>> frames;
+    for (const GdiCall& call : drawn("drawFocusRect")) frames.push_back(call.arguments);
+    EXPECT_EQ(frames, (std::vector<std::vector<std::int64_t>>{
+                          {100, 100, 160, 140}, {99, 99, 161, 141}, {98, 98, 162, 142}, {97, 97, 163, 143}}));
+    EXPECT_TRUE(drawn("patBlt").empty());
+
+    control->portFeedbackCode = 2;
+    control->drawDragFrame(dc);
+    const std::vector<GdiCall> squares = drawn("patBlt");
+    ASSERT_EQ(squares.size(), 1u);
+    EXPECT_EQ(squares[0].arguments, (std::vector<std::int64_t>{50, 60, 5, 5, PATINVERT}));
+
+    // Without the line tool nothing is marked.
+    control->cancelInsertion();
+    const std::size_t callsBefore = gdi.displayList(dc).size();
+    control->drawDragFrame(dc);
+    EXPECT_EQ(gdi.displayList(dc).size(), callsBefore);
+    control->portFeedbackShown = false;
 }
 
 // --- a new route point's defaults --------------------------------------------------------------------

@@ -1,0 +1,23 @@
+// The control's answer to its form changing its edit state: editing shows the
+// selection in the palette; leaving it drops the selection and tells the site.
+#include "FlowchartControl/FlowchartControl.h"
+#include "quent/form_control.h"
+
+namespace drafel {
+
+void FlowchartControl::setEditState(std::int32_t state) {
+    if (state == getEditState()) return;
+    // The base keeps its own rule on when editing may begin, and its begin and end.
+    ControlBase::setEditState(state);
+    if (getEditState() != state) return;
+    if (state == 1) {
+        ownerPart.onSelectionChanged(false);
+        return;
+    }
+    selection.clear();
+    setCurrentItem(-1);
+    ControlBase::redraw(false);
+    if (auto site = tavo::queryInterface<IControlSite>(getOwner())) site->onSelectionCleared();
+}
+
+}  // namespace drafel
