@@ -9,6 +9,7 @@
 #include "GestureFixture.h"
 #include "LookupFixture.h"
 #include "com/class_factory.h"
+#include "routepoints/IActionPointItem.h"
 
 namespace drafel::testing {
 namespace {
@@ -157,6 +158,72 @@ TEST_F(DragArithmeticTest, TheBoundsOfSeveralItemsLeaveTheirConnectionLinesOut) 
     line.decorative = true;
     EXPECT_EQ(selectionDelta({-300, 0}, 8), (tavo::Rect{0, 0, -300, 0})) << "a decorative line counts";
     EXPECT_EQ(selectionDelta({-300, 0}, 10), (tavo::Rect{})) << "an unknown handle";
+}
+
+// An action point whose band drag, a line whose label drag and a line whose end
+// grab answer fixed rectangles.
+class BandedPoint : public ScriptedShape, public IActionPointItem {
+  public:
+    static const com::InterfaceEntry* interfaceMap() {
+        static const com::InterfaceEntry map[] = {com::entry<BandedPoint, IActionPointItem>(),
+                                                  com::chain<BandedPoint, ScriptedShape>(), com::endOfMap()};
+        return map;
+    }
+    tavo::Rect dragged{};
+    tavo::Rect band{};
+    bool hitTestBand(std::int32_t, std::int32_t) override { return true; }
+    std::int32_t getBandHeight() override { return 10; }
+    void computeDragRect(const tavo::Point&, std::int32_t, tavo::Rect& rect, tavo::Rect& second) override {
+        rect = dragged;
+        second = band;
+    }
+    void getTaskDescription(orsa::BasicString&) override {}
+    void setTaskDescription(const orsa::BasicString&) override {}
+};
+
+class GrabbedLine : public ScriptedLine {
+  public:
+    static const com::InterfaceEntry* interfaceMap() {
+        static const com::InterfaceEntry map[] = {com::chain<GrabbedLine, ScriptedLine>(), com::endOfMap()};
+        return map;
+    }
+    tavo::Rect labelDragged{};
+    tavo::Rect label{};
+    tavo::Point beginPoint{};
+    void getSegmentDragRect(const tavo::Point&, const tavo::Point&, std::int32_t, tavo::Rect& feedback,
+                            tavo::Rect& delta) override {
+        feedback = labelDragged;
+        delta = label;
+    }
+    tavo::Rect hitTestEnd(const tavo::Point&, std::int32_t& which) override {
+        which = 0;
+        return {beginPoint.x, beginPoint.y, beginPoint.x + 1, beginPoint.y + 1};
+    }
+    tavo::Point& getEndPoint(tavo::Point& point, std::int32_t) override { return point = beginPoint; }
+};
+
+TEST_F(DragArithmeticTest, PartDragsGoWhereTheirItemTakesThemAndReportTheirOwnRectangle) {
+    auto& point = make<BandedPoint>("point", 1, {100, 100, 200, 160});
+    point.dragged = {-20, 100, 80, 160};
+    point.band = {-20, 140, 80, 160};
+    auto& line = make<GrabbedLine>("line", 2, {10, 10, 110, 60});
+    line.labelDragged = {-5, 10, 95, 60};
+    line.label = {1, 2, 3, 4};
+    line.beginPoint = {10, 10};
+    control->partDrag = true;
+
+    selectOnly({&point});
+    EXPECT_EQ(selectionDelta({-120, 0}, 0), (tavo::Rect{-120, 0, -120, 0})) << "a band is not clamped";
+    EXPECT_EQ(control->selectionBounds, point.band);
+    selectOnly({&line});
+    EXPECT_EQ(selectionDelta({-15, 0}, 0), (tavo::Rect{-15, 0, -15, 0})) << "nor is a label";
+    EXPECT_EQ(control->selectionBounds, line.label);
+
+    // Without a part grabbed, the line's begin end moves alone: the status shows the
+    // line with the edges the begin point lies on moved.
+    control->partDrag = false;
+    EXPECT_EQ(selectionDelta({30, 20}, kHitTopLeft), (tavo::Rect{30, 20, 30, 20}));
+    EXPECT_EQ(control->selectionBounds, (tavo::Rect{40, 30, 110, 60}));
 }
 
 // --- the line tool's port mark ---------------------------------------------------------------------------
@@ -496,8 +563,11 @@ TEST_F(DragApplyTest, CopiedGroupsGetNewIdsOfTheirOwnAndUngroupedItemsStayUngrou
     EXPECT_EQ(item("g1")->getGroupId(), 3) << "the sources keep their group";
 }
 
-TEST_F(DragApplyTest, ACopyIsAlwaysAMoveEvenAfterAHandleDrag) {
+TEST_F(DragApplyTest, ACopyIsAMovedCloneEvenAfterAHandleDrag) {
     addAt("a", {40, 40, 100, 80});
+    tavo::LocalWString title;
+    title.setString(u"#", u"Start");
+    models["a"]->setTitleText(title);
     select({"a"}, "a");
     control->dragHandle = kHitBottomRight;
     control->dragCopyItems({16, 0});
@@ -505,6 +575,11 @@ TEST_F(DragApplyTest, ACopyIsAlwaysAMoveEvenAfterAHandleDrag) {
     tavo::Rect frame{};
     control->selection.front()->getRect(frame);
     EXPECT_EQ(frame, (tavo::Rect{56, 40, 116, 80}));
+    tavo::InterfacePtr<IUnknown> model;
+    control->selection.front()->getModel(model);
+    tavo::LocalWString copied;
+    tavo::queryInterface<IItemModel>(model.get())->getTitleText(copied);
+    EXPECT_EQ(orsa::toUtf8(copied.getString(u"#")), "Start") << "the stored form came along";
 }
 
 TEST_F(DragApplyTest, ACopyWhoseLinesBreakAConnectionRuleIsUndoneWhole) {
