@@ -635,6 +635,26 @@ class FlowchartControl : public com::ComObjectRoot,
     void setEditState(std::int32_t state) override;
     // --- end of insertion, rubber band, drag feedback and selection queries ---
 
+    // --- moving, resizing and copying the selection ---
+    // (resizeRectByHandle is the ItemHost one; clampAndSnapRect, dragCopyItems,
+    // computeSelectionDragDelta, showLineToolPortFeedback and applyDragTransform are
+    // declared with their callers.) A value rounded up to a multiple of that axis's
+    // grid step while the grid is on; unchanged when it is off or already a multiple.
+    std::int32_t roundUpToGridStepX(std::int32_t value);
+    std::int32_t roundUpToGridStepY(std::int32_t value);
+    // The edge changes {left, top, right, bottom} that a drag by `offset` (model
+    // units) with `handle` gives the selection's bounds; no route-point limit.
+    void computeDragDelta(tavo::Rect& edgeDeltas, const tavo::Point& offset, std::int32_t handle);
+    // Scrolls by model units; refused while a title is edited or a band is drawn.
+    bool scrollWindow(int dx, int dy) override;
+    // Makes `target`, a new item of the source's kind, a clone of `source` through
+    // their models' stored forms, and places it on top of the items.
+    void copyItemsByStream(ISchemaItem* source, ISchemaItem* target);
+    // A drag or copy whose lines broke a connection rule is undone at once and, unless
+    // a parent history keeps the steps, leaves no redo step.
+    void rollBackIfConnectionRuleFailed();
+    // --- end of moving, resizing and copying the selection ---
+
     // The parts, for the host and for tests.
     ISchemaOwner& owner() noexcept { return ownerPart; }
 

@@ -13,10 +13,6 @@ namespace drafel {
 void FlowchartControl::setSchemaFromValue(IGraphicalSchemaValue*) { DRAFEL_PENDING("setSchemaFromValue"); }
 
 // --- ItemHost --------------------------------------------------------------------------------------
-void FlowchartControl::resizeRectByHandle(tavo::Rect&, const tavo::Point&, std::int32_t, const tavo::Rect&,
-                                          ISchemaItem*) {
-    DRAFEL_PENDING("resizeRectByHandle");
-}
 
 // --- ISchemaFileSave, IAnimationClient, IDesignBandSource, IMessageFilter, INotificationSink ------------
 bool FlowchartControl::saveToFile(orsa::BasicString&) { DRAFEL_PENDING("saveToFile"); }
@@ -36,12 +32,6 @@ void OwnerPart::print(bool) { DRAFEL_PENDING("print"); }
 // --- called by the schema binding, the stored state and the undo snapshots ---------------------------
 
 // --- used by the keyboard moves: the drag subjects build these ------------------------------------------
-void FlowchartControl::clampAndSnapRect(const tavo::Rect&, tavo::Rect&) { DRAFEL_PENDING("clampAndSnapRect"); }
-void FlowchartControl::dragCopyItems(const tavo::Point&) { DRAFEL_PENDING("dragCopyItems"); }
-void FlowchartControl::computeSelectionDragDelta(tavo::Rect&, const tavo::Point&, std::int32_t) {
-    DRAFEL_PENDING("computeSelectionDragDelta");
-}
-
 
 // --- routed to by the command dispatcher: the subjects these belong to build them ----------------
 void FlowchartControl::reportItemMessage(std::int32_t, const orsa::BasicString&) {
@@ -89,8 +79,6 @@ void FlowchartControl::pasteFromClipboard() { DRAFEL_PENDING("pasteFromClipboard
 void FlowchartControl::passSelectionToConfiguration() { DRAFEL_PENDING("passSelectionToConfiguration"); }
 
 // --- branches of the mouse handlers that the insertion and drag subjects build ------------------
-void FlowchartControl::showLineToolPortFeedback(const tavo::Point&) { DRAFEL_PENDING("showLineToolPortFeedback"); }
-void FlowchartControl::applyDragTransform(const tavo::Point&, std::int32_t) { DRAFEL_PENDING("applyDragTransform"); }
 
 #undef DRAFEL_PENDING
 
