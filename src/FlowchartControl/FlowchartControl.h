@@ -633,6 +633,10 @@ class FlowchartControl : public com::ComObjectRoot,
     // The form's edit state, where the base lets it change: editing refreshes the
     // palette, anything else empties the selection and tells the control's site.
     void setEditState(std::int32_t state) override;
+    // Writes the shown schema to its remembered file, or asks for one when told to or
+    // when none is remembered; false when nothing was saved (the saving subject
+    // builds it).
+    bool saveSchemaToFile(bool askForPath);
     // --- end of insertion, rubber band, drag feedback and selection queries ---
 
     // --- moving, resizing and copying the selection ---

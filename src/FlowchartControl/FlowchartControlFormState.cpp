@@ -1,5 +1,6 @@
-// The control's answer to its form changing its edit state: editing shows the
-// selection in the palette; leaving it drops the selection and tells the site.
+// Small answers of the control to the platform: its form changing its edit state
+// (editing shows the selection in the palette; leaving it drops the selection and
+// tells the site) and saving the schema without asking.
 #include "FlowchartControl/FlowchartControl.h"
 #include "quent/form_control.h"
 
@@ -18,6 +19,13 @@ void FlowchartControl::setEditState(std::int32_t state) {
     setCurrentItem(-1);
     ControlBase::redraw(false);
     if (auto site = tavo::queryInterface<IControlSite>(getOwner())) site->onSelectionCleared();
+}
+
+bool FlowchartControl::saveToFile(orsa::BasicString& path) {
+    if (!saveSchemaToFile(false)) return false;
+    // The schema value keeps the name of the file written; without one, the control's own.
+    path = schemaValue ? schemaValue->getFileName() : schemaFileName;
+    return true;
 }
 
 }  // namespace drafel

@@ -15,7 +15,7 @@ void FlowchartControl::setSchemaFromValue(IGraphicalSchemaValue*) { DRAFEL_PENDI
 // --- ItemHost --------------------------------------------------------------------------------------
 
 // --- ISchemaFileSave, IAnimationClient, IDesignBandSource, IMessageFilter, INotificationSink ------------
-bool FlowchartControl::saveToFile(orsa::BasicString&) { DRAFEL_PENDING("saveToFile"); }
+bool FlowchartControl::saveSchemaToFile(bool) { DRAFEL_PENDING("saveSchemaToFile"); }
 
 // --- ISchemaOwner ----------------------------------------------------------------------------------------
 bool OwnerPart::checkSchema() { DRAFEL_PENDING("checkSchema"); }
