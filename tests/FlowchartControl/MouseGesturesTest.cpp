@@ -151,6 +151,10 @@ TEST_F(MouseGesturesTest, TheClickEditWaitStartsOnlyOnASecondPlainClickOnTheOnly
         EXPECT_FALSE(control->isTitleClickPending());
         control->readOnly = false;
     }
+    // A drag of the only selected item is no click.
+    select({"a"}, "a");
+    dragBy({30, 20}, {70, 50});
+    EXPECT_FALSE(control->isTitleClickPending());
 }
 
 TEST_F(MouseGesturesTest, APressOnEmptySpaceEmptiesTheSelectionAndStartsABandEvenAtTheOrigin) {

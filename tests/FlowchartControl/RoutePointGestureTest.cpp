@@ -5,6 +5,7 @@
 
 #include "LookupFixture.h"
 #include "routepoints/ISwitchPointTransitions.h"
+#include "services/ui_script.h"
 #include "win/messages.h"
 
 namespace drafel::testing {
@@ -57,8 +58,13 @@ class ScriptedLabelledLine : public ScriptedLine {
     }
     bool hitTestMovableSegment(std::int32_t x, std::int32_t y) override { return partArea.contains({x, y}); }
     std::int32_t hitTest(pixan::_VDC, const tavo::Point& p) override { return partArea.contains(p) ? 9 : 0; }
-    std::int32_t hitTestFrame(pixan::_VDC, const tavo::Point&) override { return 0; }
+    std::int32_t hitTestFrame(pixan::_VDC, const tavo::Point& p) override { return handleArea.contains(p) ? handle : 0; }
+    void getModel(tavo::InterfacePtr<IUnknown>& out) override { out = model; }
+    std::int32_t getGroupId() override { return 0; }
     tavo::Rect partArea{};
+    tavo::Rect handleArea{};
+    std::int32_t handle = 0;
+    tavo::InterfacePtr<IUnknown> model;
 };
 
 class RoutePointGestureTest : public LookupFixture {
@@ -122,6 +128,31 @@ TEST_F(RoutePointGestureTest, ThePressOnTheOnlySelectedLinesLabelTakesTheLineOve
     clickAt({200, 200});
     ASSERT_EQ(control->selection.size(), 1u);
     EXPECT_EQ(control->selection.front()->getId(), 4);
+}
+
+TEST_F(RoutePointGestureTest, ALinesSideHandleDragsOnlyWhileTheLineIsTheOnlySelectedItem) {
+    auto& line = make<ScriptedLabelledLine>("line", 3, {0, 0, 300, 300});
+    line.model = tavo::InterfacePtr<IUnknown>(createSchemaElement(*control->getCurrentSchema(), 1).get());
+    line.handleArea = {145, 0, 155, 10};
+    auto& other = make("other", 4, {400, 400, 450, 450});
+    platform::UIService& ui = *platform::UIService::current();
+    struct Case {
+        std::int32_t handle;
+        bool both;
+        bool drags;
+    };
+    const std::vector<Case> cases = {{2, false, true}, {2, true, false}, {1, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.handle) + (c.both ? " with another item" : " alone"));
+        line.handle = c.handle;
+        control->selection.assign(1, tavo::InterfacePtr<ISchemaItem>(face(line)));
+        if (c.both) control->selection.emplace_back(face(other));
+        ui.log().clear();
+        clickAt({150, 5});
+        EXPECT_EQ(ui.log().lines("drag").size(), c.drags ? 1u : 0u);
+        EXPECT_FALSE(control->rubberBandStart.present);
+        platform::InputQueue::instance().clear();
+    }
 }
 
 TEST_F(RoutePointGestureTest, ARightPressOnTheOnlySelectedSwitchPointSelectsItsBand) {
