@@ -67,17 +67,7 @@ class KeyboardTest : public KeyboardFixture {
         return scriptedItem;
     }
     tavo::Point step() { return {control->getGridStepX(), control->getGridStepY()}; }
-    // Each keyboard step is placed by the drag subject's clamping and snapping; until
-    // that is built the moves cannot run.
-    bool dragPlacementBuilt() {
-        try {
-            tavo::Rect probe{};
-            control->clampAndSnapRect(probe, probe);
-            return true;
-        } catch (...) {
-            return false;
-        }
-    }
+
     static tavo::Rect moved(const tavo::Rect& r, std::int32_t dx, std::int32_t dy) {
         return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
     }
@@ -300,7 +290,6 @@ TEST_F(KeyboardTest, F2GoingUpEditsTheTitleOfTheOnlySelectedItem) {
 // --- keyboard moves ------------------------------------------------------------------------------------
 
 TEST_F(KeyboardTest, AKeyboardMoveGoesByTheGridStepAndIsOneUndoStepHoweverManyStepsItTakes) {
-    if (!dragPlacementBuilt()) GTEST_SKIP() << "clampAndSnapRect is not built yet";
     addAt("a", {40, 40, 90, 70});
     select({"a"}, "a");
     const tavo::Rect start = rectOf("a");
@@ -328,7 +317,6 @@ TEST_F(KeyboardTest, AKeyboardMoveGoesByTheGridStepAndIsOneUndoStepHoweverManySt
 }
 
 TEST_F(KeyboardTest, AnItemAtTheOriginGoesNoFurtherButTheMoveIsStillAStep) {
-    if (!dragPlacementBuilt()) GTEST_SKIP() << "clampAndSnapRect is not built yet";
     addAt("a", {0, 0, 50, 30});
     select({"a"}, "a");
     const std::size_t steps = control->undoCount();
@@ -340,7 +328,6 @@ TEST_F(KeyboardTest, AnItemAtTheOriginGoesNoFurtherButTheMoveIsStillAStep) {
 }
 
 TEST_F(KeyboardTest, ShiftResizesTheRightOrBottomEdgeAndAStepBelowTheMinimumIsRefusedForEveryItem) {
-    if (!dragPlacementBuilt()) GTEST_SKIP() << "clampAndSnapRect is not built yet";
     addAt("narrow", {40, 40, 60, 80});  // at the minimum width of 20
     addAt("wide", {100, 40, 200, 80});
     const tavo::Point s = step();
@@ -368,7 +355,6 @@ TEST_F(KeyboardTest, ShiftResizesTheRightOrBottomEdgeAndAStepBelowTheMinimumIsRe
 }
 
 TEST_F(KeyboardTest, LinesAttachedAtAnEndAreLeftToFollowTheirItems) {
-    if (!dragPlacementBuilt()) GTEST_SKIP() << "clampAndSnapRect is not built yet";
     struct Case {
         const char* name;
         bool decorative;
@@ -406,7 +392,6 @@ TEST_F(KeyboardTest, LinesAttachedAtAnEndAreLeftToFollowTheirItems) {
 }
 
 TEST_F(KeyboardTest, AFlatLineResizedWithShapesIsStretchedAndStaysFlat) {
-    if (!dragPlacementBuilt()) GTEST_SKIP() << "clampAndSnapRect is not built yet";
     addAt("shape", {200, 200, 260, 240});
     MovableLine& line = scriptedItem<MovableLine>(800, {40, 40, 120, 40});
     line.decorative = true;
@@ -418,7 +403,6 @@ TEST_F(KeyboardTest, AFlatLineResizedWithShapesIsStretchedAndStaysFlat) {
 }
 
 TEST_F(KeyboardTest, CtrlArrowsMoveOnlyACopyOutlineAndPushNoStepOfTheirOwn) {
-    if (!dragPlacementBuilt()) GTEST_SKIP() << "clampAndSnapRect is not built yet";
     addAt("a", {40, 40, 90, 70});
     select({"a"}, "a");
     const tavo::Rect start = rectOf("a");
@@ -442,7 +426,6 @@ TEST_F(KeyboardTest, CtrlArrowsMoveOnlyACopyOutlineAndPushNoStepOfTheirOwn) {
 }
 
 TEST_F(KeyboardTest, AnyOtherKeyEndsAKeyboardMoveAndAltArrowsArePassedOn) {
-    if (!dragPlacementBuilt()) GTEST_SKIP() << "clampAndSnapRect is not built yet";
     addAt("a", {40, 40, 90, 70});
     select({"a"}, "a");
     const tavo::Rect start = rectOf("a");
@@ -458,7 +441,6 @@ TEST_F(KeyboardTest, AnyOtherKeyEndsAKeyboardMoveAndAltArrowsArePassedOn) {
 }
 
 TEST_F(KeyboardTest, OnlyAMoveBegunWithCtrlIsCopiedWhenItsArrowGoesUp) {
-    if (!dragPlacementBuilt()) GTEST_SKIP() << "clampAndSnapRect is not built yet";
     addAt("a", {40, 40, 90, 70});
     select({"a"}, "a");
     const std::size_t count = control->items.size();
@@ -472,7 +454,6 @@ TEST_F(KeyboardTest, OnlyAMoveBegunWithCtrlIsCopiedWhenItsArrowGoesUp) {
 }
 
 TEST_F(KeyboardTest, AMovedItemLeftOutOfViewIsBroughtBackIntoViewWhenTheMoveEnds) {
-    if (!dragPlacementBuilt()) GTEST_SKIP() << "clampAndSnapRect is not built yet";
     makeScrollable();
     addAt("a", {40, 40, 90, 70});
     select({"a"}, "a");
@@ -483,6 +464,44 @@ TEST_F(KeyboardTest, AMovedItemLeftOutOfViewIsBroughtBackIntoViewWhenTheMoveEnds
     EXPECT_EQ(control->scrollPos.x, 0) << "in view across";
     EXPECT_LT(control->scrollPos.y, 40) << "brought back down";
     EXPECT_EQ(control->focusMarkRect, tavo::Rect{});
+}
+
+TEST_F(KeyboardTest, CtrlRightThreeTimesAndLetGoLeavesOneCopyThreeStepsRightOfTheItem) {
+    addAt("a", {40, 40, 90, 70});
+    select({"a"}, "a");
+    const tavo::Rect start = rectOf("a");
+    const std::size_t count = control->items.size();
+    const std::size_t steps = control->undoCount();
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(keyDown(VK_RIGHT, platform::kCtrl));
+    EXPECT_TRUE(keyUp(VK_RIGHT, platform::kCtrl));
+    ASSERT_EQ(control->items.size(), count + 1);
+    EXPECT_EQ(rectOf("a"), start) << "the item itself stays";
+    ASSERT_EQ(control->selection.size(), 1u) << "the copy is selected";
+    tavo::Rect copy{};
+    control->selection.front()->getRect(copy);
+    EXPECT_EQ(copy, moved(start, 3 * step().x, 0));
+    EXPECT_EQ(control->undoCount(), steps + 1);
+    EXPECT_EQ(lastUndoName(), text("IDS_UNDO_COPY_ITEMS"));
+    EXPECT_FALSE(control->keyboardDragMode);
+    EXPECT_EQ(control->keyboardDragOffset, tavo::Point{});
+    EXPECT_EQ(control->dragHandle, 0);
+}
+
+TEST_F(KeyboardTest, HomeScrollsToTheOriginAndEndToTheItemsEndThenPassesItOn) {
+    makeScrollable();
+    const tavo::Size client = clientSize();
+    control->scrollPos = {100, 100};
+    EXPECT_TRUE(keyDown(VK_HOME));
+    EXPECT_EQ(control->scrollPos, tavo::Point{});
+    tavo::Size extent{};
+    control->owner().getItemsExtent(extent);
+    for (bool readOnly : {false, true}) {
+        control->readOnly = readOnly;
+        control->scrollPos = {};
+        EXPECT_FALSE(keyDown(VK_END)) << readOnly;
+        EXPECT_EQ(control->scrollPos, (tavo::Point{extent.cx - client.cx, extent.cy - client.cy})) << readOnly;
+    }
+    control->readOnly = false;
 }
 
 }  // namespace
