@@ -598,6 +598,37 @@ TEST_F(DragApplyTest, ACopyWhoseLinesBreakAConnectionRuleIsUndoneWhole) {
     EXPECT_EQ(copies, 0);
 }
 
+// --- through the mouse -----------------------------------------------------------------------------------
+
+TEST_F(DragApplyTest, AMouseDragMovesAShapeWithItsLinesAndACtrlDropCopiesTwoItemsAsOneStep) {
+    addAt("a", {40, 40, 100, 80});
+    addAt("b", {200, 40, 260, 80});
+    // Decorations take decorative lines only.
+    addLine("ab", {{100, 60}, {200, 60}}, "a", "b", true);
+    const auto ports = tavo::queryInterface<ILineModel>(models["ab"].get());
+    ports->setBeginPort(kRightPort);
+    ports->setEndPort(kLeftPort);
+    select({"a"}, "a");
+    const std::size_t steps = control->undoCount();
+    GESTURE_STEP_OR_SKIP(dragBy({70, 60}, {70, 140}));
+    EXPECT_EQ(modelRect("a"), (tavo::Rect{40, 120, 100, 160}));
+    EXPECT_EQ(lastUndoName(), text("IDS_UNDO_OFFSET_ITEMS"));
+    const std::vector<tavo::Point> line = pointsOf(item("ab"));
+    ASSERT_FALSE(line.empty());
+    EXPECT_GE(line.front().y, 120) << "the line left with its begin item";
+    EXPECT_EQ(control->undoCount(), steps + 1);
+
+    select({"a", "b"}, "a");
+    const std::size_t count = control->items.size();
+    GESTURE_STEP_OR_SKIP(dragBy({230, 60}, {230, 260}, 0, true));
+    EXPECT_EQ(control->items.size(), count + 2) << "the two shapes; the unselected decorative line stays";
+    EXPECT_EQ(control->selection.size(), 2u);
+    EXPECT_EQ(lastUndoName(), text("IDS_UNDO_COPY_ITEMS"));
+    EXPECT_EQ(control->undoCount(), steps + 2);
+    control->executeUndo();
+    EXPECT_EQ(control->items.size(), count);
+}
+
 // --- the control's own scrolling -----------------------------------------------------------------------
 
 TEST_F(DragApplyTest, ScrollingStopsAtTheOriginAndIsRefusedWhileATitleOrBandIsEdited) {
