@@ -17,6 +17,8 @@
 #include "quent/form_control.h"
 #include "schemamodel/class_ids.h"
 #include "schemamodel/interfaces.h"
+#include "services/command_handler.h"
+#include "services/command_state_script.h"
 #include "tavo/interface_ptr.h"
 #include "tavo/stream_objects.h"
 
@@ -76,6 +78,33 @@ InterfacePtr<I> require(IUnknown* object, const char* what) {
     auto face = tavo::queryInterface<I>(object);
     if (!face) throw std::runtime_error(std::string("the control does not answer ") + what);
     return face;
+}
+
+// "own 6", "std 47" or "{GUID} 3" into the command's id; false when the group is none
+// of these.
+bool commandOf(const SessionAction& action, tavo::CompositeID& command, std::string& reason) {
+    const std::string& group = action.words[0];
+    if (group == "own") {
+        command.group = com::guid("B42B6639-26CD-4F96-81CD-DC4F3E115AD1");
+    } else if (group == "std") {
+        command.group = GUID{};
+    } else {
+        if (!com::parseGuid(group.data(), group.size(), command.group)) {
+            reason = "a command group is own, std or a GUID, not \"" + group + "\"";
+            return false;
+        }
+    }
+    if (action.numbers[0] < 0 || action.numbers[0] > 0x7FFFFFFF) {
+        reason = "a command number is from 0 up";
+        return false;
+    }
+    command.number = static_cast<std::int32_t>(action.numbers[0]);
+    return true;
+}
+
+// How the log names a command: as the script wrote it.
+std::string commandText(const SessionAction& action) {
+    return action.words[0] + " " + std::to_string(action.numbers[0]);
 }
 
 }  // namespace
@@ -192,6 +221,8 @@ bool ControlTarget::perform(const SessionAction& action, SessionLog& log, std::s
         return true;
     }
     if (name == "render") return render(action, reason);
+    if (name == "command") return command(action, reason);
+    if (name == "state") return state(action, reason);
     reason = "\"" + name + "\" is not carried out by this host yet";
     return false;
 }
@@ -299,6 +330,54 @@ bool ControlTarget::render(const SessionAction& action, std::string& reason) {
         return false;
     }
     log_.write("render", action.text);
+    return true;
+}
+
+// A command executed through the control's command handler, as a band or a menu
+// would: the optional number after the command's is the chosen entry of a list command.
+bool ControlTarget::command(const SessionAction& action, std::string& reason) {
+    tavo::CompositeID id;
+    if (!commandOf(action, id, reason)) return false;
+    // The group is the first word; the command's number is not among the words.
+    const bool hasParameter = action.words.size() == 2;
+    if (action.words.size() > 2) {
+        reason = "\"command\" takes at most one parameter after the command's number";
+        return false;
+    }
+    CommandInvocation invocation{id, 0};
+    if (hasParameter) {
+        std::int64_t entry = 0;
+        if (action.numbers.size() != 2 || (entry = action.numbers[1]) < 0 || entry > 0x7FFFFFFF) {
+            reason = "a command's parameter is the number of a list entry, not \"" + action.words[1] + "\"";
+            return false;
+        }
+        invocation.listIndex = static_cast<std::int32_t>(entry);
+    }
+    auto handler = require<ICommandHandler>(control_->object.get(), "its command handler");
+    std::string text = commandText(action);
+    if (hasParameter) text += " " + action.words[1];
+    log_.write("command", text + " (issued)");
+    const bool handled = handler->executeCommand(invocation);
+    log_.write("command", text + (handled ? " handled" : " not handled"));
+    return true;
+}
+
+// The state the control reports for a command, on a state object made as the platform
+// makes one (enabled, not checked, no texts): what it left untouched shows as made.
+bool ControlTarget::state(const SessionAction& action, std::string& reason) {
+    tavo::CompositeID id;
+    if (!commandOf(action, id, reason)) return false;
+    auto handler = require<ICommandHandler>(control_->object.get(), "its command handler");
+    auto* made = com::makeObject<platform::ScriptedCommandState>();
+    InterfacePtr<ICommandUIState> held(static_cast<ICommandUIState*>(made));
+    held->Release();  // the reference makeObject gave, now held
+    made->setCommand(id);
+    const bool handled = handler->updateCommandState(held.get());
+    std::string text = commandText(action) + (handled ? " handled" : " not handled") +
+                       (made->enabled() ? ", enabled" : ", disabled") +
+                       (made->checked() ? ", checked" : ", not checked");
+    if (!made->text().empty()) text += ", text \"" + orsa::toUtf8(made->text()) + "\"";
+    log_.write("state", text);
     return true;
 }
 
