@@ -110,6 +110,14 @@ void FlowchartControl::startDecorativeLine(std::int32_t) {
 // --- press ------------------------------------------------------------------------------------------
 
 LRESULT FlowchartControl::pressInsertionTool(const tavo::Point& clientPoint) {
+    // Another tool chosen after the line tool: its unplaced line would stay in the
+    // schema, drawn nowhere and stored with it.
+    if (insertionKind != kLineKind && newLine) {
+        const std::int32_t kind = insertionKind;
+        cancelInsertion();
+        insertionMode = true;
+        insertionKind = kind;
+    }
     SetCapture();
     insertionPressPoint.set(clientPoint);
     insertionRect = tavo::Rect{};

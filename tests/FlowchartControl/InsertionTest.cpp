@@ -163,6 +163,59 @@ TEST_F(InsertionTest, ALineDraggedToEmptySpaceEndsAtTheSnappedReleasePoint) {
     EXPECT_EQ(endOf(line.get(), 1), (tavo::Point{160, 140}));
 }
 
+TEST_F(InsertionTest, WhileAShapeIsDraggedOutItsRectangleFollowsThePointerAndIsShownAsStatus) {
+    if (!placementBuilt()) GTEST_SKIP() << "clampAndSnapRect is not built yet";
+    control->chooseInsertionTool(0);
+    mouse(InputEvent::Kind::buttonDown, 150, 120);
+    mouse(InputEvent::Kind::pointerMove, 90, 70);
+    EXPECT_EQ(control->insertionRect, (tavo::Rect{90, 70, 150, 120}));
+    EXPECT_EQ(control->selectionBounds, control->insertionRect);
+    mouse(InputEvent::Kind::pointerMove, 170, 160);
+    EXPECT_EQ(control->insertionRect, (tavo::Rect{150, 120, 170, 160}));
+    EXPECT_EQ(control->selectionBounds, control->insertionRect);
+    mouse(InputEvent::Kind::buttonUp, 170, 160);
+    EXPECT_EQ(control->insertionRect, tavo::Rect{});
+    EXPECT_FALSE(control->insertionLastPoint.present);
+    EXPECT_FALSE(control->hasCapture());
+}
+
+TEST_F(InsertionTest, AKindWhoseItemCannotBeMadePlacesNothingAndLeavesNoStep) {
+    if (!placementBuilt()) GTEST_SKIP() << "clampAndSnapRect is not built yet";
+    // Route points have no item class in this build: their elements get no view.
+    const std::size_t itemsBefore = control->items.size();
+    const std::int32_t elementsBefore = elementCount();
+    control->chooseInsertionTool(2);
+    click({80, 80});
+    if (control->items.size() != itemsBefore) GTEST_SKIP() << "route points can be made now";
+    EXPECT_FALSE(control->insertionMode);
+    EXPECT_EQ(elementCount(), elementsBefore) << "no element is left behind without its item";
+    EXPECT_EQ(control->undoCount(), 0u);
+}
+
+TEST_F(InsertionTest, AShapeToolChosenAfterTheLineToolLeavesNoUnplacedLineBehind) {
+    if (!placementBuilt()) GTEST_SKIP() << "clampAndSnapRect is not built yet";
+    const std::size_t itemsBefore = control->items.size();
+    const std::int32_t elementsBefore = elementCount();
+    control->startDecorativeLine(0);
+    control->chooseInsertionTool(0);
+    click({80, 80});
+    EXPECT_EQ(control->items.size(), itemsBefore + 1);
+    EXPECT_EQ(elementCount(), elementsBefore + 1);
+    EXPECT_FALSE(control->newLine);
+    EXPECT_FALSE(tavo::queryInterface<ILineItem>(current().get())) << "the placed item is the shape";
+    EXPECT_EQ(control->undoCount(), 1u);
+    control->executeUndo();
+    EXPECT_EQ(control->items.size(), itemsBefore);
+}
+
+TEST_F(InsertionTest, ALineToolPressForgetsARefusalLeftOverFromAnEarlierEdit) {
+    control->connectionRuleFailed = true;
+    control->startDecorativeLine(0);
+    mouse(InputEvent::Kind::buttonDown, 80, 80);
+    EXPECT_FALSE(control->connectionRuleFailed);
+    mouse(InputEvent::Kind::buttonUp, 80, 80);
+}
+
 TEST_F(InsertionTest, CancellingTheLineToolAfterItsPressLeavesNeitherLineNorStep) {
     const std::size_t itemsBefore = control->items.size();
     const std::int32_t elementsBefore = elementCount();
