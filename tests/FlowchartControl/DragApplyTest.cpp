@@ -95,6 +95,9 @@ TEST_F(DragArithmeticTest, AHandleStopsAtTheSelectionsMinimumRoundedUpToTheGrid)
         SCOPED_TRACE(c.handle);
         EXPECT_EQ(handleDrag(rect, c.offset, c.handle), c.expected);
     }
+    // Bounds already below the minimum are moved, not widened by the move.
+    for (std::int32_t handle : {0, 9})
+        EXPECT_EQ(handleDrag({100, 100, 110, 110}, {8, 8}, handle), (tavo::Rect{108, 108, 118, 118}));
 }
 
 TEST_F(DragArithmeticTest, ARoutePointIsNeverDraggedNarrowerThanItsOwnRoundedMinimum) {
