@@ -5,7 +5,12 @@
 
 #include "LookupFixture.h"
 #include "routepoints/ISwitchPointTransitions.h"
+#include "foundation/Module.h"
+#include "pelta/input_state.h"
+#include "pelta/window.h"
+#include "routepoints/IActionPointItem.h"
 #include "services/ui_script.h"
+#include "win/virtual_keys.h"
 #include "win/messages.h"
 
 namespace drafel::testing {
@@ -39,6 +44,33 @@ class ScriptedSwitchPoint : public ScriptedRoutePoint, public ISwitchPointTransi
     void setTransitionTitle(std::uint32_t, const tavo::LocalWString&) override {}
     void getTransitionBackColor(std::uint32_t, tavo::Color&) override {}
     void setTransitionBackColor(std::uint32_t, const tavo::Color&) override {}
+
+    tavo::InterfacePtr<IUnknown> model;
+    tavo::Rect bandArea{};
+};
+
+// An action point whose band lies in `bandArea`; a drag of the band changes only
+// the band, so the point answers the drag's rectangle unchanged.
+class ScriptedActionPoint : public ScriptedRoutePoint, public IActionPointItem {
+  public:
+    static const com::InterfaceEntry* interfaceMap() {
+        static const com::InterfaceEntry map[] = {com::entry<ScriptedActionPoint, IActionPointItem>(),
+                                                  com::chain<ScriptedActionPoint, ScriptedRoutePoint>(),
+                                                  com::endOfMap()};
+        return map;
+    }
+    void getModel(tavo::InterfacePtr<IUnknown>& out) override { out = model; }
+    std::int32_t hitTest(pixan::_VDC, const tavo::Point& p) override { return rect.contains(p) ? 9 : 0; }
+    std::int32_t hitTestFrame(pixan::_VDC, const tavo::Point&) override { return 0; }
+    std::int32_t getGroupId() override { return 0; }
+    bool hitTestBand(std::int32_t x, std::int32_t y) override { return bandArea.contains({x, y}); }
+    std::int32_t getBandHeight() override { return bandArea.height(); }
+    void computeDragRect(const tavo::Point&, std::int32_t, tavo::Rect& out, tavo::Rect& second) override {
+        out = rect;
+        second = tavo::Rect{};
+    }
+    void getTaskDescription(orsa::BasicString&) override {}
+    void setTaskDescription(const orsa::BasicString&) override {}
 
     tavo::InterfacePtr<IUnknown> model;
     tavo::Rect bandArea{};
@@ -153,6 +185,48 @@ TEST_F(RoutePointGestureTest, ALinesSideHandleDragsOnlyWhileTheLineIsTheOnlySele
         EXPECT_FALSE(control->rubberBandStart.present);
         platform::InputQueue::instance().clear();
     }
+}
+
+TEST_F(RoutePointGestureTest, CtrlAtTheDropDoesNotCopyWhenThePressTookTheOnlySelectedActionPointsBand) {
+    pelta::Window parent;
+    ASSERT_TRUE(parent.attach(HWND{}, pelta::AttachOptions{RECT{100, 50, 900, 650}, true, false}));
+    ASSERT_TRUE(control->attach(parent.hwnd()));
+    control->moveTo({0, 0, 400, 300});
+    pelta::setInputWindow(control->hwnd());
+    control->SetFocus();
+    control->setGridEnabled(false);
+    auto& point = make<ScriptedActionPoint>("action", 7, {100, 100, 200, 180});
+    point.model = tavo::InterfacePtr<IUnknown>(createSchemaElement(*control->getCurrentSchema(), 5).get());
+    point.bandArea = {100, 150, 200, 180};
+    control->selection.assign(1, tavo::InterfacePtr<ISchemaItem>(face(point)));
+    control->currentItemId = 7;
+    const std::size_t before = control->items.size();
+
+    platform::UIService::current()->dragSettings().tickMs = 150;
+    auto event = [](platform::InputEvent::Kind kind, std::int32_t x, std::int32_t y, std::uint32_t modifiers) {
+        platform::InputEvent e;
+        e.kind = kind;
+        e.x = x;
+        e.y = y;
+        e.modifiers = modifiers;
+        return e;
+    };
+    auto& input = platform::InputQueue::instance();
+    input.push(event(platform::InputEvent::Kind::pointerMove, 150, 200, 0));
+    input.push(event(platform::InputEvent::Kind::pointerMove, 150, 200, 0));
+    platform::InputEvent ctrl;
+    ctrl.kind = platform::InputEvent::Kind::keyDown;
+    ctrl.virtualKey = VK_CONTROL;
+    input.push(ctrl);
+    input.push(event(platform::InputEvent::Kind::buttonUp, 150, 200, platform::kCtrl));
+    platform::deliverInputEvent(event(platform::InputEvent::Kind::buttonDown, 150, 160, 0));
+
+    EXPECT_EQ(control->items.size(), before);
+    orsa::BasicString step;
+    control->getUndoName(step);
+    EXPECT_EQ(step, loadModuleText("IDS_UNDO_OFFSET_ITEMS"));
+    control->detach();
+    parent.detach();
 }
 
 TEST_F(RoutePointGestureTest, ARightPressOnTheOnlySelectedSwitchPointSelectsItsBand) {
