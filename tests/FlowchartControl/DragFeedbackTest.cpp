@@ -279,5 +279,59 @@ TEST_F(DragOutlineTest, AResizeOfSeveralItemsWithATurnedDecorationDrawsNoOutline
     control->dragging = false;
 }
 
+// A line whose end `grabbed` lies under every point (2: none).
+class GrabbedLine : public ScriptedLine {
+  public:
+    tavo::Rect hitTestEnd(const tavo::Point& point, std::int32_t& which) override {
+        which = grabbed;
+        return {point.x, point.y, point.x + 1, point.y + 1};
+    }
+    void drawDragOutline(const ViewScale&, pixan::_VDC, const tavo::Point&, const tavo::Rect&) override {
+        note("outline");
+    }
+    std::int32_t grabbed = 1;
+};
+
+// A shape that notes when it shows its free ports.
+class PortedShape : public ScriptedShape {
+  public:
+    void drawFreePorts(const ViewScale&, pixan::_VDC) override { note("freePorts"); }
+};
+
+TEST_F(DragOutlineTest, ADraggedLineEndShowsTheFreePortsOfTheItemItWouldAttachTo) {
+    if (!dragDeltaBuilt()) GTEST_SKIP() << "computeSelectionDragDelta is not built yet";
+    using Log = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        std::int32_t grabbed;
+        tavo::Rect shapeBounds, portArea;
+        Log drawn;
+    };
+    // The end is pressed at (30, 30) and dragged by (40, 0): it would go to (70, 30).
+    const std::vector<Case> cases = {
+        {"over a port", 1, {200, 200, 240, 240}, {65, 25, 75, 35}, {"shape.freePorts", "line.outline"}},
+        {"over the item's body", 0, {60, 20, 90, 50}, {}, {"shape.freePorts", "line.outline"}},
+        {"over nothing", 1, {200, 200, 240, 240}, {}, {"line.outline"}},
+        {"the press was not on an end", 2, {60, 20, 90, 50}, {65, 25, 75, 35}, {"line.outline"}},
+    };
+    auto& shape = make<PortedShape>("shape", 1);
+    auto& line = make<GrabbedLine>("line", 2, {0, 0, 40, 40});
+    for (const Case& c : cases) {
+        log.clear();
+        shape.bounds = c.shapeBounds;
+        shape.portArea = c.portArea;
+        shape.port = 1;
+        line.grabbed = c.grabbed;
+        control->selection.assign(1, tavo::InterfacePtr<ISchemaItem>(face(line)));
+        control->dragging = true;
+        control->dragStartPoint.set({30, 30});
+        control->dragCurrentPoint = {70, 30};
+        control->dragHandle = 0;
+        control->drawDragFeedback(control->getReferenceDevice());
+        EXPECT_EQ(log, c.drawn) << c.name;
+    }
+    control->dragging = false;
+}
+
 }  // namespace
 }  // namespace drafel::testing
