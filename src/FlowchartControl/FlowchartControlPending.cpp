@@ -78,8 +78,6 @@ void FlowchartControl::copySelectionToClipboard() { DRAFEL_PENDING("copySelectio
 void FlowchartControl::pasteFromClipboard() { DRAFEL_PENDING("pasteFromClipboard"); }
 void FlowchartControl::passSelectionToConfiguration() { DRAFEL_PENDING("passSelectionToConfiguration"); }
 
-// --- branches of the mouse handlers that the insertion and drag subjects build ------------------
-
 #undef DRAFEL_PENDING
 
 }  // namespace drafel
