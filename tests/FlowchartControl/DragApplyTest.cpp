@@ -454,6 +454,21 @@ TEST_F(DragApplyTest, ABrokenConnectionRuleUndoesTheDropAndLeavesNoRedo) {
     EXPECT_FALSE(control->connectionRuleFailed);
 }
 
+TEST_F(DragApplyTest, UnderAParentHistoryTheRefusedDropKeepsItsRedoStepForTheParent) {
+    tavo::InterfacePtr<IUnknown> parentObject = newControl();
+    FlowchartControl& parent = controlOf(parentObject.get());
+    parent.attachChild(control->getHistory());
+    ASSERT_NE(control->parentManager(), nullptr);
+    addAt("a", {40, 40, 100, 80});
+    const std::int32_t id = idOf("a");
+    ruleBreaker();
+    select({"a"}, "a");
+    control->applyDragTransform({16, 0}, 0);
+    EXPECT_EQ(frameOf(id), (tavo::Rect{40, 40, 100, 80}));
+    EXPECT_TRUE(control->canRedo());
+    parent.detachChild(control->getHistory());
+}
+
 TEST_F(DragApplyTest, ARefusalLeftOverFromAnEarlierEditDoesNotUndoTheNextDragOrCopy) {
     addAt("a", {40, 40, 100, 80});
     const std::int32_t id = idOf("a");
