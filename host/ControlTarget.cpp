@@ -12,6 +12,7 @@
 #include "control/IItemSelection.h"
 #include "control/ISchemaOwner.h"
 #include "control/UndoInterfaces.h"
+#include "control/ViewScale.h"
 #include "pelta/input_state.h"
 #include "process/process.h"
 #include "quent/form_control.h"
@@ -311,8 +312,12 @@ void ControlTarget::dump(SessionLog& log) {
         undo->getRedoName(redoName);
         log.write("dump", "undo \"" + orsa::toUtf8(undoName) + "\", redo \"" + orsa::toUtf8(redoName) + "\"");
     }
+    // The zoom in force is the view's (the wheel's and the zoom commands') on top of
+    // the form's percent, as the view scale the items draw with carries it.
+    drafel::ViewScale scale;
+    c.owner->getViewScale(scale);
     pelta::Window* window = c.window->getWindow();
-    log.write("dump", "zoom " + std::to_string(c.owner->getZoom()) + " %, scroll " +
+    log.write("dump", "zoom " + std::to_string(scale.zoomPercent) + " %, scroll " +
                           std::to_string(window->GetScrollPos(SB_HORZ)) + " " +
                           std::to_string(window->GetScrollPos(SB_VERT)));
 }
