@@ -536,6 +536,8 @@ class FlowchartControl : public com::ComObjectRoot,
     void selectItemOrGroup(ISchemaItem* item);
     // Brings the item a key walked to into view and reports the new selection.
     void showPendingItem(ISchemaItem* item);
+    // Repaints the window where the keyboard copy outline (focusMarkRect) lies.
+    void redrawCopyOutline();
     // The item after (before) `from` in tab order; from the front without one.
     tavo::InterfacePtr<ISchemaItem> adjacentInTabOrder(ISchemaItem* from, bool backward, bool& wrapped);
     // Tab and Shift+Tab of the pre-translation; true when the key was taken.
@@ -543,8 +545,8 @@ class FlowchartControl : public com::ComObjectRoot,
     // Tab ran past the last item and emptied the selection: the next Tab leaves the
     // control.
     bool tabWrapped = false;
-    // Operations of the drag subjects the keyboard moves use (declared here until
-    // their subject builds them).
+    // The drag subjects' placement of a moved rectangle and their copy of the
+    // selection, which the keyboard moves use too.
     void clampAndSnapRect(const tavo::Rect& before, tavo::Rect& rect);
     void dragCopyItems(const tavo::Point& offset);
     // --- end of keyboard handling, keyboard navigation and item hints ---

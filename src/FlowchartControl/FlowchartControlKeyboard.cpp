@@ -237,7 +237,7 @@ LRESULT FlowchartControl::stepKeyboardMove(UINT key, BOOL& handled) {
     }
 
     if (ctrl && focusMarkShown) {
-        redrawRect(focusMarkRect, false);
+        redrawCopyOutline();
         focusMarkShown = false;
     }
     const tavo::Rect previous = selectionBounds;
@@ -251,7 +251,7 @@ LRESULT FlowchartControl::stepKeyboardMove(UINT key, BOOL& handled) {
         refreshWindowCommandState();
         ownerPart.onSelectionChanged(false);
     } else {
-        redrawRect(focusMarkRect, false);
+        redrawCopyOutline();
         focusMarkShown = true;
     }
     updateCommandState();
@@ -317,7 +317,7 @@ bool FlowchartControl::computeKeyboardStep(UINT key, tavo::Rect& rect, bool appl
 void FlowchartControl::endKeyboardMove() {
     if (!keyboardDragMode) return;
     if (focusMarkShown) {
-        redrawRect(focusMarkRect, false);
+        redrawCopyOutline();
         focusMarkShown = false;
     }
     focusMarkKeyFlag = false;
@@ -334,6 +334,13 @@ void FlowchartControl::endKeyboardMove() {
     ownerPart.onSelectionChanged(false);
     updateSelectionBounds();
     redraw(0);
+}
+
+// The outline is kept in model units; the window is invalidated in client pixels.
+void FlowchartControl::redrawCopyOutline() {
+    tavo::Rect area = focusMarkRect;
+    modelToClientRect(area);
+    redrawRect(area, false);
 }
 
 bool FlowchartControl::selectionContainsLine() {

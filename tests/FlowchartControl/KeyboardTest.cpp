@@ -425,6 +425,23 @@ TEST_F(KeyboardTest, CtrlArrowsMoveOnlyACopyOutlineAndPushNoStepOfTheirOwn) {
     EXPECT_EQ(rectOf("a"), start);
 }
 
+TEST_F(KeyboardTest, TheCopyOutlineIsRepaintedWhereTheScrolledWindowShowsIt) {
+    makeScrollable();
+    addAt("a", {40, 140, 90, 170});
+    select({"a"}, "a");
+    control->scrollPos = {0, 100};
+    control->updateScrollBars();
+    platform::paintPendingWindows();
+    EXPECT_TRUE(keyDown(VK_RIGHT, platform::kCtrl));
+    EXPECT_EQ(control->focusMarkRect, moved(rectOf("a"), step().x, 0)) << "kept in model units";
+    // The live position and size texts follow the outline.
+    EXPECT_EQ(control->selectionBounds, control->focusMarkRect);
+    RECT invalid{};
+    ASSERT_TRUE(control->GetUpdateRect(&invalid));
+    EXPECT_EQ((tavo::Rect{invalid.left, invalid.top, invalid.right, invalid.bottom}),
+              (tavo::Rect{40 + step().x, 40, 90 + step().x, 70}));
+}
+
 TEST_F(KeyboardTest, AnyOtherKeyEndsAKeyboardMoveAndAltArrowsArePassedOn) {
     addAt("a", {40, 40, 90, 70});
     select({"a"}, "a");
