@@ -103,6 +103,7 @@ TEST_F(MouseGesturesTest, ACancelledDragReturnsTheViewAndChangesNoItem) {
     for (int i = 0; i < 3; ++i) queueMove(nearEdge, 150);
     queue(key(VK_ESCAPE));
     GESTURE_STEP_OR_SKIP(leftPress(200, 150));
+    EXPECT_TRUE(control->dragScrolled) << "the drag ran into the edge and scrolled";
     EXPECT_EQ(control->scrollPos, (tavo::Point{0, 0}));
     EXPECT_EQ(rectOf("wide"), (tavo::Rect{10, 10, 3000, 2000}));
     EXPECT_FALSE(control->isTitleClickPending()) << "a drag that started is no click";
