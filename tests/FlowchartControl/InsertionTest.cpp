@@ -216,6 +216,22 @@ TEST_F(InsertionTest, ALineToolPressForgetsARefusalLeftOverFromAnEarlierEdit) {
     mouse(InputEvent::Kind::buttonUp, 80, 80);
 }
 
+TEST_F(InsertionTest, ALineReleasedOnAPortEndsAttachedToThatItem) {
+    if (!placementBuilt()) GTEST_SKIP() << "clampAndSnapRect is not built yet";
+    ISchemaItem* target = addAt("target", {200, 100, 260, 140});
+    control->startDecorativeLine(0);
+    mouse(InputEvent::Kind::buttonDown, 100, 120);
+    mouse(InputEvent::Kind::pointerMove, 150, 120);
+    mouse(InputEvent::Kind::pointerMove, 190, 120);
+    // The release lands on the target's left port, away from the last move.
+    mouse(InputEvent::Kind::buttonUp, 201, 120);
+    const tavo::InterfacePtr<ISchemaItem> line = current();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(endOf(line.get(), 0), (tavo::Point{100, 120}));
+    EXPECT_EQ(endOf(line.get(), 1), (tavo::Point{200, 120}));
+    EXPECT_EQ(tavo::queryInterface<ILineItem>(line.get())->getEndItemId(1), target->getId());
+}
+
 TEST_F(InsertionTest, CancellingTheLineToolAfterItsPressLeavesNeitherLineNorStep) {
     const std::size_t itemsBefore = control->items.size();
     const std::int32_t elementsBefore = elementCount();
