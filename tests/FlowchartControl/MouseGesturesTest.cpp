@@ -234,21 +234,30 @@ TEST_F(MouseGesturesTest, ADoubleClickFiresSelectionOrOpensThePaletteInTheFormsM
     struct Case {
         const char* what;
         std::int32_t mode;
+        bool documentMode;
         bool readOnly;
+        bool tabOrder;
         std::string current;
         bool palette;
         std::size_t selectionEvents;
     };
     const std::vector<Case> cases = {
-        {"plain item", 1, false, "a", false, 1},
-        {"nothing current", 1, false, "-", false, 1},
-        {"a hyperlink fired already", 1, false, "b", false, 0},
-        {"the form's mode", 0, false, "a", true, 0},
+        {"plain item", 1, false, false, false, "a", false, 1},
+        {"nothing current", 1, false, false, false, "-", false, 1},
+        {"a hyperlink fired already", 1, false, false, false, "b", false, 0},
+        {"the form's mode", 0, false, false, false, "a", true, 0},
+        {"document mode", 1, true, false, false, "a", true, 0},
+        {"document mode, read-only", 1, true, true, false, "a", false, 1},
+        // In the form's mode the field fires no script events at all.
+        {"the form's mode in tab order", 0, false, false, true, "a", false, 0},
+        {"a hyperlink in document mode", 1, true, true, false, "b", false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         KeyboardFormState::modeOf(*control) = c.mode;
+        control->documentMode = c.documentMode;
         control->readOnly = c.readOnly;
+        control->tabOrderMode = c.tabOrder;
         select(c.current == "-" ? std::vector<std::string>{} : std::vector<std::string>{c.current}, c.current);
         palette()->activate(false);
         recorder->log.clear();
@@ -257,6 +266,9 @@ TEST_F(MouseGesturesTest, ADoubleClickFiresSelectionOrOpensThePaletteInTheFormsM
         EXPECT_EQ(eventCount("Selection"), c.selectionEvents);
     }
     KeyboardFormState::modeOf(*control) = 1;
+    control->documentMode = false;
+    control->readOnly = false;
+    control->tabOrderMode = false;
 }
 
 TEST_F(MouseGesturesTest, ARightPressChangesTheSelectionOnlyWithoutModifiersOrWithCtrlAlone) {
