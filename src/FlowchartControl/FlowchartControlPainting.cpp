@@ -167,7 +167,13 @@ bool FlowchartControl::drawSchema(pixan::_VDC device, const ViewScale& scale, co
     if (drawMode == kDrawScreen) {
         IVirtualGdi& gdi = *moduleVirtualGdi;
         drawInsertionFeedback(device);
-        if (focusMarkShown) gdi.drawFocusRect(device, toRECT(focusMarkRect));
+        // The mark is kept in model units (it doubles as the area the keyboard brings
+        // into view), so it moves with the scroll position and the zoom.
+        if (focusMarkShown) {
+            tavo::Rect mark = focusMarkRect;
+            modelToClientRect(mark);
+            gdi.drawFocusRect(device, toRECT(mark));
+        }
         if (rubberBandShown) gdi.drawFocusRect(device, toRECT(rubberBandRect));
         drawDragFeedback(device);
         drawDragFrame(device);

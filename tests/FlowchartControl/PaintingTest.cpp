@@ -230,6 +230,20 @@ TEST_F(PaintingTest, EveryDrawingPairsTheSchemasNoticesEvenWithoutAPrinterForThe
     EXPECT_EQ(notices().enterDraw, 4);
 }
 
+TEST_F(PaintingTest, TheFocusMarkIsKeptInModelUnitsAndDrawnWhereTheItemIsOnTheScreen) {
+    control->zoomNumerator = 200;
+    control->scrollPos = {10, 5};
+    control->focusMarkShown = true;
+    control->focusMarkRect = {20, 20, 40, 45};
+    draw(FlowchartControl::kDrawScreen);
+    const auto drawn = calls();
+    const auto mark = std::find_if(drawn.begin(), drawn.end(),
+                                   [](const platform::GdiCall& call) { return call.operation == "drawFocusRect"; });
+    ASSERT_NE(mark, drawn.end());
+    // Twice the model size, less the scroll position at that zoom.
+    EXPECT_EQ(mark->arguments, (std::vector<std::int64_t>{20, 30, 60, 80}));
+}
+
 TEST_F(PaintingTest, WithoutItemsTheSchemaIsNotToldOfADrawingButTheFeedbackIsDrawn) {
     control->rubberBandShown = true;
     control->rubberBandRect = {10, 10, 90, 60};
