@@ -14,6 +14,7 @@
 #include "control/UndoInterfaces.h"
 #include "control/ViewScale.h"
 #include "pelta/input_state.h"
+#include "win/user.h"
 #include "process/process.h"
 #include "quent/form_control.h"
 #include "schemamodel/class_ids.h"
@@ -103,6 +104,13 @@ bool commandOf(const SessionAction& action, tavo::CompositeID& command, std::str
     return true;
 }
 
+// A title of several lines, on one log line: its breaks written as \r and \n.
+std::string oneLine(const std::string& text) {
+    std::string line;
+    for (char c : text) line += c == '\n' ? "\\n" : c == '\r' ? "\\r" : std::string(1, c);
+    return line;
+}
+
 // How the log names a command: as the script wrote it.
 std::string commandText(const SessionAction& action) {
     return action.words[0] + " " + std::to_string(action.numbers[0]);
@@ -176,6 +184,16 @@ void ControlTarget::createWindow(const WindowRequest& request) {
     c.window->getWindow()->GetClientRect(&client);
     log_.write("control", "flowchart control, client " + std::to_string(client.right - client.left) + " x " +
                               std::to_string(client.bottom - client.top));
+}
+
+// The control leaves giving it the focus on a click to the form it sits in. The session
+// has no form: when a press comes while no window holds the focus (an in-place editor
+// that closed took it along), the press gives the control the focus as the form would.
+// A press while the editor still holds the focus leaves it there: that click ends the
+// edit.
+void ControlTarget::beforePress() {
+    if (!control_ || GetFocus()) return;
+    control_->window->getWindow()->SetFocus();
 }
 
 pelta::BaseWindow* ControlTarget::window() { return control_ ? control_->window->getWindow() : nullptr; }
@@ -295,9 +313,14 @@ void ControlTarget::dump(SessionLog& log) {
             tavo::LocalWString title;
             element->getTitleText(title);
             std::string titleText;
-            for (const auto& entry : title.entries())
-                titleText += (titleText.empty() ? "" : " ") + orsa::toUtf8(entry.second);
-            log.write("dump", text + " " + rectText(rect) + " \"" + titleText + "\"");
+            // The language-less text as it is; a language's own text after its key, so
+            // that an edit in one language shows apart from the others.
+            for (const auto& entry : title.entries()) {
+                const std::string language = orsa::toUtf8(entry.first);
+                titleText += (titleText.empty() ? "" : " | ") + (language == "#" ? "" : language + ": ") +
+                             orsa::toUtf8(entry.second);
+            }
+            log.write("dump", text + " " + rectText(rect) + " \"" + oneLine(titleText) + "\"");
         }
     }
     if (c.selection) {

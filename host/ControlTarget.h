@@ -27,6 +27,7 @@ class ControlTarget : public SessionTarget {
     void createWindow(const WindowRequest& request) override;
     pelta::BaseWindow* window() override;
     bool perform(const SessionAction& action, SessionLog& log, std::string& reason) override;
+    void beforePress() override;
 
   private:
     struct Control;

@@ -30,4 +30,8 @@ bool HostTarget::perform(const SessionAction& action, SessionLog& log, std::stri
     return made_->perform(action, log, reason);
 }
 
+void HostTarget::beforePress() {
+    if (made_) made_->beforePress();
+}
+
 }  // namespace host

@@ -20,6 +20,7 @@ class HostTarget : public SessionTarget {
     void createWindow(const WindowRequest& request) override;
     pelta::BaseWindow* window() override;
     bool perform(const SessionAction& action, SessionLog& log, std::string& reason) override;
+    void beforePress() override;
 
   private:
     SessionLog& log_;

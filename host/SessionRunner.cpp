@@ -170,6 +170,7 @@ void SessionRunner::pointer(const SessionAction& action) {
     event.x = static_cast<std::int32_t>(action.numbers[wheel ? 1 : 0]);
     event.y = static_cast<std::int32_t>(action.numbers[wheel ? 2 : 1]);
     event.modifiers = toInputModifiers(action.modifiers);
+    if (!feeding_ && shape.kinds.front() == Kind::buttonDown) target_.beforePress();
     // All events of one action go into the queue first, so that a modal loop started by
     // the press takes the rest as a real loop would.
     for (Kind kind : shape.kinds) {

@@ -30,6 +30,9 @@ class SessionTarget {
     // Carries out an action the runner does not handle itself; false with the reason
     // when this target cannot.
     virtual bool perform(const SessionAction& action, SessionLog& log, std::string& reason) = 0;
+    // A button is about to go down in the window (outside a modal loop): the target
+    // may do what the window's surroundings do on a click first.
+    virtual void beforePress() {}
 };
 
 }  // namespace host
