@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the main job: the host loads the module and lists what it
-# registered with the platform.
+# Sets up, builds and runs the main job. By default the host runs the demo session:
+# a small flowchart built with the mouse, edited, undone and redone, with a picture
+# of each stage. Arguments go to schema-host instead (e.g. --registrations lists what
+# the module registered with the platform).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -8,4 +10,18 @@ scripts/setup.sh
 build=build/release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAFEL_TESTS=OFF
 cmake --build "$build" -j"$(nproc)" --target schema-host
-"$build"/bin/schema-host --registrations "$@"
+if [ "$#" -gt 0 ]; then
+    exec "$build"/bin/schema-host "$@"
+fi
+
+# The session writes its pictures under out/demo/ of the folder it runs in.
+root="$PWD"
+work="$root/build/demo"
+rm -rf "$work"
+mkdir -p "$work"
+(cd "$work" && "$root/$build"/bin/schema-host --session "$root/examples/demo.session")
+echo
+echo "The pictures of each stage are in $work/out/demo:"
+for picture in "$work"/out/demo/*.svg; do
+    echo "  $picture"
+done
