@@ -30,8 +30,10 @@ class RecordingTarget : public SessionTarget {
         if (action.name == "dump" && failPerform) failPerform();
         return true;
     }
+    void beforePress() override { ++presses; }
 
     std::vector<WindowRequest> requests;
+    int presses = 0;
     std::vector<int> performed;
     std::function<void()> failCreate;
     std::function<void()> failPerform;
@@ -105,6 +107,19 @@ TEST(SessionRunner, AWindowThatCannotBeMadeFailsAtTheWindowLine) {
     target.failCreate = [] { throw std::runtime_error("the process cannot make the control"); };
     EXPECT_EQ(runError(target, "# made first\nwindow 300 200\ndump\n"), "line 2: the process cannot make the control");
     EXPECT_TRUE(target.performed.empty());
+}
+
+// The target hears of each button going down before its press is delivered (a form
+// focuses its field on a click), and of nothing else.
+TEST(SessionRunner, TheTargetHearsOfEveryPressBeforeItIsDelivered) {
+    RecordingTarget target;
+    EXPECT_EQ(runError(target,
+                       "window 100 100\n"
+                       "press 1 1\nmove 2 2\nrelease 2 2\n"
+                       "click 3 3 shift\ndblclick 3 3\nrpress 4 4\nrrelease 4 4\nrclick 4 4\n"
+                       "mpress 5 5\nmmove 6 6\nmrelease 6 6\nwheel 120 1 1\nkey Right\n"),
+              "");
+    EXPECT_EQ(target.presses, 6);
 }
 
 }  // namespace
