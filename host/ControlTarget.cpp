@@ -240,6 +240,7 @@ bool ControlTarget::perform(const SessionAction& action, SessionLog& log, std::s
         return true;
     }
     if (name == "render") return render(action, reason);
+    if (name == "save") return save(action, reason);
     if (name == "command") return command(action, reason);
     if (name == "state") return state(action, reason);
     reason = "\"" + name + "\" is not carried out by this host yet";
@@ -286,6 +287,42 @@ void ControlTarget::select(const SessionAction& action) {
     std::vector<std::uint32_t> selected;
     control_->selection->getSelectedItemIds(selected);
     log_.write("selection", idsText(selected));
+}
+
+// The stored form of the schema the control shows, as the model writes it, into a
+// file under the working directory: what `open` reads back.
+bool ControlTarget::save(const SessionAction& action, std::string& reason) {
+    IGraphicalSchema* schema = control_->shown();
+    if (!schema) {
+        reason = "the control shows no schema the session opened";
+        return false;
+    }
+    auto block = make<IMemoryBlock>(process_, platform::kScratchMemoryBlockClass);
+    auto writer = make<IStreamBinding>(process_, platform::kListStreamWriterClass);
+    auto persist = tavo::queryInterface<IListStreamPersist>(schema);
+    auto holder = tavo::queryInterface<IListOutStreamHolder>(writer.get());
+    if (!block || !writer || !persist || !holder) {
+        reason = "the process cannot make a writer for the schema";
+        return false;
+    }
+    writer->bind(block.get());
+    persist->save(holder.get());
+    writer->close();
+    std::string stored(static_cast<std::size_t>(block->getSize()), '\0');
+    block->rewind();
+    block->read(stored.data(), stored.size());
+
+    std::filesystem::path file(action.text);
+    std::error_code error;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
+    std::ofstream out(file, std::ios::binary);
+    out << stored;
+    if (!out.flush()) {
+        reason = "cannot write \"" + action.text + "\"";
+        return false;
+    }
+    log_.write("save", action.text + " (" + std::to_string(schema->getElementCount()) + " elements)");
+    return true;
 }
 
 // The elements of the schema the session opened for the control's mode (as the model
