@@ -21,6 +21,7 @@
 #include "schemamodel/interfaces.h"
 #include "services/command_handler.h"
 #include "services/command_state_script.h"
+#include "services/window_service.h"
 #include "tavo/interface_ptr.h"
 #include "tavo/stream_objects.h"
 
@@ -125,6 +126,10 @@ struct ControlTarget::Control {
     InterfacePtr<drafel::IItemSelection> selection;
     InterfacePtr<IConnectionPoint> eventPoint;
     std::uint32_t eventCookie = 0;
+    // The control's key pre-translation (Tab, Esc, Enter), registered with the window
+    // service as its form would register it; held without a count, like the service.
+    IMessageFilter* keyFilter = nullptr;
+    IWindowService* windows = nullptr;
     // The schemas the session opened, for the route-map mode [0] and the flowchart
     // mode [1]: the control shows the one of its mode.
     InterfacePtr<IGraphicalSchema> opened[2];
@@ -139,6 +144,7 @@ ControlTarget::~ControlTarget() {
     // The session is over: what the teardown does is not part of its log, and an
     // operation of the control that fails here has nothing left to stop.
     try {
+        if (control_->keyFilter && control_->windows) control_->windows->removeMessageFilter(control_->keyFilter);
         if (control_->eventPoint) control_->eventPoint->Unadvise(control_->eventCookie);
         if (control_->window) control_->window->detach();
     } catch (...) {
@@ -178,6 +184,11 @@ void ControlTarget::createWindow(const WindowRequest& request) {
         sink->selection = c.selection.get();
         if (FAILED(c.eventPoint->Advise(static_cast<IControlEvents*>(sink), &c.eventCookie))) c.eventPoint = nullptr;
         sink->Release();
+    }
+    c.windows = static_cast<IWindowService*>(process_.getService(IWindowService::iid));
+    if (auto filter = tavo::queryInterface<IMessageFilter>(c.object.get()); filter && c.windows) {
+        c.keyFilter = filter.get();  // the control object holds it as long as the session
+        c.windows->addMessageFilter(c.keyFilter);
     }
     c.window->getWindow()->SetFocus();
 
