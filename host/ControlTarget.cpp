@@ -13,6 +13,7 @@
 #include "control/ISchemaOwner.h"
 #include "control/UndoInterfaces.h"
 #include "control/ViewScale.h"
+#include "foundation/CommandIds.h"
 #include "pelta/input_state.h"
 #include "win/user.h"
 #include "process/process.h"
@@ -88,9 +89,9 @@ InterfacePtr<I> require(IUnknown* object, const char* what) {
 bool commandOf(const SessionAction& action, tavo::CompositeID& command, std::string& reason) {
     const std::string& group = action.words[0];
     if (group == "own") {
-        command.group = com::guid("B42B6639-26CD-4F96-81CD-DC4F3E115AD1");
+        command.group = drafel::kOwnCommandGroup;
     } else if (group == "std") {
-        command.group = GUID{};
+        command.group = drafel::kStandardCommandGroup;
     } else {
         if (!com::parseGuid(group.data(), group.size(), command.group)) {
             reason = "a command group is own, std or a GUID, not \"" + group + "\"";
