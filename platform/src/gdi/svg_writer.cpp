@@ -589,7 +589,8 @@ class Renderer {
         LONG totalDx = 0;
         if (dx)
             for (std::size_t i = 0; i < text.size(); ++i) totalDx += dx[i];
-        if (background)
+        // An empty run covers nothing: its background cell has no width.
+        if (background && !text.empty())
             doc_.add("<" + rectGeometry(left, top, (dx ? totalDx : width) * sx, font.metrics.height * sy) +
                      attribute("fill", svg::colourText(s.bkColour)) + clip + "/>\n");
         std::string xs;

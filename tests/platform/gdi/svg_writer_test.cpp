@@ -144,6 +144,19 @@ TEST_F(SvgOutput, PensAndBrushesAsTheyDraw) {
         << svg;
 }
 
+TEST_F(SvgOutput, AnOpaqueFillWithoutTextIsOneRectangle) {
+    // A dot painted as an opaque text box with no text: only the box shows.
+    const pixan::_VDC dc = newDisplay();
+    gdi.setBkColor(dc, RGB(0, 0, 0));
+    const RECT dot{4, 6, 5, 7};
+    gdi.extTextOut(dc, 0, 0, ETO_OPAQUE, &dot, nullptr, 0, nullptr);
+    const std::string svg = svgOf(dc);
+    std::size_t rects = 0;
+    for (std::size_t at = svg.find("<rect x="); at != std::string::npos; at = svg.find("<rect x=", at + 1)) ++rects;
+    EXPECT_EQ(rects, 1u) << svg;
+    EXPECT_NE(svg.find("<rect x=\"4\" y=\"6\" width=\"1\" height=\"1\" fill=\"#000000\""), std::string::npos) << svg;
+}
+
 TEST_F(SvgOutput, RendersAsTheDeviceWouldShowIt) {
     if (!haveRenderer()) GTEST_SKIP() << "rsvg-convert is not installed (Debian package librsvg2-bin)";
     const std::optional<Image> image = render(svgOf(drawScene(gdi)), "scene");
