@@ -85,7 +85,8 @@ class SchemaContext : public com::ComObjectRoot, public ISchemaContext, public I
     }
 
   private:
-    orsa::BasicString mainLanguage_{u"en"};
+    // A context without languages: texts are kept under the language-less code.
+    orsa::BasicString mainLanguage_{u"#"};
     orsa::BasicString secondText_;
     std::int32_t designAlias_ = 0;
     std::vector<LanguageEntry> languages_{LanguageEntry{u"en", u"English", {}}};

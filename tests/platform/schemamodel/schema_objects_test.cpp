@@ -99,7 +99,8 @@ TEST_F(SchemaObjectsTest, TheSchemaKnowsItselfAndKeepsItsFlags) {
 
 TEST_F(SchemaObjectsTest, TheSchemaContextGivesItsLanguagesAndStoresItself) {
     auto context = make<ISchemaContext>(kSchemaContextClass);
-    EXPECT_EQ(context->getMainLanguage(), orsa::BasicString(u"en"));
+    // Without languages the schema's texts are the language-less ones.
+    EXPECT_EQ(context->getMainLanguage(), orsa::BasicString(u"#"));
     EXPECT_EQ(context->getDesignAlias(), 0);
     auto setup = tavo::queryInterface<ISchemaContextSetup>(context.get());
     setup->setLanguages({{u"ru", u"Русский", u""}, {u"en", u"English", u"x"}});
