@@ -229,6 +229,11 @@ class FlowchartControl : public com::ComObjectRoot,
     // --- ISchemaFileSave, IAnimationClient, IDesignBandSource, IMessageFilter, INotificationSink -
     bool saveToFile(orsa::BasicString& path) override;
     void setAnimationSource(IUnknown* source) override;
+    // One auto-scroll step of a drag or band (device pixels), clamped at the origin;
+    // the first of a gesture keeps the scroll position it started from.
+    void scrollByDragStep(const tavo::Point& deviceStep);
+    // Repaints where the insertion feedback is shown.
+    void redrawInsertionFeedback(bool lineTool);
     void onAnimationEvent(const AnimationRecord& record) override;
     void onAnimationTick(const AnimationRecord& record) override;
     void getDesignBand(IUnknown** band) override;

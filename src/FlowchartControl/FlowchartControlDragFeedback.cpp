@@ -69,16 +69,9 @@ void FlowchartControl::onAnimationTick(const AnimationRecord& record) {
     bool outside = false;
     computeAutoScrollStep(step, p, outside);
     if (step != tavo::Point{0, 0} && !partDrag) {
-        if (!dragScrolled) {
-            dragSavedScroll = scrollPos;
-            dragScrolled = true;
-        }
-        tavo::Point modelStep = step;
-        deviceToModelX(modelStep.x);
-        deviceToModelY(modelStep.y);
         const tavo::Point previousStart = dragStartPoint.point;
         const tavo::Point previousScroll = scrollPos;
-        scrollPos = {std::max(0, scrollPos.x + modelStep.x), std::max(0, scrollPos.y + modelStep.y)};
+        scrollByDragStep(step);
         updateScrollBars();
         if (scrollPos == previousScroll) {
             dragStartPoint.point = previousStart;
@@ -211,6 +204,19 @@ void FlowchartControl::classifySelectionRotation(std::int32_t& kinds, std::int32
     else if (decorations) kinds = 1;
     else if (others) kinds = 2;
     rotation = anglesDiffer ? 1 : (someTurned ? 2 : 0);
+}
+
+void FlowchartControl::scrollByDragStep(const tavo::Point& deviceStep) {
+    // The first scroll of a gesture keeps the position to go back to when the
+    // gesture is abandoned.
+    if (!dragScrolled) {
+        dragSavedScroll = scrollPos;
+        dragScrolled = true;
+    }
+    tavo::Point modelStep = deviceStep;
+    deviceToModelX(modelStep.x);
+    deviceToModelY(modelStep.y);
+    scrollPos = {std::max(0, scrollPos.x + modelStep.x), std::max(0, scrollPos.y + modelStep.y)};
 }
 
 }  // namespace drafel

@@ -368,15 +368,8 @@ void FlowchartControl::trackRubberBand(const tavo::Point& client) {
     bool outside = false;
     computeAutoScrollStep(step, client, outside);
     if (step != tavo::Point{0, 0}) {
-        if (!dragScrolled) {
-            dragSavedScroll = scrollPos;
-            dragScrolled = true;
-        }
-        tavo::Point modelStep = step;
-        deviceToModelX(modelStep.x);
-        deviceToModelY(modelStep.y);
         const tavo::Point before = scrollPos;
-        scrollPos = {std::max(0, scrollPos.x + modelStep.x), std::max(0, scrollPos.y + modelStep.y)};
+        scrollByDragStep(step);
         // The band's origin stays on the content it was drawn from: it moves by what
         // the view really scrolled.
         tavo::Point moved{scrollPos.x - before.x, scrollPos.y - before.y};

@@ -155,13 +155,7 @@ bool FlowchartControl::trackInsertionTool(const tavo::Point& clientPoint) {
     const tavo::Point press = insertionPressPoint.present ? insertionPressPoint.point : clientPoint;
 
     if (insertionLastPoint.present) {
-        if (lineTool) {
-            redraw(0);
-        } else {
-            tavo::Rect shown = insertionRect;
-            modelToClientRect(shown);
-            redrawRect(shown, false);
-        }
+        redrawInsertionFeedback(lineTool);
         // From the second move on, a line pressed on empty space gets a short stub
         // pointing the way the pointer goes, so that it can be drawn as a line.
         if (lineTool && newLine) {
@@ -188,13 +182,7 @@ bool FlowchartControl::trackInsertionTool(const tavo::Point& clientPoint) {
     clampAndSnapRect(insertionRect, spanned);
     insertionRect = spanned;
 
-    if (lineTool) {
-        redraw(0);
-    } else {
-        tavo::Rect shown = insertionRect;
-        modelToClientRect(shown);
-        redrawRect(shown, false);
-    }
+    redrawInsertionFeedback(lineTool);
     setStatusBounds(0, insertionRect, true, true);
     return true;
 }
@@ -410,6 +398,17 @@ void FlowchartControl::drawInsertionFeedback(pixan::_VDC device) {
     gdi.selectObject(device, oldPen);
     gdi.deleteObject(pen);
     gdi.deleteObject(brush);
+}
+
+void FlowchartControl::redrawInsertionFeedback(bool lineTool) {
+    // A new line's feedback can run anywhere; a shape's is its rectangle.
+    if (lineTool) {
+        redraw(0);
+        return;
+    }
+    tavo::Rect shown = insertionRect;
+    modelToClientRect(shown);
+    redrawRect(shown, false);
 }
 
 }  // namespace drafel

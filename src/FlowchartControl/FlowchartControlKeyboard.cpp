@@ -51,14 +51,6 @@ std::int32_t roundUpToStep(std::int32_t value, std::int32_t step) {
     return (value + step - 1) / step * step;
 }
 
-tavo::Rect offsetBy(tavo::Rect rect, const tavo::Point& offset) {
-    rect.left += offset.x;
-    rect.right += offset.x;
-    rect.top += offset.y;
-    rect.bottom += offset.y;
-    return rect;
-}
-
 tavo::Rect spanOf(const tavo::Rect& a, const tavo::Rect& b) {
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
@@ -199,7 +191,7 @@ LRESULT FlowchartControl::stepKeyboardMove(UINT key, BOOL& handled) {
     auto startRect = [&](ISchemaItem* item) {
         tavo::Rect rect{};
         item->getRect(rect);
-        return copyStep ? offsetBy(rect, keyboardDragOffset) : rect;
+        return copyStep ? rect.offsetBy(keyboardDragOffset) : rect;
     };
     // One item that a step would make smaller than the selection allows refuses the
     // step for every item. A line has no minimum size: a flat line would otherwise
@@ -383,7 +375,7 @@ void FlowchartControl::scrollPendingRectIntoView() {
     GetClientRect(&client);
     tavo::Rect visible{client.left, client.top, client.right, client.bottom};
     deviceToModelRect(visible);
-    visible = offsetBy(visible, scrollPos);
+    visible = visible.offsetBy(scrollPos);
     // Each axis on its own: a rectangle beside the view but level with it scrolls
     // sideways only.
     const bool apartX = std::min(pending.right, visible.right) <= std::max(pending.left, visible.left);

@@ -21,14 +21,6 @@ tavo::Rect unionOf(const tavo::Rect& a, const tavo::Rect& b) {
             std::max(a.bottom, b.bottom)};
 }
 
-tavo::Rect shifted(tavo::Rect rect, const tavo::Point& by) {
-    rect.left += by.x;
-    rect.right += by.x;
-    rect.top += by.y;
-    rect.bottom += by.y;
-    return rect;
-}
-
 bool isConnectionLine(ISchemaItem* item) {
     auto line = tavo::queryInterface<ILineItem>(item);
     return line && !line->isDecorative();
@@ -49,7 +41,7 @@ void FlowchartControl::selectItemsInRect(const tavo::Rect& band) {
         tavo::Rect bounds{};
         item->getBoundingRect(bounds);
         modelToDeviceRect(bounds);
-        return shifted(bounds, toClient);
+        return bounds.offsetBy(toClient);
     };
 
     bool anyTaken = false;
@@ -79,7 +71,7 @@ void FlowchartControl::selectItemsInRect(const tavo::Rect& band) {
 
     if (hadSelection || !selection.empty()) ControlBase::redraw(false);
     if (anyTaken) {
-        tavo::Rect visible = shifted(taken, scroll);
+        tavo::Rect visible = taken.offsetBy(scroll);
         deviceToModelRect(visible);
         focusMarkRect = visible;
         scrollPendingRectIntoView();

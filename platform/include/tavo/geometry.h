@@ -41,6 +41,8 @@ struct Rect {
         return {static_cast<std::int32_t>(left + (std::int64_t{right} - left) / 2),
                 static_cast<std::int32_t>(top + (std::int64_t{bottom} - top) / 2)};
     }
+    // The same rectangle moved by `by`.
+    constexpr Rect offsetBy(const Point& by) const { return {left + by.x, top + by.y, right + by.x, bottom + by.y}; }
     // Left at most right and top at most bottom.
     constexpr void normalize() {
         if (left > right) { std::int32_t t = left; left = right; right = t; }
