@@ -77,7 +77,7 @@ void BodyPainter::fill(const std::vector<tavo::Point>& points) {
 }
 
 void BodyPainter::text(const orsa::BasicString& text, const tavo::Rect& deviceRect, const tavo::Font& font,
-                       COLORREF colour, bool clip) {
+                       COLORREF colour, std::int32_t hAlign, bool clip) {
     if (text.empty()) return;
     const std::int32_t height = transform_.lengthToDevice(titleHeightOf(font));
     pixan::HFONT deviceFont = gdi_.createFontIndirect(logFontOf(font, height));
@@ -87,7 +87,8 @@ void BodyPainter::text(const orsa::BasicString& text, const tavo::Rect& deviceRe
     const int previousMode = gdi_.setBkMode(dc_, TRANSPARENT);
     RECT r{deviceRect.left, deviceRect.top, deviceRect.right, deviceRect.bottom};
     gdi_.drawText(dc_, text.c_str(), static_cast<int>(text.length()), &r,
-                  DT_SINGLELINE | DT_NOPREFIX | DT_LEFT | DT_TOP | (clip ? 0u : DT_NOCLIP));
+                  DT_NOPREFIX | (hAlign == 0 ? DT_LEFT : hAlign == 2 ? DT_RIGHT : DT_CENTER) | DT_TOP |
+                      (clip ? 0u : DT_NOCLIP));
     gdi_.setBkMode(dc_, previousMode);
     gdi_.setTextColor(dc_, previousColour);
     gdi_.selectObject(dc_, previousFont);

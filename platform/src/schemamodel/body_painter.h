@@ -36,10 +36,11 @@ class BodyPainter {
     void stroke(const std::vector<tavo::Point>& points);
     // A closed polygon, outlined with the pen and filled with the brush.
     void fill(const std::vector<tavo::Point>& points);
-    // One line of text in `deviceRect` (already laid out) in `font`, whose height
-    // is given in model units; `clip` cuts it to the rectangle.
+    // A title in `deviceRect` (already laid out to fit it) in `font`, whose height is
+    // given in model units; its lines are aligned by `hAlign` (0 left, 1 centre,
+    // 2 right) and `clip` cuts it to the rectangle.
     void text(const orsa::BasicString& text, const tavo::Rect& deviceRect, const tavo::Font& font, COLORREF colour,
-              bool clip);
+              std::int32_t hAlign, bool clip);
 
   private:
     std::vector<POINT> toDevice(const std::vector<tavo::Point>& points) const;

@@ -196,7 +196,8 @@ void ElementModel::draw(const IViewTransform* transform, pixan::_VDC dc, const t
     drawBody(painter);
     const orsa::BasicString title = displayedTitle();
     if (!title.empty())
-        painter.text(title, mapping.toDevice(titleTextRect()), properties_.font, resolveColor(kTextColor), kind_ != kLine);
+        painter.text(title, mapping.toDevice(titleTextRect()), properties_.font, resolveColor(kTextColor),
+                     kind_ == kLine ? 1 : properties_.hAlign, kind_ != kLine);
 }
 
 void ElementModel::useBackBrush(BodyPainter& painter) {

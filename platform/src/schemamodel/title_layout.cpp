@@ -41,15 +41,34 @@ void place(std::int32_t from, std::int32_t to, std::int32_t size, std::int32_t a
 
 std::int32_t titleHeightOf(const tavo::Font& font) { return metricsOf(font).height; }
 
+std::vector<std::u16string_view> titleLinesOf(const orsa::BasicString& text) {
+    // "\r\n", "\n" and "\r" each end a line, as the text drawing reads them.
+    std::vector<std::u16string_view> lines;
+    const std::u16string_view all = text.view();
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (all[i] != u'\r' && all[i] != u'\n') continue;
+        lines.push_back(all.substr(begin, i - begin));
+        if (all[i] == u'\r' && i + 1 < all.size() && all[i + 1] == u'\n') ++i;
+        begin = i + 1;
+    }
+    lines.push_back(all.substr(begin));
+    return lines;
+}
+
 std::int32_t titleWidthOf(const orsa::BasicString& text, const tavo::Font& font) {
-    return metricsOf(font).width(text.view());
+    const platform::FontMetrics metrics = metricsOf(font);
+    LONG widest = 0;
+    for (std::u16string_view line : titleLinesOf(text)) widest = std::max(widest, metrics.width(line));
+    return widest;
 }
 
 tavo::Rect layOutTitleText(const orsa::BasicString& text, const tavo::Font& font, const tavo::Rect& area,
                            std::int32_t hAlign, std::int32_t vAlign, bool cutToArea) {
     tavo::Rect r;
     place(area.left, area.right, titleWidthOf(text, font), hAlign, cutToArea, r.left, r.right);
-    place(area.top, area.bottom, titleHeightOf(font), vAlign, cutToArea, r.top, r.bottom);
+    const auto lines = static_cast<std::int32_t>(titleLinesOf(text).size());
+    place(area.top, area.bottom, titleHeightOf(font) * lines, vAlign, cutToArea, r.top, r.bottom);
     return r;
 }
 

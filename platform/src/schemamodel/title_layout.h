@@ -5,6 +5,9 @@
 // rectangle.
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include <cstdint>
 
 #include "orsa/string.h"
@@ -18,7 +21,9 @@ namespace schemamodel {
 // when 0 is not given; 0 leaves the layer's default height).
 LOGFONT logFontOf(const tavo::Font& font, std::int32_t height);
 std::int32_t titleHeightOf(const tavo::Font& font);
+// The width of a title's widest line; its lines end at "\r\n", "\n" or "\r".
 std::int32_t titleWidthOf(const orsa::BasicString& text, const tavo::Font& font);
+std::vector<std::u16string_view> titleLinesOf(const orsa::BasicString& text);
 // Alignments: 0 left/top, 1 centre, 2 right/bottom. Without `cutToArea` the text
 // keeps its full size and may stand out of the area (bounding rectangles).
 tavo::Rect layOutTitleText(const orsa::BasicString& text, const tavo::Font& font, const tavo::Rect& area,

@@ -67,6 +67,14 @@ TEST_F(TitleLayoutTest, TheTextIsPlacedByTheAlignmentsInTheDrawingLayersMetrics)
     }
 }
 
+TEST_F(TitleLayoutTest, ATitleOfSeveralLinesIsAsWideAsItsWidestAndAsTallAsAllItsLines) {
+    // "Order" 30, "done" 24 wide; every line break ends a line, "\r\n" as one.
+    for (const char16_t* text : {u"Order\ndone", u"Order\r\ndone", u"done\rOrder"}) {
+        model->setTitleText(title(u"#", text));
+        EXPECT_EQ(titleRect({0, 0, 100, 40}), (tavo::Rect{35, 10, 65, 30}));
+    }
+}
+
 TEST_F(TitleLayoutTest, AnEmptyTitleHasAZeroWidthRectangle) {
     model->setTitleText({});
     const tavo::Rect r = titleRect({0, 0, 100, 40});
