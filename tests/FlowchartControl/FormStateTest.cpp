@@ -2,34 +2,18 @@
 // selection and tells the form's site.
 #include <vector>
 
+#include "CountingSite.h"
 #include "KeyboardFixture.h"
 
 namespace drafel::testing {
 namespace {
-
-class ClearNoticeSite : public com::ComObjectRoot, public IControlSite {
-  public:
-    static const com::InterfaceEntry* interfaceMap() {
-        static const com::InterfaceEntry map[] = {com::entry<ClearNoticeSite, IControlSite>(), com::endOfMap()};
-        return map;
-    }
-    std::int32_t getSiteItemId() override { return 0; }
-    bool canActivate(std::int32_t) override { return true; }
-    void onSelectionCleared() override { ++cleared; }
-    bool preTranslateMouse(MSG*, bool) override { return false; }
-    bool preTranslateKey(MSG*, bool) override { return false; }
-    void getStatusText(SiteStatusText&) override {}
-    void getContextMenu(IUnknown** menu, const tavo::Point&) override { *menu = nullptr; }
-    std::int32_t getScalePercent() override { return 100; }
-    int cleared = 0;
-};
 
 class FormStateTest : public SelectionFixture {
   protected:
     void SetUp() override {
         SelectionFixture::SetUp();
         add("A");
-        site = com::makeObject<ClearNoticeSite>();
+        site = com::makeObject<CountingSite>();
         control->setOwner(site);
     }
     void TearDown() override {
@@ -37,7 +21,7 @@ class FormStateTest : public SelectionFixture {
         site->Release();
         SelectionFixture::TearDown();
     }
-    ClearNoticeSite* site = nullptr;
+    CountingSite* site = nullptr;
 };
 
 TEST_F(FormStateTest, LeavingEditingDropsTheSelectionAndTellsTheSiteOnce) {

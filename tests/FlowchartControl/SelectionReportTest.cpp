@@ -1,5 +1,6 @@
 // Reporting the selection to the property palette: what it is filled with, when it
 // is only refreshed, where it is put, and the style context it is handed.
+#include "CountingSite.h"
 #include "SelectionFixture.h"
 #include "services/appearance_service.h"
 #include "services/property_palette.h"
@@ -10,24 +11,6 @@ namespace drafel::testing {
 namespace {
 
 using testing_support::refCount;
-
-// The form's site of the control: counts how often it hears of an empty selection.
-class CountingSite : public com::ComObjectRoot, public IControlSite {
-  public:
-    static const com::InterfaceEntry* interfaceMap() {
-        static const com::InterfaceEntry map[] = {com::entry<CountingSite, IControlSite>(), com::endOfMap()};
-        return map;
-    }
-    std::int32_t getSiteItemId() override { return 0; }
-    bool canActivate(std::int32_t) override { return true; }
-    void onSelectionCleared() override { ++cleared; }
-    bool preTranslateMouse(MSG*, bool) override { return false; }
-    bool preTranslateKey(MSG*, bool) override { return false; }
-    void getStatusText(SiteStatusText&) override {}
-    void getContextMenu(IUnknown** menu, const tavo::Point&) override { *menu = nullptr; }
-    std::int32_t getScalePercent() override { return 100; }
-    int cleared = 0;
-};
 
 class StyleContext : public com::ComObjectRoot, public IStyleContext {
   public:
