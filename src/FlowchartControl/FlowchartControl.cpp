@@ -7,6 +7,7 @@
 
 #include "foundation/ClassList.h"
 #include "foundation/ComUtilities.h"
+#include "foundation/ConnectionPointEnumerator.h"
 #include "foundation/Drawing.h"
 #include "foundation/Module.h"
 #include "foundation/ServiceGetters.h"
@@ -194,9 +195,7 @@ const GUID& FlowchartControl::getClassId() { return clsid::kFlowchartControl; }
 // --- IConnectionPointContainer -----------------------------------------------------------------
 
 HRESULT FlowchartControl::EnumConnectionPoints(IEnumConnectionPoints** out) {
-    if (!out) return E_POINTER;
-    *out = nullptr;
-    return E_NOTIMPL;
+    return enumerateConnectionPoints({&propertyEvents, &controlEvents}, out);
 }
 
 HRESULT FlowchartControl::FindConnectionPoint(const GUID& iid, IConnectionPoint** out) {

@@ -12,55 +12,12 @@
 #include "foundation/ComUtilities.h"
 #include "foundation/LanguageLookup.h"
 #include "foundation/ServiceGetters.h"
+#include "foundation/ConnectionPointEnumerator.h"
 #include "foundation/StandardTextList.h"
 
 namespace drafel {
 
 namespace {
-
-// The enumerator of the container's one connection point.
-class SingleConnectionPointEnumerator : public com::ComObjectRoot, public IEnumConnectionPoints {
-  public:
-    explicit SingleConnectionPointEnumerator(IConnectionPoint* point) : point_(point) {}
-    static const com::InterfaceEntry* interfaceMap() {
-        static const com::InterfaceEntry map[] = {
-            com::entry<SingleConnectionPointEnumerator, IEnumConnectionPoints>(), com::endOfMap()};
-        return map;
-    }
-    HRESULT Next(std::uint32_t count, IConnectionPoint** out, std::uint32_t* fetched) override {
-        if (!out) return E_POINTER;
-        std::uint32_t given = 0;
-        if (count > 0 && position_ == 0 && point_) {
-            out[0] = point_.get();
-            point_->AddRef();
-            position_ = 1;
-            given = 1;
-        }
-        if (fetched) *fetched = given;
-        return given == count ? S_OK : S_FALSE;
-    }
-    HRESULT Skip(std::uint32_t count) override {
-        if (count == 0) return S_OK;
-        bool skipped = position_ == 0;
-        position_ = 1;
-        return skipped && count == 1 ? S_OK : S_FALSE;
-    }
-    HRESULT Reset() override {
-        position_ = 0;
-        return S_OK;
-    }
-    HRESULT Clone(IEnumConnectionPoints** out) override {
-        if (!out) return E_POINTER;
-        auto* copy = com::makeObject<SingleConnectionPointEnumerator>(point_.get());
-        copy->position_ = position_;
-        *out = copy;
-        return S_OK;
-    }
-
-  private:
-    tavo::InterfacePtr<IConnectionPoint> point_;
-    std::uint32_t position_ = 0;
-};
 
 const orsa::BasicString kNoLanguage = u"#";
 
@@ -364,9 +321,7 @@ void SchemaItem::getPropertyNote(tavo::LocalWString& note) { note.clear(); }
 // --- IConnectionPointContainer --------------------------------------------------------
 
 HRESULT SchemaItem::EnumConnectionPoints(IEnumConnectionPoints** out) {
-    if (!out) return E_POINTER;
-    *out = com::makeObject<SingleConnectionPointEnumerator>(&connectionPoint_);
-    return S_OK;
+    return enumerateConnectionPoints({&connectionPoint_}, out);
 }
 
 HRESULT SchemaItem::FindConnectionPoint(const GUID& iid, IConnectionPoint** out) {

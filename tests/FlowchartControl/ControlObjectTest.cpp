@@ -171,6 +171,25 @@ TEST_F(ControlObjectTest, WithoutAnExtensionClassTheControlWorksAlone) {
     SUCCEED();
 }
 
+TEST_F(ControlObjectTest, TheContainerListsItsPropertyAndEventPointsInOrder) {
+    tavo::InterfacePtr<IUnknown> object = newControl();
+    auto container = tavo::queryInterface<IConnectionPointContainer>(object.get());
+    tavo::InterfacePtr<IEnumConnectionPoints> points;
+    ASSERT_EQ(container->EnumConnectionPoints(points.put()), S_OK);
+    IConnectionPoint* got[3] = {};
+    std::uint32_t fetched = 0;
+    EXPECT_EQ(points->Next(3, got, &fetched), S_FALSE);
+    ASSERT_EQ(fetched, 2u);
+    GUID first{}, second{};
+    got[0]->GetConnectionInterface(&first);
+    got[1]->GetConnectionInterface(&second);
+    EXPECT_EQ(first, IItemPropertyEvents::iid);
+    EXPECT_EQ(second, IControlEvents::iid);
+    for (std::uint32_t i = 0; i < fetched; ++i) got[i]->Release();
+    EXPECT_EQ(points->Reset(), S_OK);
+    EXPECT_EQ(points->Skip(3), S_FALSE);
+}
+
 TEST_F(ControlObjectTest, AnOperationNotBuiltYetSaysSo) {
     tavo::InterfacePtr<IUnknown> object = newControl();
     FlowchartControl& control = controlOf(object.get());
