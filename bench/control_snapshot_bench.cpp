@@ -6,12 +6,12 @@
 #include <map>
 #include <memory>
 
-#include "FlowchartControl/FlowchartControl.h"
-#include "control/SnapshotUndoRecord.h"
-#include "foundation/ClassList.h"
+#include "control/flowchart/FlowchartControl.h"
+#include "control/undo/SnapshotUndoRecord.h"
+#include "module/ClassList.h"
 #include "foundation/ComUtilities.h"
 #include "foundation/Module.h"
-#include "foundation/ModuleMain.h"
+#include "module/ModuleMain.h"
 #include "gdi/recording_gdi.h"
 #include "pelta/metrics.h"
 #include "platform/catalog.h"

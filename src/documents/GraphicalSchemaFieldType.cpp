@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "FlowchartControl/FlowchartControl.h"
-#include "foundation/ClassList.h"
+#include "control/flowchart/FlowchartControl.h"
+#include "interfaces/ClassIds.h"
 #include "foundation/Module.h"
 #include "tavo/text.h"
 

@@ -13,13 +13,6 @@
 #include "tavo/stream_objects.h"
 #include "tavo/value_objects.h"
 
-#include "control/ISchemaOwner.h"
-#include "documents/ISchemaDocumentLink.h"
-#include "documents/ISearchLocationCodec.h"
-#include "documents/ISearchableTexts.h"
-#include "items/ISchemaItem.h"
-#include "items/ISchemaItemBase.h"
-#include "routepoints/IRoutePointItem.h"
 
 namespace drafel {
 
@@ -135,8 +128,6 @@ DRAFEL_CREATE_FIXED(createStyleChoiceList, IStyleChoiceList, classes::kStyleChoi
 DRAFEL_CREATE_FIXED(createPanCursor, IPanCursor, classes::kPanCursor)
 DRAFEL_CREATE_FIXED(createTextBoxElement, IOwned, classes::kTextBoxElement)
 DRAFEL_CREATE_FIXED(createSearchResults, ISearchResults, classes::kSearchResults)
-DRAFEL_CREATE_FIXED(createSearchLocationCodec, ISearchLocationCodec, classes::kRouteMapSearchProvider)
-DRAFEL_CREATE_FIXED(createFlowchartControlObject, ISchemaOwner, classes::kFlowchartControl)
 DRAFEL_CREATE_FIXED(createActionPointSupport, IActionPointSupport, classes::kActionPointSupport)
 DRAFEL_CREATE_FIXED(createSubprocessSupport, ISubprocessSupport, classes::kSubprocessSupport)
 DRAFEL_CREATE_FIXED(createInterfaceVariantObject, IUnknown, classes::kInterfaceVariantObject)
@@ -175,16 +166,11 @@ DRAFEL_CREATE_BY_CLASS(createConfigurationSupport, IConfigurationSupport)
     void function(tavo::InterfacePtr<Interface>& result, Source* source) {              \
         queryObjectAs(result, source);                                                  \
     }
-DRAFEL_QUERY(querySchemaItem, ISchemaItem)
-DRAFEL_QUERY(querySchemaItemBase, ISchemaItemBase)
-DRAFEL_QUERY(queryRoutePointItem, IRoutePointItem)
 DRAFEL_QUERY(queryItemModel, IItemModel)
 DRAFEL_QUERY(queryEventHandlersModel, IEventHandlersModel)
 DRAFEL_QUERY(querySubprocessPointModel, ISubprocessPointModel)
-DRAFEL_QUERY(querySearchableTexts, ISearchableTexts)
 DRAFEL_QUERY(queryViewProperties, IViewProperties)
 DRAFEL_QUERY(querySchemaExtension, ISchemaExtension)
-DRAFEL_QUERY(querySchemaDocumentMarker, ISchemaDocumentLink)
 DRAFEL_QUERY(queryColorValue, IColorValue)
 DRAFEL_QUERY(queryFontValue, IFontValue)
 DRAFEL_QUERY(queryBorderValue, IBorderValue)
@@ -199,10 +185,6 @@ DRAFEL_QUERY(queryValueComparer, IValueComparer)
 #undef DRAFEL_QUERY
 
 // Assignments that keep one interface of any pointer.
-template <class Source>
-void assignSchemaItem(tavo::InterfacePtr<ISchemaItem>& target, Source* source) {
-    assignObjectAs(target, source);
-}
 template <class Source>
 void assignItemModel(tavo::InterfacePtr<IItemModel>& target, Source* source) {
     assignObjectAs(target, source);

@@ -6,7 +6,7 @@
 #include "orsa/string.h"
 #include "tavo/local_string.h"
 
-#include "items/ItemRecords.h"
+#include "foundation/SharedRecords.h"
 
 namespace drafel {
 

@@ -43,4 +43,17 @@ struct SearchParameters {
     std::vector<Entry> entries;
 };
 
+// One line of a difference report.
+struct DifferenceLine {
+    enum Kind : std::int32_t {
+        kLabel = 0,       // names the property
+        kNote = 1,        // follows a label when no value texts are given
+        kThisValue = 2,   // the value in this object
+        kOtherValue = 3,  // the value in the other object
+    };
+    std::int32_t kind = kLabel;
+    orsa::BasicString text;
+    friend bool operator==(const DifferenceLine&, const DifferenceLine&) = default;
+};
+
 }  // namespace drafel

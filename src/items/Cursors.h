@@ -6,7 +6,7 @@
 
 #include "win/user.h"
 
-#include "items/ItemRecords.h"
+#include "interfaces/ItemRecords.h"
 
 namespace drafel {
 

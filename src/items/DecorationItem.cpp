@@ -2,9 +2,9 @@
 // attached service object and the tooltip area.
 #include "items/DecorationItem.h"
 
-#include "control/ISchemaOwner.h"
-#include "control/ViewScale.h"
-#include "foundation/ClassList.h"
+#include "interfaces/ISchemaOwner.h"
+#include "view/ViewScale.h"
+#include "interfaces/ClassIds.h"
 #include "foundation/Module.h"
 #include "foundation/ServiceGetters.h"
 #include "items/FormatCarriers.h"

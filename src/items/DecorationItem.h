@@ -22,7 +22,7 @@
 #include "schemamodel/item_interfaces.h"
 #include "tavo/interface_ptr.h"
 
-#include "items/DecorationInterfaces.h"
+#include "interfaces/DecorationInterfaces.h"
 #include "items/DecorationShapeChoices.h"
 #include "items/SchemaItem.h"
 

@@ -2,7 +2,7 @@
 // attached lines when the frame changes or the decoration is removed.
 #include "items/DecorationItem.h"
 #include "items/DecorationPorts.h"
-#include "items/ILineItem.h"
+#include "interfaces/ILineItem.h"
 
 namespace drafel {
 

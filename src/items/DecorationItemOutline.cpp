@@ -1,6 +1,6 @@
 // DecorationItem: the dotted drag outline, the hit test of the shape's own handles
 // and the report of the rotation.
-#include "control/ViewScale.h"
+#include "view/ViewScale.h"
 #include "foundation/Drawing.h"
 #include "foundation/Module.h"
 #include "items/DecorationAngles.h"

@@ -7,7 +7,7 @@
 #include "schemamodel/base_values.h"
 #include "tavo/url.h"
 
-#include "items/ItemRecords.h"
+#include "interfaces/ItemRecords.h"
 
 namespace drafel {
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "control/ISchemaOwner.h"
-#include "items/ISchemaItem.h"
+#include "interfaces/ISchemaOwner.h"
+#include "interfaces/ISchemaItem.h"
 #include "items/ItemHost.h"
 #include "items/geometry/RoutingObstacles.h"
 

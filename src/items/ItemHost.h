@@ -13,7 +13,7 @@
 #include "tavo/interface_ptr.h"
 #include "win/gdi_types.h"
 
-#include "items/ItemRecords.h"
+#include "interfaces/ItemRecords.h"
 
 namespace pelta {
 class BaseWindow;

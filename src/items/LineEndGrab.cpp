@@ -1,6 +1,6 @@
 #include "items/LineEndGrab.h"
 
-#include "control/ViewScale.h"
+#include "view/ViewScale.h"
 #include "items/ItemHost.h"
 
 namespace drafel {

@@ -10,7 +10,7 @@
 #include "tavo/base_values.h"
 #include "tavo/geometry.h"
 
-#include "items/ILineItem.h"
+#include "interfaces/ILineItem.h"
 
 namespace drafel {
 

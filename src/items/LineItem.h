@@ -28,7 +28,7 @@
 #include "tavo/interface_ptr.h"
 #include "tavo/value_objects.h"
 
-#include "items/ILineItem.h"
+#include "interfaces/ILineItem.h"
 #include "items/LineInterfaces.h"
 #include "items/LineRecords.h"
 #include "items/SchemaItem.h"

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "control/ViewScale.h"
+#include "view/ViewScale.h"
 #include "foundation/Module.h"
 #include "gdi/virtual_gdi.h"
 

@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "control/ISchemaOwner.h"
-#include "control/ViewScale.h"
+#include "interfaces/ISchemaOwner.h"
+#include "view/ViewScale.h"
 #include "foundation/Module.h"
 #include "gdi/device_text.h"
 #include "gdi/text_metrics.h"

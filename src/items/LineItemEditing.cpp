@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "control/ISchemaOwner.h"
+#include "interfaces/ISchemaOwner.h"
 #include "items/geometry/SegmentDrag.h"
 #include "items/HostRoutingObstacles.h"
 #include "items/ItemHost.h"

@@ -8,7 +8,7 @@
 #include "tavo/generic_value.h"
 #include "tavo/value_objects.h"
 
-#include "control/ISchemaOwner.h"
+#include "interfaces/ISchemaOwner.h"
 #include "foundation/ComUtilities.h"
 #include "foundation/Module.h"
 #include "foundation/PictureChoices.h"

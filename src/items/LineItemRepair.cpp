@@ -1,7 +1,7 @@
 // LineItem: laying the polyline again after an end changed, and freeing ends. The
 // point work is the pure repair core's; this file finds the items, their ports and
 // sides, and writes the result back into the line model.
-#include "control/ISchemaOwner.h"
+#include "interfaces/ISchemaOwner.h"
 #include "items/HostRoutingObstacles.h"
 #include "items/ItemHost.h"
 #include "items/LineItem.h"

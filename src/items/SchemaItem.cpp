@@ -8,7 +8,7 @@
 #include "schemamodel/schema_interfaces.h"
 #include "services/platform_objects.h"
 
-#include "control/ISchemaOwner.h"
+#include "interfaces/ISchemaOwner.h"
 #include "foundation/ComUtilities.h"
 #include "foundation/LanguageLookup.h"
 #include "foundation/ServiceGetters.h"

@@ -33,11 +33,11 @@
 #include "tavo/url.h"
 
 #include "foundation/ConnectionPoint.h"
-#include "items/ISchemaItem.h"
-#include "items/ISchemaItemBase.h"
+#include "interfaces/ISchemaItem.h"
+#include "interfaces/ISchemaItemBase.h"
 #include "items/ItemHost.h"
-#include "items/ItemInterfaces.h"
-#include "items/ItemRecords.h"
+#include "interfaces/ItemInterfaces.h"
+#include "interfaces/ItemRecords.h"
 
 namespace drafel {
 

@@ -9,8 +9,8 @@
 #include <array>
 #include <vector>
 
-#include "control/ISchemaOwner.h"
-#include "control/ViewScale.h"
+#include "interfaces/ISchemaOwner.h"
+#include "view/ViewScale.h"
 #include "foundation/Drawing.h"
 #include "foundation/Module.h"
 #include "gdi/text_metrics.h"

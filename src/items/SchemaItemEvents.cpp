@@ -2,7 +2,7 @@
 // reported to the platform and offered to the property lists of the route points.
 // Which events there are is the model's business; an item whose model has no
 // events interface has no events.
-#include "control/ISchemaOwner.h"
+#include "interfaces/ISchemaOwner.h"
 #include "items/SchemaItem.h"
 
 namespace drafel {

@@ -6,7 +6,7 @@
 // so a handle wins over whatever the model says about the point.
 #include <iterator>
 
-#include "control/ViewScale.h"
+#include "view/ViewScale.h"
 
 #include "items/GeometryRounding.h"
 #include "items/HandleSquares.h"

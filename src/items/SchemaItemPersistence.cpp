@@ -7,7 +7,7 @@
 #include "services/property_editors.h"
 #include "tavo/list_stream.h"
 
-#include "control/ISchemaOwner.h"
+#include "interfaces/ISchemaOwner.h"
 #include "items/FormatCarriers.h"
 #include "items/SchemaItem.h"
 

@@ -3,7 +3,7 @@
 // comes from the records the owner collects from the lines' own ends.
 #include <algorithm>
 
-#include "items/ILineItem.h"
+#include "interfaces/ILineItem.h"
 #include "items/SchemaItem.h"
 
 namespace drafel {

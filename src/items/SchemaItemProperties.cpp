@@ -17,7 +17,7 @@
 #include "tavo/text.h"
 #include "tavo/value_objects.h"
 
-#include "control/ISchemaOwner.h"
+#include "interfaces/ISchemaOwner.h"
 #include "foundation/ComUtilities.h"
 #include "foundation/Module.h"
 #include "foundation/PictureChoices.h"

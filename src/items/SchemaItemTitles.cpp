@@ -9,8 +9,8 @@
 #include "schemamodel/schema_interfaces.h"
 #include "tavo/text.h"
 
-#include "control/ISchemaOwner.h"
-#include "control/ViewScale.h"
+#include "interfaces/ISchemaOwner.h"
+#include "view/ViewScale.h"
 #include "foundation/Drawing.h"
 #include "foundation/Module.h"
 #include "items/SchemaItem.h"

@@ -2,7 +2,7 @@
 // knows its type) and the lookup of the field's members by name.
 #include <algorithm>
 
-#include "../FlowchartControl/ControlFixture.h"
+#include "../control/flowchart/ControlFixture.h"
 #include "documents/GraphicalSchemaFieldType.h"
 #include "tavo/value_type.h"
 

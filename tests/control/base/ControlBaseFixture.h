@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "control/ControlBase.h"
+#include "control/base/ControlBase.h"
 #include "foundation/Module.h"
 #include "gdi/recording_gdi.h"
 #include "pelta/input_state.h"

@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "com/object.h"
-#include "control/UndoManager.h"
-#include "control/UndoRecord.h"
+#include "control/undo/UndoManager.h"
+#include "control/undo/UndoRecord.h"
 #include "tavo/list_stream.h"
 #include "tavo/stream_objects.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/ComUtilities.h"
+#include "interfaces/InterfaceQueries.h"
 #include "foundation/ServiceGetters.h"
 #include "platform/catalog.h"
 #include "services/module_resources.h"

@@ -4,7 +4,7 @@
 #include <climits>
 #include <string>
 
-#include "items/ItemInterfaces.h"
+#include "interfaces/ItemInterfaces.h"
 #include "services/standard_texts.h"
 
 namespace drafel::testing {

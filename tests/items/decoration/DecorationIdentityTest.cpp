@@ -3,9 +3,9 @@
 // model comes to show a decoration through the module's class.
 #include <string>
 
-#include "foundation/ClassList.h"
+#include "module/ClassList.h"
 #include "foundation/Module.h"
-#include "foundation/ModuleMain.h"
+#include "module/ModuleMain.h"
 #include "services/picture_service.h"
 #include "foundation/ServiceGetters.h"
 #include "tavo/exception.h"

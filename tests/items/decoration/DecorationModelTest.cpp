@@ -1,7 +1,7 @@
 // Where the decoration keeps its data: the decoration model (shape, mirror flags,
 // angle, picture, service object) and the item model (picture stretch, frame), read
 // afresh on every call; the picture travelling with the format; the hint area.
-#include "control/ViewScale.h"
+#include "view/ViewScale.h"
 #include "items/FormatCarriers.h"
 
 #include "DecorationFixture.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "control/ViewScale.h"
+#include "view/ViewScale.h"
 #include "foundation/Module.h"
 #include "gdi/recording_gdi.h"
 

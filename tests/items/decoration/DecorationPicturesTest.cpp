@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "control/ViewScale.h"
+#include "view/ViewScale.h"
 #include "foundation/Module.h"
 #include "gdi/recording_gdi.h"
 #include "gdi/svg_writer.h"

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <vector>
 
-#include "control/ViewScale.h"
+#include "view/ViewScale.h"
 #include "foundation/Module.h"
 #include "gdi/recording_gdi.h"
 #include "items/base/ItemFixture.h"

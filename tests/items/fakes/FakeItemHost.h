@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "items/ISchemaItem.h"
+#include "interfaces/ISchemaItem.h"
 #include "items/ItemHost.h"
 #include "items/RoutePointServices.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "control/ISchemaOwner.h"
-#include "control/ViewScale.h"
+#include "interfaces/ISchemaOwner.h"
+#include "view/ViewScale.h"
 
 namespace drafel::testing {
 

@@ -2,7 +2,7 @@
 // reads its ends from its line model; the rest of the line's operations do nothing.
 #pragma once
 
-#include "items/ILineItem.h"
+#include "interfaces/ILineItem.h"
 
 #include "TestItem.h"
 

@@ -3,8 +3,8 @@
 #include "support/StoredForms.h"
 #include "tavo/stream_objects.h"
 
-#include "foundation/ClassList.h"
-#include "foundation/CommandIds.h"
+#include "module/ClassList.h"
+#include "interfaces/CommandIds.h"
 
 #include "LineFixture.h"
 

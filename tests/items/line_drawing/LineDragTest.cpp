@@ -1,7 +1,7 @@
 // The offset of a dragged segment and the rubber outline of a dragged line. The
 // fake control maps client pixels to model units one to one, except where a test
 // gives it the control's own mapping with a zoom and a scroll position.
-#include "control/WindowMapping.h"
+#include "view/WindowMapping.h"
 #include "items/LineEndGrab.h"
 
 #include "LineDrawingFixture.h"

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "control/ViewScale.h"
+#include "view/ViewScale.h"
 #include "foundation/Module.h"
 #include "gdi/recording_gdi.h"
 #include "schemamodel/schema_interfaces.h"

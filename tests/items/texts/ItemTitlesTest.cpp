@@ -5,7 +5,7 @@
 
 #include "gdi/recording_gdi.h"
 
-#include "control/ViewScale.h"
+#include "view/ViewScale.h"
 #include "foundation/Module.h"
 
 #include "TextsFixture.h"

@@ -2,9 +2,9 @@
 // module is loaded, plain or aggregated.
 #include <gtest/gtest.h>
 
-#include "foundation/ClassList.h"
+#include "module/ClassList.h"
 #include "foundation/Module.h"
-#include "foundation/ModuleMain.h"
+#include "module/ModuleMain.h"
 #include "items/TypeImagesProvider.h"
 #include "platform/catalog.h"
 #include "support/ComFakes.h"

@@ -3,7 +3,7 @@
 // declines or passes on to the platform's strip.
 #include <gtest/gtest.h>
 
-#include "foundation/ClassList.h"
+#include "module/ClassList.h"
 #include "items/TypeImageSource.h"
 #include "items/TypeImagesProvider.h"
 #include "platform/catalog.h"

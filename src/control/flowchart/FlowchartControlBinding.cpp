@@ -1,0 +1,143 @@
+// Binding the control to what it shows: the schema, whose elements' views become the
+// control's items, the host context the schema comes from, the object the schema
+// belongs to, and the flowchart mode that decides which schema is current.
+#include <algorithm>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "control/flowchart/FlowchartControl.h"
+#include "interfaces/ISchemaHostContext.h"
+#include "foundation/ComUtilities.h"
+#include "foundation/ServiceGetters.h"
+
+namespace drafel {
+
+namespace {
+
+// The platform's configuration support behind the object a route map belongs to.
+constexpr GUID kConfigurationSupportClass = com::guid("827DF2C9-7F11-4F6B-A0E1-BCA8D82A379D");
+
+}  // namespace
+
+tavo::InterfacePtr<IUnknown> FlowchartControl::itemStyleProvider() {
+    tavo::InterfacePtr<IUnknown> provider(getContextObject());
+    if (!provider)
+        if (IAppearanceService* appearance = getAppearanceService()) appearance->getDefaultStyleProvider(provider.put(), 0);
+    return provider;
+}
+
+void FlowchartControl::setupNewItem(ISchemaItem* item) {
+    if (!item) return;
+    item->setStyleProvider(itemStyleProvider().get());
+    item->setSchemaContext(schemaContext.get());
+    item->attachObject(styleSource.get(), kStyleSourceObjectKind);
+}
+
+// --- ISchemaOwner ----------------------------------------------------------------------------------
+
+void OwnerPart::setSchema(IGraphicalSchema* newSchema) {
+    FlowchartControl& c = control();
+    // Painting walks the item list, which is rebuilt here.
+    const std::lock_guard<DrawingLockPart> held(c.drawingLock);
+
+    c.setCurrentSchema(newSchema);
+    c.detachItems();
+    c.items.clear();
+    // Set directly: a new schema starts without selection and fires no event.
+    c.selection.clear();
+    c.currentItemId = -1;
+    c.snapshotCounter = 0;
+
+    IGraphicalSchema* current = c.getCurrentSchema();
+    if (!current) return;
+    const tavo::InterfacePtr<IUnknown> provider = c.itemStyleProvider();
+
+    tavo::InterfacePtr<IUnknown> viewSource;
+    current->getViewProperties(viewSource.put());
+    const auto view = tavo::queryInterface<IViewProperties>(viewSource.get());
+    if (view) {
+        tavo::Color back;
+        view->getColor(0, back);
+        c.setColor(visual::kBackColor, back);
+        c.zOrderMode = view->getZOrderMode();
+    }
+
+    // Ordered by value, inserting each item before the first greater z-index is a
+    // stable sort by z-index: done once at the end instead of a search per item.
+    const bool byValue = c.zOrderMode != 0;
+    std::vector<std::pair<std::int32_t, tavo::InterfacePtr<ISchemaItem>>> ordered;
+    const std::int32_t count = current->getElementCount();
+    for (std::int32_t i = 0; i < count; ++i) {
+        tavo::InterfacePtr<IItemModel> element;
+        if (!current->getElement(element.put(), i) || !element) continue;
+        tavo::InterfacePtr<IUnknown> itemView;
+        element->getView(itemView.put());
+        const auto item = tavo::queryInterface<ISchemaItem>(itemView.get());
+        // An element without a view is not shown, yet it keeps its place in the tab order.
+        if (!item) continue;
+        item->setOwner(&c);
+        item->setStyleProvider(provider.get());
+        item->setSchemaContext(c.schemaContext.get());
+        item->attachObject(c.styleSource.get(), kStyleSourceObjectKind);
+        c.usedGroupIds.insert(static_cast<std::uint32_t>(item->getGroupId()));
+        const std::int32_t z = item->getZOrder();
+        if (z < 0) {
+            // An item without a z-index stays outside the list, and so out of reach of
+            // the detaching that a later schema or the control's end does: it must
+            // not keep the control as its owner.
+            item->setOwner(nullptr);
+        } else if (byValue) {
+            ordered.emplace_back(z, item);
+        } else {
+            c.insertItemAtZIndex(item.get(), z);
+        }
+        if (item->getTabIndex() == -1) item->setTabIndex(i + 1);
+    }
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [z, item] : ordered) c.items.push_back(std::move(item));
+
+    // Items placed by position are numbered by value from now on.
+    if (view && c.zOrderMode == 0) {
+        c.zOrderMode = 1;
+        view->setZOrderMode(1);
+    }
+    c.renumberZOrder();
+    c.updateScrollBars();
+}
+
+void OwnerPart::setHostContext(IUnknown* ownerObject, ISchemaHostContext* context) {
+    FlowchartControl& c = control();
+    const std::lock_guard<DrawingLockPart> held(c.drawingLock);
+    setMetadataObject(ownerObject);
+    c.hostContext = context;
+    if (!context) return;
+    tavo::InterfacePtr<IUnknown> schemaObject;
+    context->getSchemaObject(schemaObject.put());
+    // A context without a schema leaves the control showing what it shows.
+    const auto hostSchema = tavo::queryInterface<IGraphicalSchema>(schemaObject.get());
+    if (!hostSchema) return;
+    hostSchema->setOwnerObject(c.metadataObject);
+    setSchema(hostSchema.get());
+}
+
+void OwnerPart::setMetadataObject(IUnknown* object) {
+    FlowchartControl& c = control();
+    c.metadataObject = object;
+    tavo::InterfacePtr<IConfigurationSupport> support;
+    createConfigurationSupport(support, kConfigurationSupportClass);
+    // Without the platform's configuration support the cached metadata stays as it was.
+    if (!support) return;
+    // The support's metadata queries are not part of its interface in this platform
+    // version, so nothing more can be cached.
+}
+
+void OwnerPart::setFlowchartMode(bool on) {
+    FlowchartControl& c = control();
+    c.flowchartMode = on;
+    if (!on) c.flowchartSchema.reset();
+    if (IGraphicalSchema* current = c.getCurrentSchema()) current->setFlowchartMode(on);
+}
+
+}  // namespace drafel

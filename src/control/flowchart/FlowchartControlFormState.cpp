@@ -1,0 +1,31 @@
+// Small answers of the control to the platform: its form changing its edit state
+// (editing shows the selection in the palette; leaving it drops the selection and
+// tells the site) and saving the schema without asking.
+#include "control/flowchart/FlowchartControl.h"
+#include "quent/form_control.h"
+
+namespace drafel {
+
+void FlowchartControl::setEditState(std::int32_t state) {
+    if (state == getEditState()) return;
+    // The base keeps its own rule on when editing may begin, and its begin and end.
+    ControlBase::setEditState(state);
+    if (getEditState() != state) return;
+    if (state == 1) {
+        ownerPart.onSelectionChanged(false);
+        return;
+    }
+    selection.clear();
+    setCurrentItem(-1);
+    ControlBase::redraw(false);
+    if (auto site = tavo::queryInterface<IControlSite>(getOwner())) site->onSelectionCleared();
+}
+
+bool FlowchartControl::saveToFile(orsa::BasicString& path) {
+    if (!saveSchemaToFile(false)) return false;
+    // The schema value keeps the name of the file written; without one, the control's own.
+    path = schemaValue ? schemaValue->getFileName() : schemaFileName;
+    return true;
+}
+
+}  // namespace drafel

@@ -1,0 +1,165 @@
+// Lines follow the items they connect. The routing is the lines' own; the control
+// keeps the bookkeeping: which lines wait to be laid again, the pass that lays
+// them, the offer of items to lines, the router's obstacles and the attached-line
+// records.
+#include <algorithm>
+
+#include "control/flowchart/FlowchartControl.h"
+#include "control/flowchart/SelectionRun.h"
+#include "foundation/FlagScope.h"
+
+#include "foundation/ServiceGetters.h"
+#include "interfaces/IRoutePointItem.h"
+
+namespace drafel {
+
+namespace {
+
+// The line id that names no line: with it the second pass spares none.
+constexpr std::uint32_t kNoLineId = static_cast<std::uint32_t>(-1);
+
+// How close a shape must come to a line's frame to be offered to the line.
+constexpr std::int32_t kRefitReach = 20;
+
+tavo::Rect inflated(const tavo::Rect& rect, std::int32_t dx, std::int32_t dy) {
+    return {rect.left - dx, rect.top - dy, rect.right + dx, rect.bottom + dy};
+}
+
+// Whether the two rectangles share an area with both a width and a height.
+bool overlapWithArea(const tavo::Rect& a, const tavo::Rect& b) {
+    return std::max(a.left, b.left) < std::min(a.right, b.right) &&
+           std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
+}
+
+
+}  // namespace
+
+void FlowchartControl::markLinesForUpdate(const std::vector<std::uint32_t>& lineIds) {
+    for (std::uint32_t id : lineIds) pendingLines.insert(id);
+}
+
+void FlowchartControl::markLinesInRect(const tavo::Rect& rect) {
+    pixan::_VDC device = getReferenceDevice();
+    for (const auto& item : items) {
+        if (!item || !tavo::queryInterface<ILineItem>(item.get())) continue;
+        if (item->intersectsRect(device, rect)) pendingLines.insert(static_cast<std::uint32_t>(item->getId()));
+    }
+}
+
+void FlowchartControl::updatePendingLines(std::uint32_t exceptLineId, bool adjust) {
+    // The set is read as it stands; lines laid here may queue others for the next pass.
+    const std::vector<std::uint32_t> queued(pendingLines.begin(), pendingLines.end());
+    for (std::uint32_t id : queued) {
+        auto item = findItemById(static_cast<std::int32_t>(id));
+        auto line = tavo::queryInterface<ILineItem>(item.get());
+        if (!line) continue;  // deleted meanwhile, or not a line
+        line->repairPoints();
+        if (adjust) fitLineAroundShapes(item.get());
+    }
+
+    if (adjust) {
+        // A copy: an offer may make a line take items away.
+        const std::vector<tavo::InterfacePtr<ISchemaItem>> snapshot = items;
+        for (const auto& item : snapshot) {
+            auto line = tavo::queryInterface<ILineItem>(item.get());
+            if (!line) continue;
+            if (exceptLineId != kNoLineId && static_cast<std::uint32_t>(item->getId()) == exceptLineId) continue;
+            // Only a free end end looks for an item to land on.
+            if (line->getEndItemId(1) == -1) fitLineAroundShapes(item.get());
+        }
+    }
+
+    if (queued.empty()) return;
+    pendingLines.clear();
+    ControlBase::redraw(false);
+    if (IUIService* ui = getUIService()) ui->updateCommands(this, 0);
+}
+
+void FlowchartControl::fitLineAroundShapes(ISchemaItem* lineItem) {
+    if (lineFittingOff) return;
+    auto line = tavo::queryInterface<ILineItem>(lineItem);
+    if (!line) return;
+    tavo::Rect lineBounds{};
+    lineItem->getBoundingRect(lineBounds);
+    const std::vector<tavo::InterfacePtr<ISchemaItem>> snapshot = items;
+    for (const auto& shape : snapshot) {
+        if (!shape || tavo::queryInterface<ILineItem>(shape.get())) continue;
+        tavo::Rect bounds{};
+        shape->getBoundingRect(bounds);
+        if (!overlapWithArea(inflated(bounds, kRefitReach, kRefitReach), lineBounds)) continue;
+        // While this flag stands, a refusal by the connection rules is remembered so
+        // that the operation that caused it can take itself back.
+        FlagScope refitting(refittingLines);
+        line->attachFreeEndToItem(shape.get());
+    }
+}
+
+void FlowchartControl::fitLinesAroundItem(ISchemaItem* item) {
+    if (lineFittingOff || !item) return;
+    const std::vector<tavo::InterfacePtr<ISchemaItem>> snapshot = items;
+    for (const auto& candidate : snapshot) {
+        auto line = tavo::queryInterface<ILineItem>(candidate.get());
+        if (!line) continue;
+        bool attached = false;
+        {
+            // The connection rules refuse silently while an item is offered around.
+            FlagScope offering(fittingLines);
+            attached = line->attachFreeEndToItem(item);
+        }
+        if (attached) return;
+    }
+}
+
+void FlowchartControl::noteSelectedItemChanged() {
+    // A change applied to every selected item refreshes once, after the last one.
+    enterSelectionRun(changeCounter, changeRunSelection, selection);
+    ++changeCounter;
+    if (changeCounter != static_cast<std::int32_t>(selection.size())) return;
+    changeCounter = 0;
+    updatePendingLines(kNoLineId, true);
+    updateScrollBars();
+    ControlBase::redraw(false);
+}
+
+void FlowchartControl::collectObstacleRects(std::vector<tavo::Rect>& rects, ISchemaItem* begin, ISchemaItem* end,
+                                            std::int32_t margin) {
+    rects.clear();
+    const std::int32_t beginId = begin ? begin->getId() : -1;
+    const std::int32_t endId = end ? end->getId() : -1;
+    for (const auto& item : items) {
+        if (!item || !tavo::queryInterface<IRoutePointItem>(item.get())) continue;
+        tavo::Rect rect{};
+        item->getRect(rect);
+        const std::int32_t id = item->getId();
+        // The line's own end points shrink, so that the router may start inside them.
+        const bool ownEnd = (begin && id == beginId) || (end && id == endId);
+        rects.push_back(ownEnd ? inflated(rect, -1, -1) : inflated(rect, margin, margin));
+    }
+}
+
+void FlowchartControl::collectAttachedLines(std::uint32_t itemId, std::vector<AttachedLine>& lines) {
+    lines.clear();
+    const auto wanted = static_cast<std::int32_t>(itemId);
+    for (const auto& item : items) {
+        auto line = tavo::queryInterface<ILineItem>(item.get());
+        if (!line) continue;
+        const auto lineId = static_cast<std::uint32_t>(item->getId());
+        LineEndLink link;
+        if (line->getBeginLink(link).itemId == wanted) lines.push_back({lineId, link.port, kLineBeginEnd});
+        link = LineEndLink{};
+        if (line->getEndLink(link).itemId == wanted) lines.push_back({lineId, link.port, kLineEndEnd});
+    }
+}
+
+void FlowchartControl::collectOutgoingConnections(std::int32_t itemId, std::vector<std::uint32_t>& lineIds) {
+    lineIds.clear();
+    std::vector<AttachedLine> attached;
+    collectAttachedLines(static_cast<std::uint32_t>(itemId), attached);
+    for (const AttachedLine& record : attached) {
+        if (record.endFlag != kLineBeginEnd) continue;
+        auto line = tavo::queryInterface<ILineItem>(findItemById(static_cast<std::int32_t>(record.lineId)).get());
+        if (line && !line->isDecorative()) lineIds.push_back(record.lineId);
+    }
+}
+
+}  // namespace drafel

@@ -1,0 +1,60 @@
+// The order in which the control paints its items. The mouse, cursor and hit tests
+// walk the same list from its end, so the item painted last is asked first.
+//
+// A flowchart paints in z-order alone. A route map paints in four layers, each in
+// z-order: decorations and decorative lines at the bottom, then connection lines
+// that join two items, then connection lines with a free end (so that a dangling
+// line is never hidden under a finished one), and the route points on top.
+#include <array>
+
+#include "control/flowchart/FlowchartControl.h"
+#include "interfaces/DecorationInterfaces.h"
+
+namespace drafel {
+
+namespace {
+
+enum class PaintLayer { decoration, joinedLine, openLine, routePoint };
+constexpr std::array<PaintLayer, 4> kRouteMapLayers = {PaintLayer::decoration, PaintLayer::joinedLine,
+                                                       PaintLayer::openLine, PaintLayer::routePoint};
+
+PaintLayer paintLayerOf(ISchemaItem* item) {
+    if (tavo::queryInterface<IDecorationItem>(item)) return PaintLayer::decoration;
+    auto line = tavo::queryInterface<ILineItem>(item);
+    if (!line) return PaintLayer::routePoint;
+    if (line->isDecorative()) return PaintLayer::decoration;
+    const bool joined = line->getEndItemId(0) != -1 && line->getEndItemId(1) != -1;
+    return joined ? PaintLayer::joinedLine : PaintLayer::openLine;
+}
+
+using ItemList = std::vector<tavo::InterfacePtr<ISchemaItem>>;
+
+template <class Keep>
+void collectInPaintOrder(const ItemList& all, bool flowchart, ItemList& ordered, Keep keep) {
+    ordered.clear();
+    if (flowchart) {
+        for (const auto& item : all)
+            if (keep(item)) ordered.push_back(item);
+        return;
+    }
+    // One pass over the items gives each its layer; the layers then go out in order.
+    std::vector<PaintLayer> layers;
+    layers.reserve(all.size());
+    for (const auto& item : all) layers.push_back(paintLayerOf(item.get()));
+    for (PaintLayer layer : kRouteMapLayers)
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (layers[i] == layer && keep(all[i])) ordered.push_back(all[i]);
+}
+
+}  // namespace
+
+void FlowchartControl::collectItemsInPaintOrder(ItemList& ordered) {
+    collectInPaintOrder(items, ownerPart.isFlowchartMode(), ordered, [](const auto&) { return true; });
+}
+
+void FlowchartControl::collectSelectedItemsInPaintOrder(ItemList& ordered) {
+    const auto selected = [this](const tavo::InterfacePtr<ISchemaItem>& item) { return isInSelection(item.get()); };
+    collectInPaintOrder(items, ownerPart.isFlowchartMode(), ordered, selected);
+}
+
+}  // namespace drafel

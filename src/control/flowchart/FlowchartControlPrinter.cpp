@@ -1,0 +1,301 @@
+// The control's printer: its own copies of the printer's records (DEVMODEW and
+// DEVNAMES), a device for that printer, and the page layout in model units that the
+// page boundaries on the screen and printing use. The copies are made once, from the
+// default printer or a named one, and reused by every later setup; the device is made
+// on demand and replaced by each new one.
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "control/flowchart/FlowchartControl.h"
+
+#include "foundation/ComUtilities.h"
+#include "foundation/Module.h"
+#include "foundation/ServiceGetters.h"
+#include "gdi/virtual_gdi.h"
+#include "win/muldiv.h"
+
+namespace drafel {
+
+namespace {
+
+// Print setting indices.
+constexpr std::int32_t kPaperSizeSetting = 0;
+constexpr std::int32_t kOrientationSetting = 1;
+constexpr std::int32_t kScaleSetting = 2;
+constexpr std::int32_t kCollateSetting = 3;
+constexpr std::int32_t kCopiesSetting = 4;
+constexpr std::int32_t kTopMarginSetting = 6;
+constexpr std::int32_t kLeftMarginSetting = 7;
+constexpr std::int32_t kBottomMarginSetting = 8;
+constexpr std::int32_t kRightMarginSetting = 9;
+constexpr std::int32_t kPaperSourceSetting = 15;
+constexpr std::int32_t kFitModeSetting = 16;
+constexpr std::int32_t kDuplexSetting = 17;
+constexpr std::int32_t kMarginMirroringSetting = 18;
+
+// A duplex mode that follows what the printer's own record says.
+constexpr std::int32_t kDuplexAsPrinter = 4;
+
+// Which settings go into which field of a DEVMODEW, in the order they are written.
+struct DevModeField {
+    std::int32_t setting;
+    SHORT DEVMODEW::*field;
+    DWORD flag;
+};
+constexpr DevModeField kDevModeFields[] = {
+    {kOrientationSetting, &DEVMODEW::dmOrientation, DM_ORIENTATION},
+    {kPaperSizeSetting, &DEVMODEW::dmPaperSize, DM_PAPERSIZE},
+    {kScaleSetting, &DEVMODEW::dmScale, DM_SCALE},
+    {kCopiesSetting, &DEVMODEW::dmCopies, DM_COPIES},
+    {kCollateSetting, &DEVMODEW::dmCollate, DM_COLLATE},
+    {kPaperSourceSetting, &DEVMODEW::dmDefaultSource, DM_DEFAULTSOURCE},
+};
+
+std::int32_t numberOr(const tavo::Value& value, std::int32_t absent) {
+    return value.isNumber() ? static_cast<std::int32_t>(value.getNumber()) : absent;
+}
+
+// A block locked for as long as the holder lives; `get` is null when it could not be.
+template <class Record>
+class LockedBlock {
+  public:
+    explicit LockedBlock(HGLOBAL block) : block_(block) {
+        if (GlobalSize(block_) >= sizeof(Record)) bytes_ = GlobalLock(block_);
+    }
+    ~LockedBlock() {
+        if (bytes_) GlobalUnlock(block_);
+    }
+    LockedBlock(const LockedBlock&) = delete;
+    LockedBlock& operator=(const LockedBlock&) = delete;
+
+    Record* get() const { return static_cast<Record*>(bytes_); }
+    // The NUL-terminated string at an offset in 16-bit characters, cut at the block's end.
+    std::u16string stringAt(WORD offset) const {
+        std::u16string text;
+        if (!bytes_) return text;
+        const std::size_t size = GlobalSize(block_) / sizeof(char16_t);
+        const auto* units = static_cast<const char16_t*>(bytes_);
+        for (std::size_t at = offset; at < size && units[at] != u'\0'; ++at) text += units[at];
+        return text;
+    }
+
+  private:
+    HGLOBAL block_;
+    void* bytes_ = nullptr;
+};
+
+}  // namespace
+
+// --- the printer records -------------------------------------------------------------------------------
+
+// The default printer's records come from the print dialog asked to return them
+// without showing itself; a named printer's from the print settings object.
+static bool takePrinterRecords(const orsa::BasicString& printerName, OwnedGlobalBlock& devMode,
+                               OwnedGlobalBlock& devNames) {
+    tavo::InterfacePtr<IPrintSettings> settings;
+    createPrintSettings(settings);
+    if (!settings) return false;
+    if (printerName.empty()) {
+        if (!settings->hasPrinter()) return false;
+        VPRINTDLG dialog{};
+        dialog.lStructSize = pelta::kPrintDlgRecordSize;
+        dialog.Flags = PD_RETURNDEFAULT | PD_NOPAGENUMS;
+        if (!PrintDlgW(&dialog)) (void)CommDlgExtendedError();
+        copyGlobalMemory(devMode.handle, dialog.hDevMode);
+        copyGlobalMemory(devNames.handle, dialog.hDevNames);
+        // The dialog's blocks are ours to free, whether or not both could be copied.
+        freeGlobalMemory(dialog.hDevMode);
+        freeGlobalMemory(dialog.hDevNames);
+    } else {
+        if (!settings->selectPrinter(printerName)) return false;
+        tavo::InterfacePtr<IGlobalMemoryHolder> modeHolder;
+        tavo::InterfacePtr<IGlobalMemoryHolder> namesHolder;
+        settings->getPrinterSetup(printerName, modeHolder.put(), namesHolder.put());
+        copyGlobalMemory(devMode.handle, modeHolder ? modeHolder->getBlock() : HGLOBAL{});
+        copyGlobalMemory(devNames.handle, namesHolder ? namesHolder->getBlock() : HGLOBAL{});
+    }
+    return devMode && devNames;
+}
+
+void FlowchartControl::releasePrinterSettings() {
+    freeGlobalMemory(printerDevMode.handle);
+    freeGlobalMemory(printerDevNames.handle);
+}
+
+// The schema's settings go into the control's own DEVMODEW before the record takes
+// its copies, so that the device made from the record is the one the schema asks for
+// at the first setup already.
+bool FlowchartControl::preparePrinterSetup(IPrinterDevice* device, const orsa::BasicString& printerName) {
+    if (!device) return false;
+    if ((!printerDevMode || !printerDevNames) && !takePrinterRecords(printerName, printerDevMode, printerDevNames))
+        return false;
+    VPRINTDLG* record = device->getPrintDialog();
+    if (!record) return false;
+    record->Flags &= ~(PD_USEDEVMODECOPIESANDCOLLATE | PD_RETURNDC | PD_RETURNIC);
+
+    {
+        const LockedBlock<DEVMODEW> locked(printerDevMode.handle);
+        DEVMODEW* devMode = locked.get();
+        if (!devMode) return false;
+        devMode->dmFields = 0;
+        for (const DevModeField& row : kDevModeFields) {
+            const tavo::Value value = getPrintSetting(row.setting);
+            if (!value.isNumber()) continue;
+            devMode->dmFields |= row.flag;
+            devMode->*row.field = static_cast<SHORT>(static_cast<std::int32_t>(value.getNumber()));
+        }
+        tavo::InterfacePtr<IPrintSettings> settings;
+        createPrintSettings(settings);
+        if (settings) settings->applyDuplex(getPrintDuplexMode(), printerDevNames.handle, devMode);
+        if (devMode->dmCollate != 0) record->Flags |= PD_COLLATE;
+        else record->Flags &= ~PD_COLLATE;
+    }
+    copyGlobalMemory(record->hDevMode, printerDevMode.handle);
+    copyGlobalMemory(record->hDevNames, printerDevNames.handle);
+    return true;
+}
+
+// --- the printer device and the page layout -----------------------------------------------------------------
+
+bool FlowchartControl::createPrinterDevice(const orsa::BasicString& printerName) {
+    if (printerDevice && moduleVirtualGdi) moduleVirtualGdi->deleteDC(printerDevice);
+    printerDevice = {};
+    if (!moduleVirtualGdi) return false;
+    tavo::InterfacePtr<IPrinterDevice> object;
+    drafel::createPrinterDevice(object);
+    if (!object) return false;
+    object->preparePrintDialog();
+    if (!preparePrinterSetup(object.get(), printerName)) return false;
+
+    const VPRINTDLG* record = object->getPrintDialog();
+    const LockedBlock<DEVNAMES> names(record->hDevNames);
+    const LockedBlock<DEVMODEW> devMode(record->hDevMode);
+    if (!names.get()) return false;
+    const std::u16string driver = names.stringAt(names.get()->wDriverOffset);
+    const std::u16string deviceName = names.stringAt(names.get()->wDeviceOffset);
+    const std::u16string output = names.stringAt(names.get()->wOutputOffset);
+    printerDevice = moduleVirtualGdi->createDC(driver.c_str(), deviceName.c_str(), output.c_str(), devMode.get());
+    if (!printerDevice) return false;
+    computePageLayout();
+    return true;
+}
+
+void FlowchartControl::computePageLayout() {
+    if (!printerDevice || !moduleVirtualGdi) return;
+    IVirtualGdi& gdi = *moduleVirtualGdi;
+    const int dpiX = gdi.getDeviceCaps(printerDevice, LOGPIXELSX);
+    const int dpiY = gdi.getDeviceCaps(printerDevice, LOGPIXELSY);
+    printScale.printMode = true;
+    printScale.deviceDpiX = dpiX;
+    printScale.deviceDpiY = dpiY;
+    printableArea = {0, 0, gdi.getDeviceCaps(printerDevice, HORZRES), gdi.getDeviceCaps(printerDevice, VERTRES)};
+    printScale.printFactor = MulDiv(dpiY, 100, 96);
+
+    const tavo::Rect page = computePageMargins(printableArea, printerDevice, 0, getPrintDuplexMode());
+    computePrintPageGrid(page);
+    // A size, not a place: no page offset takes part.
+    ViewScale sizeScale = printScale;
+    sizeScale.printOffset = {};
+    pageRect = sizeScale.modelRect({0, 0, page.width(), page.height()});
+}
+
+// --- print settings ----------------------------------------------------------------------------------------------
+
+tavo::Value FlowchartControl::getPrintSetting(std::int32_t index) {
+    IGraphicalSchema* current = getCurrentSchema();
+    if (!current) return {};
+    tavo::InterfacePtr<IUnknown> object;
+    current->getViewProperties(object.put());
+    auto properties = tavo::queryInterface<IViewProperties>(object.get());
+    return properties ? properties->getPrintSetting(index) : tavo::Value{};
+}
+
+// Without a setting the duplex mode depends on the platform's version: a few versions
+// printed single-sided by default, the others as the printer is set up.
+std::int32_t FlowchartControl::getPrintDuplexMode() {
+    const tavo::Value setting = getPrintSetting(kDuplexSetting);
+    if (setting.isNumber()) return static_cast<std::int32_t>(setting.getNumber());
+    IAppearanceService* appearance = getAppearanceService();
+    const std::int32_t version = appearance ? appearance->getCompatibilityVersion() : 0;
+    return version > 80214 && version <= 80308 ? 1 : kDuplexAsPrinter;
+}
+
+tavo::Rect FlowchartControl::computePageMargins(const tavo::Rect& pageArea, pixan::_VDC device, std::int32_t page,
+                                                std::int32_t duplex) {
+    tavo::Rect result{};
+    if (!moduleVirtualGdi) return result;
+    IVirtualGdi& gdi = *moduleVirtualGdi;
+    const int dpiX = gdi.getDeviceCaps(device, LOGPIXELSX) * 100;
+    const int dpiY = gdi.getDeviceCaps(device, LOGPIXELSY) * 100;
+    // Millimetres to pixels: mm × dots per inch / 25.4.
+    std::int32_t left = MulDiv(numberOr(getPrintSetting(kLeftMarginSetting), 0), dpiX, 2540);
+    std::int32_t top = MulDiv(numberOr(getPrintSetting(kTopMarginSetting), 0), dpiY, 2540);
+    std::int32_t right = MulDiv(numberOr(getPrintSetting(kRightMarginSetting), 0), dpiX, 2540);
+    std::int32_t bottom = MulDiv(numberOr(getPrintSetting(kBottomMarginSetting), 0), dpiY, 2540);
+
+    if (page % 2 != 1) {
+        std::int32_t mirroring = numberOr(getPrintSetting(kMarginMirroringSetting), 0);
+        if (mirroring == 0) {
+            switch (duplex) {
+                case 1: mirroring = 1; break;
+                case 2: mirroring = 2; break;
+                case 3: mirroring = 3; break;
+                case kDuplexAsPrinter: mirroring = 1; break;
+                default: mirroring = 0; break;
+            }
+        }
+        if (mirroring == 2) std::swap(left, right);
+        if (mirroring == 3) std::swap(top, bottom);
+    }
+
+    const int offsetX = gdi.getDeviceCaps(device, PHYSICALOFFSETX);
+    const int offsetY = gdi.getDeviceCaps(device, PHYSICALOFFSETY);
+    result.left = std::max(0, left - offsetX);
+    result.top = std::max(0, top - offsetY);
+    result.right = std::min(pageArea.right, gdi.getDeviceCaps(device, PHYSICALWIDTH) - offsetX - right);
+    result.bottom = std::min(pageArea.bottom, gdi.getDeviceCaps(device, PHYSICALHEIGHT) - offsetY - bottom);
+    return result;
+}
+
+// A page area without width or height holds no page to fill: the grid is then one
+// page, rather than a division by zero.
+std::int32_t FlowchartControl::computePrintPageGrid(const tavo::Rect& area) {
+    const std::int32_t fitMode = numberOr(getPrintSetting(kFitModeSetting), 0);
+    tavo::Size items{};
+    ownerPart.getItemsExtent(items);
+    const std::int32_t w = area.width();
+    const std::int32_t h = area.height();
+    const auto extentAt = [&](std::int32_t percent) {
+        ViewScale scale = printScale;
+        scale.printPercent = percent;
+        return scale.deviceSize(items);
+    };
+    const auto fitted = [](std::int32_t room, std::int32_t length) {
+        return length == 0 ? 100 : MulDiv(room, 100, length) - 1;
+    };
+
+    std::int32_t percent = 100;
+    const tavo::Size full = extentAt(100);
+    if (fitMode == 1) {
+        if (full.cx > w && full.cx != 0) percent = fitted(w, full.cx);
+    } else if (fitMode == 2 && (full.cx > w || full.cy > h) && w > 0 && h > 0) {
+        const float widthRatio = static_cast<float>(full.cx) / static_cast<float>(w);
+        const float heightRatio = static_cast<float>(full.cy) / static_cast<float>(h);
+        percent = widthRatio > heightRatio ? fitted(w, full.cx) : fitted(h, full.cy);
+    }
+
+    const tavo::Size extent = extentAt(percent);
+    const auto pagesFor = [](std::int32_t length, std::int32_t room) {
+        if (room <= 0) return 1;
+        const std::int32_t pages = length / room + (length % room != 0 ? 1 : 0);
+        return std::max(1, pages);
+    };
+    printScale.printPercent = percent;
+    printScale.pagesAcross = pagesFor(extent.cx, w);
+    printScale.pagesDown = pagesFor(extent.cy, h);
+    printScale.pageCount = printScale.pagesAcross * printScale.pagesDown;
+    return printScale.pageCount;
+}
+
+}  // namespace drafel

@@ -1,0 +1,186 @@
+// The control's stored state: its form properties, the current schema's own stored
+// form, the handlers bound to its script events, ReadOnly and UseOutput. The form
+// stores it, and every undo snapshot holds a copy of it.
+//
+// Loading reads untrusted input: each count only bounds a loop over data that must
+// be there, and a load that fails leaves the control as it was.
+#include <map>
+#include <utility>
+
+#include "control/flowchart/FlowchartControl.h"
+#include "interfaces/IEventHandlerObject.h"
+#include "control/base/StateBlocks.h"
+#include "foundation/ComUtilities.h"
+#include "tavo/exception.h"
+#include "tavo/list_stream.h"
+
+namespace drafel {
+
+namespace {
+
+constexpr std::uint32_t kControlStateVersion = 5;
+
+using HandlerMap = std::map<std::uint32_t, tavo::InterfacePtr<IUnknown>>;
+
+void requireHolder(const void* holder) {
+    if (!holder) throw tavo::Exception(tavo::kArgumentExceptionId, u"the control's state needs a list stream");
+}
+
+tavo::InterfacePtr<IListStreamPersist> persistOf(IUnknown* object) {
+    return tavo::queryInterface<IListStreamPersist>(object);
+}
+
+// What the record holds besides the form properties, the schema and the handlers.
+struct StoredFlags {
+    bool readOnly = true;
+    std::int32_t useOutput = 0;
+};
+
+}  // namespace
+
+void FlowchartControl::save(IListOutStreamHolder* writer) { saveControlState(writer); }
+
+void FlowchartControl::load(IListInStreamHolder* reader) { loadControlState(reader, false); }
+
+void FlowchartControl::saveControlState(IListOutStreamHolder* writer) {
+    requireHolder(writer);
+    tavo::ListOutStream& out = writer->getStream();
+    out.putBeginOfList();
+    writeControlProperties(writer);
+    out.put(kControlStateVersion);
+    out.putBeginOfList();
+    if (const auto persist = persistOf(getCurrentSchema())) persist->save(writer);
+    out.putEndOfList();
+    saveEventHandlerMap(writer);
+    out.put(readOnly);
+    out.put(useOutput);
+    out.putEndOfList();
+}
+
+void FlowchartControl::saveEventHandlerMap(IListOutStreamHolder* writer) {
+    requireHolder(writer);
+    // Handlers of events the control no longer lists are dropped for good.
+    HandlerMap listed;
+    const std::int32_t events = eventContainerPart.getEventCount();
+    for (std::int32_t i = 0; i < events; ++i) {
+        const std::uint32_t key = eventContainerPart.getEventId(i);
+        if (const auto found = eventHandlers.find(key); found != eventHandlers.end()) listed.emplace(*found);
+    }
+    if (listed.size() < eventHandlers.size()) eventHandlers = std::move(listed);
+
+    tavo::ListOutStream& out = writer->getStream();
+    out.putBeginOfList();
+    out.put(static_cast<std::uint32_t>(eventHandlers.size()));
+    for (const auto& [key, handler] : eventHandlers) {
+        out.putBeginOfList();
+        out.put(key);
+        const auto persist = persistOf(handler.get());
+        out.put(persist ? persist->getClassId() : tavo::kUUIDNull);
+        if (persist) persist->save(writer);
+        out.putEndOfList();
+    }
+    out.putEndOfList();
+}
+
+void FlowchartControl::loadEventHandlerMap(IListInStreamHolder* reader) {
+    requireHolder(reader);
+    tavo::ListInStream& in = reader->getStream();
+    HandlerMap loaded;
+    in.getBeginOfList();
+    const std::uint32_t count = in.getUInt32();
+    for (std::uint32_t i = 0; i < count; ++i) {
+        in.getBeginOfList();
+        const std::uint32_t key = in.getUInt32();
+        const GUID classId = in.getGuid();
+        // A class the process cannot make, or an object that is no handler, adds no
+        // entry: a null entry would be saved through a null pointer later.
+        tavo::InterfacePtr<IListStreamPersist> object;
+        if (!(classId == tavo::kUUIDNull)) createListPersist(object, classId);
+        if (const auto handler = tavo::queryInterface<IEventHandlerObject>(object.get())) {
+            object->load(reader);
+            loaded[key] = tavo::queryInterface<IUnknown>(handler.get());
+        }
+        in.skipListContent();
+        in.getEndOfList();
+    }
+    in.skipListContent();
+    in.getEndOfList();
+    eventHandlers = std::move(loaded);
+}
+
+void FlowchartControl::loadControlState(IListInStreamHolder* reader, bool fromSnapshot, IMemoryBlock* rollbackState) {
+    requireHolder(reader);
+    tavo::InterfacePtr<IMemoryBlock> rollback(rollbackState);
+    if (!rollback) {
+        rollback = stateblocks::newBlock(platform::kScratchMemoryBlockClass);
+        stateblocks::writeTo(*rollback, [this](IListOutStreamHolder* writer) { saveControlState(writer); });
+    }
+    const HandlerMap keptHandlers = eventHandlers;
+    bool schemaLoaded = false;
+
+    StoredFlags flags;
+    try {
+        tavo::ListInStream& in = reader->getStream();
+        in.getBeginOfList();
+        readControlProperties(reader);
+        const std::uint32_t version = in.getUInt32();
+        if (version >= 3) {
+            in.getBeginOfList();
+            // An empty list stands for a control that had no schema to store: the
+            // present one stays.
+            const auto persist = persistOf(getCurrentSchema());
+            if (persist && !in.atEndOfList()) {
+                persist->load(reader);
+                schemaLoaded = true;
+            }
+            in.skipListContent();
+            in.getEndOfList();
+        }
+        if (version >= 2) loadEventHandlerMap(reader);
+        if (version >= 4) flags.readOnly = in.getBool();
+        if (version >= 5) flags.useOutput = in.getInt32();
+        in.skipListContent();
+        in.getEndOfList();
+    } catch (...) {
+        // Our own saved state reads back; the schema's views are rebuilt when the
+        // schema had been replaced already, then the handlers are the live ones again.
+        const std::vector<std::uint32_t> keptIds = [this] {
+            std::vector<std::uint32_t> ids;
+            getSelectedItemIds(ids);
+            return ids;
+        }();
+        const std::int32_t keptCurrent = currentItemId;
+        stateblocks::readFrom(*rollback, [&](IListInStreamHolder* saved) {
+            tavo::ListInStream& in = saved->getStream();
+            in.getBeginOfList();
+            readControlProperties(saved);
+            in.getUInt32();
+            in.getBeginOfList();
+            const auto persist = persistOf(getCurrentSchema());
+            if (schemaLoaded && persist && !in.atEndOfList()) persist->load(saved);
+        });
+        eventHandlers = keptHandlers;
+        if (schemaLoaded) {
+            const bool keptSuppress = suppressEvents;
+            suppressEvents = true;
+            ownerPart.setSchema(getCurrentSchema());
+            selectItemsByIds(keptIds);
+            setCurrentItem(keptCurrent);
+            suppressEvents = keptSuppress;
+        }
+        throw;
+    }
+
+    readOnly = flags.readOnly;
+    useOutput = flags.useOutput;
+    ownerPart.setSchema(getCurrentSchema());
+    // An undo or redo keeps the printer the user chose; a stored form brings none.
+    if (!fromSnapshot && (printerDevMode || printerDevNames)) releasePrinterSettings();
+    refittingLines = false;
+    connectionRuleFailed = false;
+    tabOrderMode = false;
+    nextTabIndex = 1;
+    tabOrderDone.clear();
+}
+
+}  // namespace drafel

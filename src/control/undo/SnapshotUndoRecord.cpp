@@ -1,0 +1,112 @@
+#include "control/undo/SnapshotUndoRecord.h"
+
+#include <utility>
+
+#include "control/flowchart/FlowchartControl.h"
+#include "control/base/StateBlocks.h"
+#include "foundation/ServiceGetters.h"
+#include "tavo/list_stream.h"
+
+namespace drafel {
+
+namespace {
+
+tavo::InterfacePtr<IMemoryBlock> savedState(FlowchartControl& control, const GUID& blockClass) {
+    auto block = stateblocks::newBlock(blockClass);
+    stateblocks::writeTo(*block, [&](IListOutStreamHolder* writer) { control.saveControlState(writer); });
+    return block;
+}
+
+// Moves the window's scrollers to the control's scroll position; the ranges the
+// window shows stay until the next full update of the scroll bars.
+void applyScrollPosition(FlowchartControl& control) {
+    std::int32_t posX = 0, pageEndX = 0, rangeX = 0, posY = 0, pageEndY = 0, rangeY = 0;
+    control.computeScrollRanges(posX, pageEndX, rangeX, posY, pageEndY, rangeY);
+    control.setXYScrollPos(posX, pageEndX, control.scroller(SB_HORZ).range, posY, pageEndY,
+                           control.scroller(SB_VERT).range, true);
+}
+
+}  // namespace
+
+SnapshotUndoRecord::SnapshotUndoRecord(FlowchartControl& control)
+    : stateBlock_(savedState(control, platform::kMemoryBlockClass)),
+      scrollX_(control.scrollPos.x),
+      scrollY_(control.scrollPos.y),
+      currentId_(static_cast<std::uint32_t>(control.currentItemId)) {
+    control.getSelectedItemIds(selectedIds_);
+}
+
+void SnapshotUndoRecord::apply(FlowchartControl& owner) {
+    std::vector<std::uint32_t> presentIds;
+    owner.getSelectedItemIds(presentIds);
+    const auto presentCurrent = static_cast<std::uint32_t>(owner.currentItemId);
+    const tavo::Point presentScroll = owner.scrollPos;
+    tavo::InterfacePtr<IMemoryBlock> present = savedState(owner, platform::kScratchMemoryBlockClass);
+
+    // The present state just saved is also where a failed load goes back to.
+    stateblocks::readFrom(*stateBlock_, [&](IListInStreamHolder* reader) {
+        owner.loadControlState(reader, true, present.get());
+    });
+    stateBlock_ = std::move(present);
+
+    owner.selectItemsByIds(selectedIds_);
+    owner.setCurrentItem(static_cast<std::int32_t>(currentId_));
+    selectedIds_ = std::move(presentIds);
+    currentId_ = presentCurrent;
+
+    if (scroll() != presentScroll) {
+        owner.scrollPos = scroll();
+        applyScrollPosition(owner);
+    }
+    scrollX_ = presentScroll.x;
+    scrollY_ = presentScroll.y;
+
+    owner.redraw(false);
+    owner.owner().onSelectionChanged(true);
+    if (IUIService* ui = getUIService()) ui->updateCommands(&owner, 0);
+}
+
+void SnapshotUndoRecord::write(IListOutStreamHolder& out) {
+    tavo::ListOutStream& stream = out.getStream();
+    stream.putBeginOfList();
+    stream.put(kVersion);
+    stream.put(static_cast<bool>(stateBlock_));
+    if (stateBlock_) {
+        const std::string bytes = stateblocks::contents(*stateBlock_);
+        stream.putBytes(bytes.data(), bytes.size());
+    }
+    stream.put(scrollX_);
+    stream.put(scrollY_);
+    stream.put(static_cast<std::int32_t>(selectedIds_.size()));
+    for (std::uint32_t id : selectedIds_) stream.put(id);
+    stream.put(currentId_);
+    stream.putEndOfList();
+}
+
+void SnapshotUndoRecord::read(IListInStreamHolder& in) {
+    tavo::ListInStream& stream = in.getStream();
+    stream.getBeginOfList();
+    stream.getInt32();  // the version: every version so far reads alike
+    tavo::InterfacePtr<IMemoryBlock> block = stateBlock_;
+    if (stream.getBool()) {
+        const std::vector<std::uint8_t> bytes = stream.getBytes();
+        block = stateblocks::blockWith(platform::kMemoryBlockClass, bytes.data(), bytes.size());
+    }
+    const std::int32_t x = stream.getInt32();
+    const std::int32_t y = stream.getInt32();
+    // The count only bounds the loop: each id must be there in the input.
+    const std::int32_t count = stream.getInt32();
+    std::vector<std::uint32_t> ids;
+    for (std::int32_t i = 0; i < count; ++i) ids.push_back(stream.getUInt32());
+    const std::uint32_t current = stream.getUInt32();
+    stream.skipListContent();
+    stream.getEndOfList();
+
+    stateBlock_ = std::move(block);
+    scrollX_ = x;
+    scrollY_ = y;
+    selectedIds_ = std::move(ids);
+    currentId_ = current;
+}
+
+}  // namespace drafel

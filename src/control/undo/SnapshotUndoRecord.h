@@ -1,0 +1,47 @@
+// The control's own undo record: a copy of its whole stored state with the scroll
+// position, the selection and the current item. Applying it swaps that copy with
+// the control's present state, so the same record serves undo and redo by turns.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "control/undo/UndoRecord.h"
+#include "tavo/geometry.h"
+#include "tavo/interface_ptr.h"
+#include "tavo/stream_objects.h"
+
+namespace drafel {
+
+class SnapshotUndoRecord final : public UndoRecord {
+  public:
+    // The version of the stored body.
+    static constexpr std::int32_t kVersion = 0;
+
+    // Takes the control's state as it is now.
+    explicit SnapshotUndoRecord(FlowchartControl& control);
+
+    // Loads the kept state into the owner and keeps the state it replaced. When the
+    // kept state cannot be loaded, the owner and the record stay as they were.
+    void apply(FlowchartControl& owner) override;
+    // Damaged input throws tavo::Exception and leaves the record as it was.
+    void write(IListOutStreamHolder& out) override;
+    void read(IListInStreamHolder& in) override;
+    std::int32_t kind() const override { return kSnapshotUndoRecordKind; }
+
+    IMemoryBlock* stateBlock() const noexcept { return stateBlock_.get(); }
+    tavo::Point scroll() const noexcept { return {scrollX_, scrollY_}; }
+    const std::vector<std::uint32_t>& selectedIds() const noexcept { return selectedIds_; }
+    std::uint32_t currentId() const noexcept { return currentId_; }
+
+  private:
+    ~SnapshotUndoRecord() override = default;
+
+    tavo::InterfacePtr<IMemoryBlock> stateBlock_;
+    std::int32_t scrollX_ = 0;
+    std::int32_t scrollY_ = 0;
+    std::vector<std::uint32_t> selectedIds_;
+    std::uint32_t currentId_ = 0xFFFFFFFFu;
+};
+
+}  // namespace drafel

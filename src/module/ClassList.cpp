@@ -1,0 +1,154 @@
+// Every registered class of the module, in table order. This one translation unit
+// holds all the records so that their initialisers, and thus the list, have a
+// defined order.
+#include "module/ClassList.h"
+
+#include "com/class_factory.h"
+#include "foundation/Module.h"
+#include "foundation/ModuleResourceProvider.h"
+#include "control/flowchart/FlowchartControl.h"
+#include "documents/GraphicalSchemaFieldType.h"
+#include "foundation/StyleSettings.h"
+#include "items/DecorationItem.h"
+#include "items/LineItem.h"
+#include "items/TypeImagesProvider.h"
+#include "tavo/text.h"
+
+namespace drafel {
+namespace {
+
+using com::Aggregation;
+
+// Shared trivial functions of the records.
+const char16_t* noDescription() { return nullptr; }
+const CategoryMapEntry* noCategories() { return nullptr; }
+void noObjectMain(bool) {}
+const ScriptNames* noNames() { return nullptr; }
+
+// Builds the static record of one class and links it onto the module's list.
+struct ClassRecord {
+    ClassMapEntry entry;
+    const char* name;
+
+    ClassRecord(const char* className, const GUID& id, com::CreatorFunction creator,
+                const CategoryMapEntry* (*categories)(), std::uint32_t kind = kPlainClass,
+                const ScriptNames* (*names)() = noNames, const GUID* serviceId = nullptr)
+        : entry{&id,       nullptr,     &com::getClassObject, creator, nullptr, 0, &noDescription, categories,
+                &noObjectMain, kind,    names,                serviceId, kModuleName, nullptr},
+          name(className) {
+        // A script type's names record is built before its entry is linked.
+        if (kind == kScriptType) names();
+        moduleObject().link(entry);
+        all()[count()++] = this;
+    }
+
+    static ClassRecord** all() {
+        static ClassRecord* records[kRegisteredClassCount];
+        return records;
+    }
+    static int& count() {
+        static int n = 0;
+        return n;
+    }
+};
+
+// A class that a later part of the module builds: its creator keeps the outer rule
+// and otherwise reports the class as not available.
+constexpr com::CreatorFunction kLater = &com::createUnavailable<Aggregation::allowed>;
+
+template <const GUID&... categories>
+const CategoryMapEntry* categoryMap() {
+    static const CategoryMapEntry map[] = {{1, &categories}..., {0, nullptr}};
+    return map;
+}
+
+namespace cat {
+constexpr GUID kSchemaEditorLink = com::guid("EEDFCD6A-8645-407F-B7A4-DD8D92873273");
+constexpr GUID kActionPoint = com::guid("1FADEADB-85A4-42AA-8343-FFCCA9046F53");
+constexpr GUID kBranchingPoint = com::guid("20962777-F40A-4C0A-B416-E02CA7D2B957");
+constexpr GUID kConditionPoint = com::guid("7157D51C-DF16-49C4-AF0E-51AE945C800B");
+constexpr GUID kLine = com::guid("77102C46-A4BC-4988-9777-722FA2D34C35");
+constexpr GUID kScriptType = com::guid("FD7B6CC0-DC8E-11D2-B8D0-008048DA0335");
+constexpr GUID kControlDescriptor = com::guid("22D22384-87E3-11D4-9425-008048DA11F9");
+constexpr GUID kControlDescriptorEx = com::guid("D6E8D1B4-EA7F-4FD0-AA89-BB889A0C9CA6");
+constexpr GUID kDecoration = com::guid("D6B59CF4-0300-4957-B792-CFD8BD49AA38");
+constexpr GUID kEndPoint = com::guid("23BF97CD-A69C-4A4A-93F0-6FC8345F6B58");
+constexpr GUID kEntryPoint = com::guid("00A78F72-7FD0-4788-954D-7337F142117A");
+constexpr GUID kGatheringPoint = com::guid("618A77FF-1E46-4181-852C-FCB08A66F57D");
+constexpr GUID kSwitchPoint = com::guid("1515DA92-5C1D-4D83-A05E-12189CE261C3");
+constexpr GUID kProcessingPoint = com::guid("87E65193-0416-4714-A679-3C8AB06C1FD6");
+constexpr GUID kSubprocessPoint = com::guid("90D7E783-9CF7-49EE-B0B9-6C32FDDB8A63");
+constexpr GUID kTypePictureStrip = com::guid("56898F54-FF42-4894-9232-C001C82A5581");
+constexpr GUID kTypePictures = com::guid("936EFFDE-1F59-4498-816F-8D495E205838");
+constexpr GUID kSettingsRegistration = com::guid("E88F99BE-FAAB-4E8C-A88D-9108EF74DB70");
+constexpr GUID kModuleResources = com::guid("364F0971-70A0-47DD-AF6D-B094A7F63AFB");
+}  // namespace cat
+
+// The script names of the field's type object, built once from its two-language table.
+const ScriptNames* fieldTypeNames() {
+    static const tavo::TermPair table{u"GraphicalSchemaField", u"ПолеГрафическойСхемы"};
+    static const orsa::BasicString english = tavo::term_string(table, 0);
+    static const orsa::BasicString russian = tavo::term_string(table, 1);
+    static const ScriptNames names{english.c_str(), russian.c_str(), nullptr};
+    return &names;
+}
+
+ClassRecord schemaEditorLink{"SchemaEditorLink", clsid::kSchemaEditorLink, kLater,
+                             categoryMap<cat::kSchemaEditorLink>};
+ClassRecord actionPointItem{"ActionPointItem", clsid::kActionPointItem, kLater, categoryMap<cat::kActionPoint>};
+ClassRecord branchingPointItem{"BranchingPointItem", clsid::kBranchingPointItem, kLater,
+                               categoryMap<cat::kBranchingPoint>};
+ClassRecord conditionPointItem{"ConditionPointItem", clsid::kConditionPointItem, kLater,
+                               categoryMap<cat::kConditionPoint>};
+ClassRecord lineItem{"LineItem", clsid::kLineItem, &com::createInstance<LineItem>, categoryMap<cat::kLine>};
+ClassRecord flowchartControl{"FlowchartControl", clsid::kFlowchartControl, &com::createInstance<FlowchartControl>,
+                             noCategories};
+ClassRecord graphicalSchemaFieldType{"GraphicalSchemaFieldType", clsid::kGraphicalSchemaFieldType,
+                                     &com::createInstance<GraphicalSchemaFieldType, Aggregation::refused>,
+                                     categoryMap<cat::kScriptType>,
+                                     kScriptType, fieldTypeNames};
+ClassRecord routeMapControlDescriptor{"RouteMapControlDescriptor", clsid::kRouteMapControlDescriptor, kLater,
+                                      categoryMap<cat::kControlDescriptor>};
+ClassRecord routeMapControlDescriptorEx{"RouteMapControlDescriptorEx", clsid::kRouteMapControlDescriptorEx, kLater,
+                                        categoryMap<cat::kControlDescriptorEx>};
+ClassRecord decorationItem{"DecorationItem", clsid::kDecorationItem, &com::createInstance<DecorationItem>,
+                           categoryMap<cat::kDecoration>};
+ClassRecord endPointItem{"EndPointItem", clsid::kEndPointItem, kLater, categoryMap<cat::kEndPoint>};
+ClassRecord entryPointItem{"EntryPointItem", clsid::kEntryPointItem, kLater, categoryMap<cat::kEntryPoint>};
+ClassRecord gatheringPointItem{"GatheringPointItem", clsid::kGatheringPointItem, kLater,
+                               categoryMap<cat::kGatheringPoint>};
+ClassRecord switchPointItem{"SwitchPointItem", clsid::kSwitchPointItem, kLater, categoryMap<cat::kSwitchPoint>};
+ClassRecord processingPointItem{"ProcessingPointItem", clsid::kProcessingPointItem, kLater,
+                                categoryMap<cat::kProcessingPoint>};
+ClassRecord booleanSwitchService{"BooleanSwitchService", clsid::kBooleanSwitchService,
+                                 &com::createUnavailable<Aggregation::required>, noCategories, kServiceClass, noNames,
+                                 &kBooleanSwitchServiceId};
+ClassRecord subprocessPointItem{"SubprocessPointItem", clsid::kSubprocessPointItem, kLater,
+                                categoryMap<cat::kSubprocessPoint>};
+ClassRecord schemaDocumentFactory{"SchemaDocumentFactory", clsid::kSchemaDocumentFactory, kLater, noCategories};
+ClassRecord schemaDocument{"SchemaDocument", clsid::kSchemaDocument, kLater, noCategories};
+ClassRecord routeMapSearchProvider{"RouteMapSearchProvider", clsid::kRouteMapSearchProvider, kLater, noCategories};
+ClassRecord typeImagesProvider{"TypeImagesProvider", clsid::kTypeImagesProvider,
+                               &com::createInstance<TypeImagesProvider>,
+                               categoryMap<cat::kTypePictureStrip, cat::kTypePictures>};
+ClassRecord flowchartStyleProvider{"FlowchartStyleProvider", clsid::kFlowchartStyleProvider,
+                                   &com::createInstance<FlowchartStyleProvider>,
+                                   categoryMap<cat::kSettingsRegistration>};
+ClassRecord moduleResourceProvider{"ModuleResourceProvider", clsid::kModuleResourceProvider,
+                                   &com::createInstance<ModuleResourceProvider>, categoryMap<cat::kModuleResources>};
+
+}  // namespace
+
+ClassMapEntry* findClassEntry(const GUID& id) {
+    for (int i = 0; i < ClassRecord::count(); ++i)
+        if (*ClassRecord::all()[i]->entry.clsid == id) return &ClassRecord::all()[i]->entry;
+    return nullptr;
+}
+
+const char* registeredClassName(const GUID& id) {
+    for (int i = 0; i < ClassRecord::count(); ++i)
+        if (*ClassRecord::all()[i]->entry.clsid == id) return ClassRecord::all()[i]->name;
+    return "";
+}
+
+}  // namespace drafel

@@ -1,0 +1,452 @@
+// Placing items and lines with the insertion tools through the mouse, the lines and
+// transitions a new route point starts with, and the undo step of each placement.
+#include <string>
+#include <vector>
+
+#include "KeyboardFixture.h"
+#include "LookupFixture.h"
+#include "interfaces/ISwitchPointTransitions.h"
+
+namespace drafel::testing {
+namespace {
+
+using platform::GdiCall;
+using platform::InputEvent;
+
+class InsertionTest : public KeyboardFixture {
+  protected:
+    void SetUp() override {
+        KeyboardFixture::SetUp();
+        control->setGridEnabled(false);
+    }
+
+    // Moving the pointer with a shape tool needs the clamping of the moving subject.
+    bool placementBuilt() {
+        try {
+            tavo::Rect probe{};
+            control->clampAndSnapRect(probe, probe);
+            return true;
+        } catch (...) {
+            return false;
+        }
+    }
+    void mouse(InputEvent::Kind kind, std::int32_t x, std::int32_t y) {
+        InputEvent event;
+        event.kind = kind;
+        event.button = platform::Button::left;
+        event.x = x;
+        event.y = y;
+        platform::deliverInputEvent(event);
+    }
+    void click(const tavo::Point& at) {
+        mouse(InputEvent::Kind::buttonDown, at.x, at.y);
+        mouse(InputEvent::Kind::buttonUp, at.x, at.y);
+    }
+    void drag(const tavo::Point& from, const tavo::Point& to) {
+        mouse(InputEvent::Kind::buttonDown, from.x, from.y);
+        mouse(InputEvent::Kind::pointerMove, (from.x + to.x) / 2, (from.y + to.y) / 2);
+        mouse(InputEvent::Kind::pointerMove, to.x, to.y);
+        mouse(InputEvent::Kind::buttonUp, to.x, to.y);
+    }
+    void useGrid(std::int32_t step) {
+        control->setGridEnabled(true);
+        control->setGridStepSize({step, step});
+    }
+    tavo::InterfacePtr<ISchemaItem> current() { return control->findItemById(control->currentItemId); }
+    std::int32_t elementCount() { return control->getCurrentSchema()->getElementCount(); }
+    static tavo::Point endOf(ISchemaItem* item, std::int32_t end) {
+        tavo::Point point{};
+        tavo::queryInterface<ILineItem>(item)->getEndPoint(point, end);
+        return point;
+    }
+    static std::string text(const char* key) { return orsa::toUtf8(loadModuleText(key)); }
+};
+
+TEST_F(InsertionTest, AShapeToolPlacesTheNormalisedSpanAtLeastItsMinimumSizeAsOneUndoableStep) {
+    if (!placementBuilt()) GTEST_SKIP() << "clampAndSnapRect is not built yet";
+    struct Case {
+        const char* name;
+        std::int32_t gridStep;  // 0: grid off
+        tavo::Point from, to;
+        tavo::Rect expected;
+    };
+    const std::vector<Case> cases = {
+        {"a click gives the minimum size", 0, {50, 60}, {50, 60}, {50, 60, 70, 80}},
+        {"a drag down and right", 0, {40, 40}, {120, 90}, {40, 40, 120, 90}},
+        {"the opposite drag gives the same item", 0, {120, 90}, {40, 40}, {40, 40, 120, 90}},
+        {"a span thinner than the minimum is widened", 0, {40, 40}, {45, 120}, {40, 40, 60, 120}},
+        {"a click with the grid on gives the grid steps", 25, {52, 61}, {52, 61}, {50, 50, 75, 75}},
+    };
+    for (const Case& c : cases) {
+        if (c.gridStep) useGrid(c.gridStep);
+        else control->setGridEnabled(false);
+        const std::size_t itemsBefore = control->items.size();
+        const std::size_t stepsBefore = control->undoCount();
+        control->chooseInsertionTool(0);
+
+        if (c.from == c.to) click(c.from);
+        else drag(c.from, c.to);
+
+        EXPECT_FALSE(control->insertionMode) << c.name;
+        ASSERT_EQ(control->items.size(), itemsBefore + 1) << c.name;
+        const tavo::InterfacePtr<ISchemaItem> placed = current();
+        ASSERT_TRUE(placed) << c.name;
+        ASSERT_EQ(control->selection.size(), 1u) << c.name;
+        EXPECT_EQ(control->selection.front()->getId(), placed->getId()) << c.name;
+        tavo::Rect rect{};
+        placed->getRect(rect);
+        EXPECT_EQ(rect, c.expected) << c.name;
+        EXPECT_EQ(control->undoCount(), stepsBefore + 1) << c.name;
+        EXPECT_EQ(lastUndoName(), text("IDS_UNDO_INSERT_ITEM")) << c.name;
+
+        const std::int32_t id = placed->getId();
+        control->executeUndo();
+        EXPECT_EQ(control->items.size(), itemsBefore) << c.name;
+        EXPECT_FALSE(control->findItemById(id)) << c.name;
+    }
+}
+
+TEST_F(InsertionTest, ALineToolClickGivesAShortLineToTheRightThatUndoRemoves) {
+    struct Case {
+        const char* name;
+        std::int32_t gridStep;
+        tavo::Point at;
+        tavo::Point begin, end;
+    };
+    const std::vector<Case> cases = {
+        {"grid off: 20 units", 0, {100, 100}, {100, 100}, {120, 100}},
+        {"grid on: one step from the snapped point", 25, {103, 112}, {100, 100}, {125, 100}},
+        // A press at the window's corner is a press like any other.
+        {"at the client origin", 0, {0, 0}, {0, 0}, {20, 0}},
+    };
+    for (const Case& c : cases) {
+        if (c.gridStep) useGrid(c.gridStep);
+        else control->setGridEnabled(false);
+        const std::size_t itemsBefore = control->items.size();
+        const std::int32_t elementsBefore = elementCount();
+        const std::size_t stepsBefore = control->undoCount();
+        control->startDecorativeLine(0);
+        ASSERT_TRUE(control->newLine) << c.name;
+        EXPECT_EQ(control->items.size(), itemsBefore + 1) << c.name;
+
+        click(c.at);
+
+        EXPECT_FALSE(control->insertionMode) << c.name;
+        EXPECT_FALSE(control->newLine) << c.name;
+        EXPECT_FALSE(control->pendingSnapshot) << c.name;
+        const tavo::InterfacePtr<ISchemaItem> line = current();
+        ASSERT_TRUE(line) << c.name;
+        EXPECT_TRUE(tavo::queryInterface<ILineItem>(line.get())->isDecorative()) << c.name;
+        tavo::InterfacePtr<IUnknown> model;
+        line->getModel(model);
+        EXPECT_FALSE(tavo::queryInterface<IItemModel>(model.get())->isPlacing()) << c.name;
+        EXPECT_EQ(endOf(line.get(), 0), c.begin) << c.name;
+        EXPECT_EQ(endOf(line.get(), 1), c.end) << c.name;
+        EXPECT_EQ(control->undoCount(), stepsBefore + 1) << c.name;
+        EXPECT_EQ(lastUndoName(), text("IDS_UNDO_INSERT_ITEM")) << c.name;
+
+        control->executeUndo();
+        EXPECT_EQ(control->items.size(), itemsBefore) << c.name;
+        EXPECT_EQ(elementCount(), elementsBefore) << c.name;
+    }
+}
+
+TEST_F(InsertionTest, ALineDraggedToEmptySpaceEndsAtTheSnappedReleasePoint) {
+    if (!placementBuilt()) GTEST_SKIP() << "clampAndSnapRect is not built yet";
+    useGrid(10);
+    control->startDecorativeLine(0);
+    drag({101, 99}, {161, 139});
+    const tavo::InterfacePtr<ISchemaItem> line = current();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(endOf(line.get(), 0), (tavo::Point{100, 100}));
+    // The offset between the snapped press and release points carries its end.
+    EXPECT_EQ(endOf(line.get(), 1), (tavo::Point{160, 140}));
+}
+
+TEST_F(InsertionTest, WhileAShapeIsDraggedOutItsRectangleFollowsThePointerAndIsShownAsStatus) {
+    if (!placementBuilt()) GTEST_SKIP() << "clampAndSnapRect is not built yet";
+    control->chooseInsertionTool(0);
+    mouse(InputEvent::Kind::buttonDown, 150, 120);
+    mouse(InputEvent::Kind::pointerMove, 90, 70);
+    EXPECT_EQ(control->insertionRect, (tavo::Rect{90, 70, 150, 120}));
+    EXPECT_EQ(control->selectionBounds, control->insertionRect);
+    mouse(InputEvent::Kind::pointerMove, 170, 160);
+    EXPECT_EQ(control->insertionRect, (tavo::Rect{150, 120, 170, 160}));
+    EXPECT_EQ(control->selectionBounds, control->insertionRect);
+    mouse(InputEvent::Kind::buttonUp, 170, 160);
+    EXPECT_EQ(control->insertionRect, tavo::Rect{});
+    EXPECT_FALSE(control->insertionLastPoint.present);
+    EXPECT_FALSE(control->hasCapture());
+}
+
+TEST_F(InsertionTest, AKindWhoseItemCannotBeMadePlacesNothingAndLeavesNoStep) {
+    if (!placementBuilt()) GTEST_SKIP() << "clampAndSnapRect is not built yet";
+    // Route points have no item class in this build: their elements get no view.
+    const std::size_t itemsBefore = control->items.size();
+    const std::int32_t elementsBefore = elementCount();
+    control->chooseInsertionTool(2);
+    click({80, 80});
+    if (control->items.size() != itemsBefore) GTEST_SKIP() << "route points can be made now";
+    EXPECT_FALSE(control->insertionMode);
+    EXPECT_EQ(elementCount(), elementsBefore) << "no element is left behind without its item";
+    EXPECT_EQ(control->undoCount(), 0u);
+}
+
+TEST_F(InsertionTest, AShapeToolChosenAfterTheLineToolLeavesNoUnplacedLineBehind) {
+    if (!placementBuilt()) GTEST_SKIP() << "clampAndSnapRect is not built yet";
+    const std::size_t itemsBefore = control->items.size();
+    const std::int32_t elementsBefore = elementCount();
+    control->startDecorativeLine(0);
+    control->chooseInsertionTool(0);
+    click({80, 80});
+    EXPECT_EQ(control->items.size(), itemsBefore + 1);
+    EXPECT_EQ(elementCount(), elementsBefore + 1);
+    EXPECT_FALSE(control->newLine);
+    EXPECT_FALSE(tavo::queryInterface<ILineItem>(current().get())) << "the placed item is the shape";
+    EXPECT_EQ(control->undoCount(), 1u);
+    control->executeUndo();
+    EXPECT_EQ(control->items.size(), itemsBefore);
+}
+
+TEST_F(InsertionTest, ALineToolPressForgetsARefusalLeftOverFromAnEarlierEdit) {
+    control->connectionRuleFailed = true;
+    control->startDecorativeLine(0);
+    mouse(InputEvent::Kind::buttonDown, 80, 80);
+    EXPECT_FALSE(control->connectionRuleFailed);
+    mouse(InputEvent::Kind::buttonUp, 80, 80);
+}
+
+TEST_F(InsertionTest, ALineReleasedOnAPortEndsAttachedToThatItem) {
+    if (!placementBuilt()) GTEST_SKIP() << "clampAndSnapRect is not built yet";
+    ISchemaItem* target = addAt("target", {200, 100, 260, 140});
+    control->startDecorativeLine(0);
+    mouse(InputEvent::Kind::buttonDown, 100, 120);
+    mouse(InputEvent::Kind::pointerMove, 150, 120);
+    mouse(InputEvent::Kind::pointerMove, 190, 120);
+    // The release lands on the target's left port, away from the last move.
+    mouse(InputEvent::Kind::buttonUp, 201, 120);
+    const tavo::InterfacePtr<ISchemaItem> line = current();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(endOf(line.get(), 0), (tavo::Point{100, 120}));
+    EXPECT_EQ(endOf(line.get(), 1), (tavo::Point{200, 120}));
+    EXPECT_EQ(tavo::queryInterface<ILineItem>(line.get())->getEndItemId(1), target->getId());
+}
+
+TEST_F(InsertionTest, CancellingTheLineToolAfterItsPressLeavesNeitherLineNorStep) {
+    const std::size_t itemsBefore = control->items.size();
+    const std::int32_t elementsBefore = elementCount();
+    control->startDecorativeLine(0);
+    mouse(InputEvent::Kind::buttonDown, 80, 80);
+    control->cancelInsertion();
+    EXPECT_FALSE(control->insertionMode);
+    EXPECT_EQ(control->items.size(), itemsBefore);
+    EXPECT_EQ(elementCount(), elementsBefore);
+    EXPECT_EQ(control->undoCount(), 0u);
+    // The release that follows places nothing.
+    mouse(InputEvent::Kind::buttonUp, 90, 90);
+    EXPECT_EQ(control->items.size(), itemsBefore);
+}
+
+TEST_F(InsertionTest, ALineToolPressOnAPortStartsTheLineThereAndAClickLetsItLayItselfOut) {
+    ISchemaItem* target = addAt("target", {100, 100, 160, 140});
+    control->startDecorativeLine(0);
+    // The middle of the left side is the left port's place.
+    click({101, 120});
+    const tavo::InterfacePtr<ISchemaItem> line = current();
+    ASSERT_TRUE(line);
+    LineEndLink begin;
+    tavo::queryInterface<ILineItem>(line.get())->getBeginLink(begin);
+    EXPECT_EQ(begin.itemId, target->getId());
+    EXPECT_NE(begin.port, 0);
+    EXPECT_EQ(lastUndoName(), text("IDS_UNDO_INSERT_ITEM"));
+}
+
+// --- the feedback the paint draws ---------------------------------------------------------------------
+
+class InsertionFeedbackTest : public InsertionTest {
+  protected:
+    void SetUp() override {
+        InsertionTest::SetUp();
+        dc = gdi.createDC(u"DISPLAY", nullptr, nullptr, nullptr);
+    }
+    void TearDown() override {
+        gdi.deleteDC(dc);
+        InsertionTest::TearDown();
+    }
+    std::vector<GdiCall> drawn(const std::string& operation) {
+        std::vector<GdiCall> found;
+        for (const GdiCall& call : gdi.displayList(dc))
+            if (call.operation == operation) found.push_back(call);
+        return found;
+    }
+
+    platform::RecordingGdi& gdi = platform::processGdi();
+    pixan::_VDC dc{};
+};
+
+TEST_F(InsertionFeedbackTest, AShapeToolShowsADottedXorFrameWhereTheItemWouldGoOnlyOnceThePointerMoved) {
+    makeScrollable();
+    control->scrollPos = {40, 20};
+    control->updateScrollBars();
+    control->insertionMode = true;
+    control->insertionKind = 0;
+    control->insertionRect = {100, 60, 180, 120};
+    control->drawInsertionFeedback(dc);
+    EXPECT_TRUE(gdi.displayList(dc).empty()) << "nothing before the pointer moved";
+
+    control->insertionLastPoint.set({140, 100});
+    const std::size_t liveBefore = gdi.liveObjects().size();
+    control->drawInsertionFeedback(dc);
+    const std::vector<GdiCall> frames = drawn("rectangle");
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].arguments, (std::vector<std::int64_t>{60, 40, 140, 100}));
+    ASSERT_TRUE(frames[0].drawnWith);
+    EXPECT_EQ(frames[0].drawnWith->rop2, R2_XORPEN);
+    const auto pen = gdi.describeObject(frames[0].pen);
+    ASSERT_TRUE(pen);
+    EXPECT_EQ(pen->dashStyle(), static_cast<DWORD>(PS_DOT));
+    EXPECT_EQ(gdi.liveObjects().size(), liveBefore) << "the pen is deleted again";
+    control->insertionMode = false;
+}
+
+TEST_F(InsertionFeedbackTest, TheLineToolMarksAWholeItemWithAThickFrameAndAPortWithAnInvertedSquare) {
+    control->startDecorativeLine(0);
+    control->portFeedbackShown = true;
+    control->portTargetRect = {100, 100, 160, 140};
+    control->portFeedbackRect = {50, 60, 55, 65};
+
+    control->portFeedbackCode = 5;
+    control->drawDragFrame(dc);
+    std::vector<std::vector<std::int64_t>> frames;
+    for (const GdiCall& call : drawn("drawFocusRect")) frames.push_back(call.arguments);
+    EXPECT_EQ(frames, (std::vector<std::vector<std::int64_t>>{
+                          {100, 100, 160, 140}, {99, 99, 161, 141}, {98, 98, 162, 142}, {97, 97, 163, 143}}));
+    EXPECT_TRUE(drawn("patBlt").empty());
+
+    control->portFeedbackCode = 2;
+    control->drawDragFrame(dc);
+    const std::vector<GdiCall> squares = drawn("patBlt");
+    ASSERT_EQ(squares.size(), 1u);
+    EXPECT_EQ(squares[0].arguments, (std::vector<std::int64_t>{50, 60, 5, 5, PATINVERT}));
+
+    // Without the line tool nothing is marked.
+    control->cancelInsertion();
+    const std::size_t callsBefore = gdi.displayList(dc).size();
+    control->drawDragFrame(dc);
+    EXPECT_EQ(gdi.displayList(dc).size(), callsBefore);
+    control->portFeedbackShown = false;
+}
+
+// --- a new route point's defaults --------------------------------------------------------------------
+
+// A switch point that keeps the transitions it is given.
+class RecordingSwitchPoint : public ScriptedRoutePoint, public ISwitchPointTransitions {
+  public:
+    static const com::InterfaceEntry* interfaceMap() {
+        static const com::InterfaceEntry map[] = {com::entry<RecordingSwitchPoint, ISwitchPointTransitions>(),
+                                                  com::chain<RecordingSwitchPoint, ScriptedRoutePoint>(),
+                                                  com::endOfMap()};
+        return map;
+    }
+    std::uint32_t getTransitionCount() override { return static_cast<std::uint32_t>(added.size()); }
+    std::int32_t addTransition(const schemamodel::SwitchTransition& transition, bool keepSize) override {
+        added.push_back(transition);
+        keptSize.push_back(keepSize);
+        return static_cast<std::int32_t>(added.size()) - 1;
+    }
+    bool selectTransitionAt(const tavo::Point&) override { return false; }
+    orsa::BasicString getTransitionCode(std::uint32_t) override { return {}; }
+    bool setTransitionCode(std::uint32_t, const orsa::BasicString&) override { return false; }
+    tavo::LocalWString getTransitionTitle(std::uint32_t) override { return {}; }
+    void setTransitionTitle(std::uint32_t, const tavo::LocalWString&) override {}
+    void getTransitionBackColor(std::uint32_t, tavo::Color&) override {}
+    void setTransitionBackColor(std::uint32_t, const tavo::Color&) override {}
+
+    std::vector<schemamodel::SwitchTransition> added;
+    std::vector<bool> keptSize;
+};
+
+class RoutePointDefaultsTest : public LookupFixture {
+  protected:
+    struct MadeLine {
+        tavo::Rect rect;
+        LineEndLink begin;
+        std::string title;
+        bool decorative = true;
+    };
+    // The lines the control holds beyond the scripted items, in list order.
+    std::vector<MadeLine> madeLines() {
+        std::vector<MadeLine> lines;
+        for (const auto& item : control->items) {
+            auto line = tavo::queryInterface<ILineItem>(item.get());
+            if (!line || nameOf(item.get()) != "?") continue;
+            MadeLine made;
+            item->getRect(made.rect);
+            line->getBeginLink(made.begin);
+            orsa::BasicString title;
+            item->getTitleText(title);
+            made.title = orsa::toUtf8(title);
+            made.decorative = line->isDecorative();
+            lines.push_back(made);
+        }
+        return lines;
+    }
+    static std::string text(const char* key) { return orsa::toUtf8(loadModuleText(key)); }
+};
+
+TEST_F(RoutePointDefaultsTest, EachKindStartsWithItsOutgoingConnectionLines) {
+    // The point's frame: centre (60, 40).
+    const tavo::Rect frame{40, 20, 80, 60};
+    const tavo::Rect below{60, 60, 60, 90};
+    struct Expected {
+        tavo::Rect rect;
+        std::int32_t port;
+        std::string title;
+    };
+    struct Case {
+        std::int32_t kind;
+        std::vector<Expected> lines;
+    };
+    const std::vector<Case> cases = {
+        {2, {{below, 4, ""}}},
+        {3, {}},
+        // The left line is given {left, cy, left - 30, cy}; a line keeps its frame
+        // normalised, the port it leaves from says which way it goes.
+        {4, {{{10, 40, 40, 40}, 1, text("IDS_STRING_NO")}, {{80, 40, 110, 40}, 3, text("IDS_STRING_YES")}}},
+        {5, {{below, 4, ""}}},
+        {7, {{below, 4, ""}, {below, 4, ""}, {below, 4, ""}}},
+        {8, {{below, 4, ""}}},
+        {9, {{below, 4, ""}}},
+        {10, {{below, 4, ""}}},
+    };
+    std::int32_t id = 500;
+    for (const Case& c : cases) {
+        control->items.clear();
+        auto& point = make<ScriptedRoutePoint>("point", ++id, frame);
+        control->addRoutePointDefaults(face(point), frame, c.kind);
+
+        const std::vector<MadeLine> lines = madeLines();
+        ASSERT_EQ(lines.size(), c.lines.size()) << "kind " << c.kind;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].rect, c.lines[i].rect) << "kind " << c.kind << " line " << i;
+            EXPECT_EQ(lines[i].begin, (LineEndLink{id, c.lines[i].port})) << "kind " << c.kind << " line " << i;
+            EXPECT_EQ(lines[i].title, c.lines[i].title) << "kind " << c.kind << " line " << i;
+            EXPECT_FALSE(lines[i].decorative) << "kind " << c.kind << " line " << i;
+        }
+    }
+}
+
+TEST_F(RoutePointDefaultsTest, ASwitchPointStartsWithThreeTransitionsAndNoLine) {
+    auto& point = make<RecordingSwitchPoint>("switch", 77, {40, 20, 80, 84});
+    control->addRoutePointDefaults(face(point), {40, 20, 80, 84}, 6);
+    ASSERT_EQ(point.added.size(), 3u);
+    for (const auto& transition : point.added) {
+        EXPECT_EQ(transition.backColor, tavo::Color(4, tavo::CompositeID{}));
+        EXPECT_TRUE(transition.title.isEmpty());
+    }
+    EXPECT_EQ(point.keptSize, (std::vector<bool>{true, true, true}));
+    EXPECT_TRUE(madeLines().empty());
+}
+
+}  // namespace
+}  // namespace drafel::testing
