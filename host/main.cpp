@@ -7,6 +7,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 #include "ModuleLoader.h"
 #include "RegistrationListing.h"
@@ -24,6 +25,16 @@ namespace {
 
 void usage() {
     std::cerr << "usage: schema-host [--module PATH] [--texts FILE] (--registrations | --session FILE)\n";
+}
+
+// The file at `relative` to the folder of this executable when it exists there (an
+// installed host finds the module and its texts so), else `buildPath`.
+std::string besideExecutable(const char* relative, const char* buildPath) {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return buildPath;
+    const std::filesystem::path beside = (self.parent_path() / relative).lexically_normal();
+    return std::filesystem::exists(beside, error) ? beside.string() : buildPath;
 }
 
 bool readScript(const std::string& path, std::string& script) {
@@ -65,8 +76,8 @@ int runSession(const std::vector<host::SessionAction>& actions, TIKO_Process& pr
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string modulePath = DRAFEL_MODULE_PATH;
-    std::string textsPath = DRAFEL_TEXTS_PATH;
+    std::string modulePath = besideExecutable(DRAFEL_MODULE_BESIDE, DRAFEL_MODULE_PATH);
+    std::string textsPath = besideExecutable(DRAFEL_TEXTS_BESIDE, DRAFEL_TEXTS_PATH);
     std::string sessionPath;
     bool listRegistrations = false;
     for (int i = 1; i < argc; ++i) {

@@ -7,9 +7,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
+# The release presets of CMakePresets.json build under build/release.
 build=build/release
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAFEL_TESTS=OFF
-cmake --build "$build" -j"$(nproc)" --target schema-host
+cmake --preset release
+cmake --build --preset release -j"$(nproc)" --target schema-host
 if [ "$#" -gt 0 ]; then
     exec "$build"/bin/schema-host "$@"
 fi
