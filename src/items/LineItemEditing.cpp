@@ -302,14 +302,17 @@ void LineItem::dragEnd(const tavo::Point& point, const tavo::Point& delta) {
         saveEndLinks();
         setEndItem(thisEnd, newId);
         if (otherItemId == -1) {
+            // A decorative line follows the pointer onto the port; a connection gets
+            // a stub out of it. Either way the end's record moves to the new port, so
+            // that the line follows the item when it moves.
             if (decorative) {
                 dragLineEnd(*this, point, delta);
-                return;
+            } else {
+                const tavo::Point stubEnd = portPoint + tavo::Point{30 * d.x, 30 * d.y};
+                line[0] = isBegin ? portPoint : stubEnd;
+                line[1] = isBegin ? stubEnd : portPoint;
+                replacePoints(line);
             }
-            const tavo::Point stubEnd = portPoint + tavo::Point{30 * d.x, 30 * d.y};
-            line[0] = isBegin ? portPoint : stubEnd;
-            line[1] = isBegin ? stubEnd : portPoint;
-            replacePoints(line);
             moveEndToPort(oldItemId, isBegin, newId, port);
         } else {
             auto beginItem = host->findItemById(isBegin ? newId : otherItemId);
