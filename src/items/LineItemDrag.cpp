@@ -23,7 +23,6 @@
 #include "items/geometry/EndDragLayout.h"
 #include "items/geometry/LineGeometry.h"
 #include "items/geometry/LineRepair.h"
-#include "items/geometry/PortShapes.h"
 
 namespace drafel {
 
