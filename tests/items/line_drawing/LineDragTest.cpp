@@ -96,6 +96,21 @@ TEST_F(LineOutlineTest, AnInnerSegmentIsPreviewedMovedAcrossOntoTheGrid) {
     EXPECT_EQ(outlineOf(line, {200, 200}, {7, 13}), (Points{{100, 100}, {100, 210}, {300, 210}, {300, 300}}));
 }
 
+// A line whose model lets every segment move: a drag of its first segment pins it
+// but moves no point, and the outline shows the line where it stays.
+TEST_F(LineOutlineTest, ADraggedFirstSegmentIsPreviewedWhereItStays) {
+    const auto previewed = addLine(kZigzag, false);
+    const auto dropped = addLine(kZigzag, false);
+    for (const auto* line : {&previewed, &dropped}) lineModel(*line)->setMovableSegmentRule(schemamodel::kAllSegmentsMovable);
+    host.selectedIds = {static_cast<std::uint32_t>(previewed.id()), static_cast<std::uint32_t>(dropped.id())};
+    ASSERT_TRUE(previewed.item->hitTestMovableSegment(100, 150));
+
+    EXPECT_EQ(outlineOf(previewed, {100, 150}, {20, 5}), kZigzag);
+    dropped.item->LineItem::dragBy({100, 150}, {20, 5, 20, 5});
+    EXPECT_EQ(pointsOf(dropped), kZigzag);
+    EXPECT_EQ(markersOf(dropped), (std::vector<LineMarker>{{{120, 100}, {120, 200}, 0}})) << "pinned where dragged";
+}
+
 TEST_F(LineOutlineTest, AMovedLineShowsWhatMovesWithIt) {
     const auto item = addItem({0, 0, 50, 50});
     const Points bent{{100, 100}, {200, 100}, {200, 200}};
