@@ -40,7 +40,8 @@ DragLineEnd freeFixedLineEnd(const std::vector<tavo::Point>& points, bool isBegi
     end.point = point;
     if (points.size() >= 2) end.side = directionSide(isBegin ? points[1] - points[0] : points[0] - points[1]);
     const std::int32_t half = margin / 2;
-    end.rect = moveRectToPort(point, {point.x - half, point.y - half, point.x + half + 1, point.y + half + 1}, end.side);
+    const tavo::Rect square{point.x - half, point.y - half, point.x + half + 1, point.y + half + 1};
+    end.rect = moveRectToPort(point, square, end.side);
     return end;
 }
 

@@ -51,7 +51,8 @@ struct StraighteningCase {
 TEST(EndDragLayout, ADraggedEndStraightensWhereTheFixedEndAllowsIt) {
     const Points twoPoints{{100, 100}, {200, 200}};
     const StraighteningCase cases[] = {
-        {"a tie goes vertical", {103, 103}, false, drafel::kSideRight, EndDragStep::Straightened, {{100, 100}, {100, 103}}},
+        {"a tie goes vertical", {103, 103}, false, drafel::kSideRight, EndDragStep::Straightened,
+         {{100, 100}, {100, 103}}},
         {"nearer the row goes horizontal", {160, 104}, false, drafel::kSideNone, EndDragStep::Straightened,
          {{100, 100}, {160, 100}}},
         {"6 off is too far", {160, 106}, false, drafel::kSideNone, EndDragStep::LaidAfresh, {}},
@@ -59,7 +60,8 @@ TEST(EndDragLayout, ADraggedEndStraightensWhereTheFixedEndAllowsIt) {
          {{100, 100}, {160, 100}}},
         {"an extra port counts by its side", {160, 104}, true, 7, EndDragStep::Straightened, {{100, 100}, {160, 100}}},
         {"a top port forbids horizontal", {160, 104}, true, drafel::kSideTop, EndDragStep::LaidAfresh, {}},
-        {"a left port forbids vertical, also on a tie", {103, 103}, true, drafel::kSideLeft, EndDragStep::LaidAfresh, {}},
+        {"a left port forbids vertical, also on a tie", {103, 103}, true, drafel::kSideLeft, EndDragStep::LaidAfresh,
+         {}},
         {"a bottom port allows vertical", {104, 160}, true, drafel::kSideBottom, EndDragStep::Straightened,
          {{100, 100}, {100, 160}}},
         {"a side without direction allows vertical only", {104, 160}, true, drafel::kSideTowards,
@@ -69,7 +71,8 @@ TEST(EndDragLayout, ADraggedEndStraightensWhereTheFixedEndAllowsIt) {
     for (const StraighteningCase& c : cases) {
         EndDragEnds ends;
         ends.begin = {{100, 100}, c.fixedSide, {60, 80, 101, 121}};
-        ends.end = {c.to, drafel::draggedEndSide(c.to - Point{100, 100}), {c.to.x - 3, c.to.y - 3, c.to.x + 3, c.to.y + 3}};
+        ends.end = {c.to, drafel::draggedEndSide(c.to - Point{100, 100}),
+                    {c.to.x - 3, c.to.y - 3, c.to.x + 3, c.to.y + 3}};
         ends.fixedAttached = c.fixedAttached;
         const auto laid = drafel::layOutDraggedLineEnd({twoPoints, {}}, ends, true);
         EXPECT_EQ(laid.step, c.step) << c.what;

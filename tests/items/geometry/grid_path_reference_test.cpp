@@ -98,7 +98,9 @@ std::optional<Points> referenceGridPath(const Point& start, const Point& goal, s
 
 TEST(GridPathReference, SeededRandomScenesGiveTheReferenceRoute) {
     std::mt19937 random(20240607);
-    auto pick = [&](std::int32_t lo, std::int32_t hi) { return std::uniform_int_distribution<std::int32_t>(lo, hi)(random); };
+    auto pick = [&](std::int32_t lo, std::int32_t hi) {
+        return std::uniform_int_distribution<std::int32_t>(lo, hi)(random);
+    };
     std::int32_t routed = 0, turning = 0;
     for (int scene = 0; scene < 400; ++scene) {
         const Rect area{0, 0, pick(60, 240), pick(60, 240)};

@@ -101,7 +101,8 @@ TEST_F(LineOutlineTest, AnInnerSegmentIsPreviewedMovedAcrossOntoTheGrid) {
 TEST_F(LineOutlineTest, ADraggedFirstSegmentIsPreviewedWhereItStays) {
     const auto previewed = addLine(kZigzag, false);
     const auto dropped = addLine(kZigzag, false);
-    for (const auto* line : {&previewed, &dropped}) lineModel(*line)->setMovableSegmentRule(schemamodel::kAllSegmentsMovable);
+    for (const auto* line : {&previewed, &dropped})
+        lineModel(*line)->setMovableSegmentRule(schemamodel::kAllSegmentsMovable);
     host.selectedIds = {static_cast<std::uint32_t>(previewed.id()), static_cast<std::uint32_t>(dropped.id())};
     ASSERT_TRUE(previewed.item->hitTestMovableSegment(100, 150));
 
@@ -241,8 +242,9 @@ TEST_F(LineEndOutlineTest, ADraggedEndOfAShapedLinePreviewsWhatTheDropStores) {
         auto previewed = lineOffered(c.points, true, beginItem);
         auto dropped = lineOffered(c.points, true, beginItem);
         if (c.fixedOnFacingPort)
-            offering.attachedLines[beginItem] = {{static_cast<std::uint32_t>(previewed.id()), kFacingPort, kLineBeginEnd},
-                                                 {static_cast<std::uint32_t>(dropped.id()), kFacingPort, kLineBeginEnd}};
+            offering.attachedLines[beginItem] = {
+                {static_cast<std::uint32_t>(previewed.id()), kFacingPort, kLineBeginEnd},
+                {static_cast<std::uint32_t>(dropped.id()), kFacingPort, kLineBeginEnd}};
         const Points preview = outlineOf(previewed, c.press, c.drag);
         dropped.item->LineItem::dragBy(c.press, {c.drag.x, c.drag.y, c.drag.x, c.drag.y});
         EXPECT_EQ(preview, pointsOf(dropped));
