@@ -20,9 +20,9 @@
 #include "items/geometry/SegmentDrag.h"
 #include "items/LineEndGrab.h"
 #include "items/LineItem.h"
+#include "items/geometry/EndDragLayout.h"
 #include "items/geometry/LineGeometry.h"
 #include "items/geometry/LineRepair.h"
-#include "items/geometry/PortShapes.h"
 
 namespace drafel {
 
@@ -44,22 +44,6 @@ tavo::Point acrossSegment(const tavo::Point& offset, const tavo::Point& directio
     return isHorizontal(direction) ? tavo::Point{0, offset.y} : tavo::Point{offset.x, 0};
 }
 
-// Moves the rectangle so that its port on `side` (extra ports count as left or
-// right) lies on the point.
-void moveRectToPort(const tavo::Point& point, tavo::Rect& rect, std::int32_t side) {
-    const std::int32_t centreY = rect.top + (rect.bottom - rect.top) / 2;
-    const std::int32_t centreX = rect.left + (rect.right - rect.left) / 2;
-    tavo::Point port = point;
-    switch (normaliseSide(side)) {
-        case kSideLeft: port = {rect.left, centreY}; break;
-        case kSideTop: port = {centreX, rect.top}; break;
-        case kSideRight: port = {rect.right, centreY}; break;
-        case kSideBottom: port = {centreX, rect.bottom}; break;
-        default: break;
-    }
-    moveRect(rect, point - port);
-}
-
 tavo::Point snapPoint(ItemHost& host, const tavo::Point& p) {
     if (!host.isGridEnabled()) return p;
     return {snapToStep(p.x, host.getGridStepX()), snapToStep(p.y, host.getGridStepY())};
@@ -69,15 +53,6 @@ tavo::Point snapPoint(ItemHost& host, const tavo::Point& p) {
 tavo::Rect squareAround(const tavo::Point& p, std::int32_t half) {
     return {p.x - half, p.y - half, p.x + half + 1, p.y + half + 1};
 }
-
-// One end of the previewed line: where it lies, the side it leaves by and the
-// rectangle the shape keeps clear of.
-struct PreviewEnd {
-    tavo::Point point;
-    std::int32_t side = 0;
-    tavo::Rect rect;
-    bool onItem = false;
-};
 
 // The dotted XOR pen and hollow brush of the outline, put back on destruction.
 class OutlinePen {
@@ -127,83 +102,52 @@ static std::vector<tavo::Point> endDragPreview(LineItem& self, bool beginDragged
                                                pixan::_VDC device) {
     ItemHost& host = *self.owner();
     const std::vector<tavo::Point> line = self.points();
-    const std::int32_t draggedEnd = beginDragged ? 0 : 1, fixedEnd = beginDragged ? 1 : 0;
+    const std::int32_t fixedEnd = beginDragged ? 1 : 0;
     const tavo::Point fixedReference = self.endReferencePoint(fixedEnd);
     const std::int32_t m = self.getSelectionMargin();
     const bool decorative = self.isDecorative();
 
     // The dragged end: on the port of the item under the pointer, else free.
-    PreviewEnd dragged;
+    DragLineEnd dragged;
     tavo::InterfacePtr<ISchemaItem> target;
     std::int32_t port = host.hitTestItem(current, target, static_cast<std::uint32_t>(self.getId()), beginDragged ? 1 : 0);
     // A connection line never joins an item to itself.
     if (port != 0 && target && !decorative && target->getId() == self.getEndItemId(fixedEnd)) port = 0;
+    if (!target) port = 0;
     std::optional<tavo::Point> portMark;
-    if (port != 0 && target) {
+    if (port != 0) {
         target->getPortPoint(dragged.point, port, fixedReference, false);
         dragged.side = port == kSideTowards ? target->getSideTowards(fixedReference) : port;
         target->getRect(dragged.rect);
-        dragged.onItem = true;
         portMark = dragged.point;
     } else {
         dragged.point = snapPoint(host, current);
         const tavo::Point fixedPoint = fixedEnd == 0 ? line.front() : line.back();
-        const tavo::Point d = scale.devicePoint(current) - scale.devicePoint(fixedPoint);
-        if (std::abs(d.x) > std::abs(d.y)) dragged.side = d.x > 0 ? kSideLeft : kSideRight;
-        else dragged.side = d.y >= 0 ? kSideTop : kSideBottom;
+        dragged.side = draggedEndSide(scale.devicePoint(current) - scale.devicePoint(fixedPoint));
         const tavo::Point draggedFrom = beginDragged ? line.front() : line.back();
-        dragged.rect = movedLineEndGrabMark(host, scale, draggedFrom, drag, m);
-        moveRectToPort(dragged.point, dragged.rect, dragged.side);
+        dragged.rect = moveRectToPort(dragged.point, movedLineEndGrabMark(host, scale, draggedFrom, drag, m),
+                                      dragged.side);
     }
 
-    // The fixed end: on its item's port for this line, else where it is.
-    PreviewEnd fixed;
+    // The fixed end: on its item's port for this line, facing the dragged end, else
+    // where it is.
+    DragLineEnd fixed;
     tavo::InterfacePtr<ISchemaItem> fixedItem;
     if (self.getEndItemId(fixedEnd) != -1) fixedItem = host.findItemById(self.getEndItemId(fixedEnd));
     if (fixedItem) {
-        fixed.side = fixedItem->getLinePortSide(self.getId(), fixedEnd == 0 ? 1 : 0, self.endReferencePoint(draggedEnd));
-        fixedItem->getPortPoint(fixed.point, fixed.side, self.endReferencePoint(draggedEnd), false);
+        fixed.side = fixedItem->getLinePortSide(self.getId(), fixedEnd == 0 ? 1 : 0, dragged.point);
+        fixedItem->getPortPoint(fixed.point, fixed.side, dragged.point, false);
         fixedItem->getRect(fixed.rect);
-        fixed.onItem = true;
     } else {
-        fixed.point = snapPoint(host, fixedEnd == 0 ? line.front() : line.back());
-        fixed.rect = {fixed.point.x - m / 2, fixed.point.y - m / 2, fixed.point.x + m / 2 + 1,
-                      fixed.point.y + m / 2 + 1};
-        const tavo::Point along = fixedEnd == 0 ? line[1] - line[0] : line[0] - line[1];
-        fixed.side = directionSide(along);
-        moveRectToPort(fixed.point, fixed.rect, fixed.side);
+        fixed = freeFixedLineEnd(line, fixedEnd == 0, snapPoint(host, fixedEnd == 0 ? line.front() : line.back()), m);
     }
 
-    const PreviewEnd& begin = beginDragged ? dragged : fixed;
-    const PreviewEnd& end = beginDragged ? fixed : dragged;
-    std::vector<tavo::Point> preview;
-    // A free end dragged nearly in line with the fixed end snaps straight onto it,
-    // unless the fixed end's side forbids that direction.
-    const tavo::Point gap = dragged.point - fixed.point;
-    const bool wide = std::abs(gap.x) >= std::abs(gap.y);
-    const std::int32_t fixedSide = fixed.onItem ? normaliseSide(fixed.side) : kSideNone;
-    const bool sideAllows = wide ? (fixedSide != kSideTop && fixedSide != kSideBottom)
-                                 : (fixedSide != kSideLeft && fixedSide != kSideRight);
-    if (!dragged.onItem && std::abs(wide ? gap.y : gap.x) <= 5 && sideAllows) {
-        const tavo::Point straight = wide ? tavo::Point{dragged.point.x, fixed.point.y}
-                                          : tavo::Point{fixed.point.x, dragged.point.y};
-        preview = beginDragged ? std::vector<tavo::Point>{straight, fixed.point}
-                               : std::vector<tavo::Point>{fixed.point, straight};
-    } else {
-        bool laid = false;
-        if (decorative && line.size() >= 3) {
-            std::vector<LineMarker> markers;
-            self.getLineMarkers(markers);
-            LineShape shape{line, markers};
-            if (!adjustEndSegments(shape, line.front(), begin.point, line.back(), end.point)) {
-                preview = shape.points;
-                laid = true;
-            }
-        }
-        if (!laid)
-            preview = connectPortsOrthogonally(
-                {begin.point, end.point, begin.side, end.side, end.point - begin.point, begin.rect, end.rect});
-    }
+    // The shape the drop would lay, on a copy of the points and pins.
+    LineShape shape{line, {}};
+    self.getLineMarkers(shape.markers);
+    const EndDragEnds ends{beginDragged ? dragged : fixed, beginDragged ? fixed : dragged, beginDragged, port != 0,
+                           static_cast<bool>(fixedItem)};
+    const std::vector<tavo::Point> preview = layOutDraggedLineEnd(shape, ends, decorative).shape.points;
 
     if (portMark) {
         if (port == kSideTowards) {

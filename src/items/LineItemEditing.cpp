@@ -10,6 +10,7 @@
 #include "items/ItemHost.h"
 #include "items/LineItem.h"
 #include "items/RoutePointServices.h"
+#include "items/geometry/EndDragLayout.h"
 #include "items/geometry/GridRouter.h"
 #include "items/geometry/LineGeometry.h"
 #include "items/geometry/LineRepair.h"
@@ -26,38 +27,15 @@ bool inGrabSquare(const tavo::Point& point, const tavo::Point& end, std::int32_t
     return point.x >= end.x - half && point.x < end.x + half && point.y >= end.y - half && point.y < end.y + half;
 }
 
-
-// The rectangle moved so that the middle of its `side` edge lies on `point`.
-tavo::Rect placeEdgeMiddleOn(const tavo::Rect& rect, std::int32_t side, const tavo::Point& point) {
-    const std::int32_t midX = (rect.left + rect.right) / 2, midY = (rect.top + rect.bottom) / 2;
-    tavo::Point anchor{midX, midY};
-    switch (normaliseSide(side)) {
-        case 1: anchor = {rect.left, midY}; break;
-        case 2: anchor = {midX, rect.top}; break;
-        case 3: anchor = {rect.right, midY}; break;
-        case 4: anchor = {midX, rect.bottom}; break;
-        default: break;
-    }
-    const tavo::Point by = point - anchor;
-    return {rect.left + by.x, rect.top + by.y, rect.right + by.x, rect.bottom + by.y};
-}
-
 tavo::Point snapPointToGrid(ItemHost& host, const tavo::Point& p) {
     if (!host.isGridEnabled()) return p;
     return {snapToStep(p.x, host.getGridStepX()), snapToStep(p.y, host.getGridStepY())};
 }
 
-// One end of a live relayout: where it is, which way it leaves and what it is
-// kept clear of.
-struct LiveEnd {
-    tavo::Point point;
-    std::int32_t side = 0;
-    tavo::Rect rect;
-};
-
 // The live relayout of a dragged end: the line follows the pointer with a
 // port-to-port shape (or only its end segments, when it has been shaped), and is
-// routed around the route points where that shape would touch one.
+// routed around the route points where that shape would touch one. The shape is
+// the one the drag's outline previews.
 void dragLineEnd(LineItem& line, const tavo::Point& pointer, const tavo::Point& delta) {
     ItemHost* host = line.owner();
     std::vector<tavo::Point> pts = line.points();
@@ -83,11 +61,7 @@ void dragLineEnd(LineItem& line, const tavo::Point& pointer, const tavo::Point& 
     }
 
     const tavo::Point other = isBegin ? pts.back() : pts.front();
-    std::int32_t dragSide = 0;
-    if (std::abs(pointerPoint.x - other.x) > std::abs(pointerPoint.y - other.y)) dragSide = pointerPoint.x < other.x ? 3 : 1;
-    else dragSide = pointerPoint.y < other.y ? 4 : 2;
-
-    LiveEnd dragged;
+    DragLineEnd dragged;
     const tavo::Point otherRef = line.endReferencePoint(otherEnd);
     if (port != 0) {
         portItem->getRect(dragged.rect);
@@ -95,73 +69,47 @@ void dragLineEnd(LineItem& line, const tavo::Point& pointer, const tavo::Point& 
         dragged.side = port == 5 ? portItem->getSideTowards(otherRef) : port;
     } else {
         dragged.point = snapPointToGrid(*host, pointerPoint);
-        dragged.side = dragSide;
-        dragged.rect = placeEdgeMiddleOn(grab, dragSide, dragged.point);
+        dragged.side = draggedEndSide(pointerPoint - other);
+        dragged.rect = moveRectToPort(dragged.point, grab, dragged.side);
     }
 
-    LiveEnd fixed;
+    DragLineEnd fixed;
     auto otherItem = host->findItemById(otherItemId);
     if (otherItem) {
         otherItem->getRect(fixed.rect);
         fixed.side = otherItem->getLinePortSide(line.getId(), isBegin ? 0 : 1, dragged.point);
         otherItem->getPortPoint(fixed.point, fixed.side, dragged.point, false);
     } else {
-        fixed.point = snapPointToGrid(*host, other);
-        const std::size_t n = pts.size();
-        fixed.side = isBegin ? directionSide(pts[n - 2] - pts[n - 1]) : directionSide(pts[1] - pts[0]);
-        fixed.rect = placeEdgeMiddleOn({other.x - 2, other.y - 2, other.x + 3, other.y + 3}, fixed.side, fixed.point);
+        fixed = freeFixedLineEnd(pts, !isBegin, snapPointToGrid(*host, other), half);
     }
 
-    const LiveEnd& begin = isBegin ? dragged : fixed;
-    const LiveEnd& end = isBegin ? fixed : dragged;
-    const PortPair ports{begin.point, end.point, begin.side, end.side, end.point - begin.point, begin.rect, end.rect};
-    const tavo::Point d = ports.delta;
+    const EndDragEnds ends{isBegin ? dragged : fixed, isBegin ? fixed : dragged, isBegin, port != 0,
+                           static_cast<bool>(otherItem)};
+    LineShape current{pts, {}};
+    line.getLineMarkers(current.markers);
+    EndDragShape laid = layOutDraggedLineEnd(current, ends, line.isDecorative());
 
-    if (port == 0) {
-        const std::int32_t otherSide = normaliseSide(fixed.side);
-        const bool horizontal = std::abs(d.y) < std::abs(d.x) && std::abs(d.y) <= 5 &&
-                                (!otherItem || otherSide == 1 || otherSide == 3);
-        const bool vertical = !horizontal && std::abs(d.x) <= std::abs(d.y) && std::abs(d.x) <= 5 &&
-                              (!otherItem || otherSide == 2 || otherSide == 4 || otherSide == 0);
-        if (horizontal || vertical) {
-            tavo::Point moved = dragged.point;
-            (horizontal ? moved.y : moved.x) = horizontal ? fixed.point.y : fixed.point.x;
-            line.refreshEndReferencePoints();
-            line.clearLineMarkers();
-            line.replacePoints(isBegin ? std::vector<tavo::Point>{moved, fixed.point}
-                                       : std::vector<tavo::Point>{fixed.point, moved});
-            host->redraw(0);
-            return;
-        }
+    if (laid.step == EndDragStep::Straightened) {
+        line.refreshEndReferencePoints();
+        line.clearLineMarkers();
+        line.replacePoints(laid.shape.points);
+        host->redraw(0);
+        return;
     }
 
     const tavo::Point oldA = isBegin ? pts[0] : pts[pts.size() - 1];
     const tavo::Point oldB = isBegin ? pts[1] : pts[pts.size() - 2];
-    LineShape shape{pts, {}};
-    line.getLineMarkers(shape.markers);
-    bool laid = false;
-    if (pts.size() >= 3) {
-        LineShape adjusted = shape;
-        if (!adjustEndSegments(adjusted, pts.front(), ports.beginPort, pts.back(), ports.endPort)) {
-            shape = adjusted;
-            laid = true;
-        }
-    }
-    if (!laid) {
-        shape.markers.clear();
-        shape.points = connectPortsOrthogonally(ports);
-    }
-
     const HostRoutingObstacles schema(*host);
     const bool touches = line.isMovingWithRect()
-                             ? lineCrossesItems(shape.points, {line.getEndItemId(0), line.getEndItemId(1)}, schema)
+                             ? lineCrossesItems(laid.shape.points, {line.getEndItemId(0), line.getEndItemId(1)}, schema)
                              : segmentTouchesRect(dragged.rect, oldA, oldB);
     if (touches) {
-        shape.markers.clear();
-        shape.points = rerouteLine(ports, schema).value_or(connectPortsOrthogonally(ports));
+        const PortPair ports = endDragPorts(ends);
+        laid.shape.markers.clear();
+        laid.shape.points = rerouteLine(ports, schema).value_or(connectPortsOrthogonally(ports));
     }
-    line.setLineMarkers(shape.markers);
-    line.replacePoints(shape.points);
+    line.setLineMarkers(laid.shape.markers);
+    line.replacePoints(laid.shape.points);
     host->redraw(0);
 }
 }  // namespace
@@ -302,14 +250,17 @@ void LineItem::dragEnd(const tavo::Point& point, const tavo::Point& delta) {
         saveEndLinks();
         setEndItem(thisEnd, newId);
         if (otherItemId == -1) {
+            // A decorative line follows the pointer onto the port; a connection gets
+            // a stub out of it. Either way the end's record moves to the new port, so
+            // that the line follows the item when it moves.
             if (decorative) {
                 dragLineEnd(*this, point, delta);
-                return;
+            } else {
+                const tavo::Point stubEnd = portPoint + tavo::Point{30 * d.x, 30 * d.y};
+                line[0] = isBegin ? portPoint : stubEnd;
+                line[1] = isBegin ? stubEnd : portPoint;
+                replacePoints(line);
             }
-            const tavo::Point stubEnd = portPoint + tavo::Point{30 * d.x, 30 * d.y};
-            line[0] = isBegin ? portPoint : stubEnd;
-            line[1] = isBegin ? stubEnd : portPoint;
-            replacePoints(line);
             moveEndToPort(oldItemId, isBegin, newId, port);
         } else {
             auto beginItem = host->findItemById(isBegin ? newId : otherItemId);

@@ -31,7 +31,8 @@ bool LineItem::routeLineAroundItems(ISchemaItem& beginItem, ISchemaItem& endItem
     if (!host || shape.points.size() < 2 || getEndItemId(0) == -1) return false;
     getLineMarkers(shape.markers);
 
-    const tavo::Point endRef = endReferencePoint(1);
+    // The end's port faces the begin end, as everywhere else in the repair.
+    const tavo::Point endRef = endReferencePoint(0);
     ConnectionRelay relay;
     PortPair& ports = relay.ports;
     ports.endPort = portPointOf(endItem, endPortCode, endRef, false);

@@ -84,6 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The same 40 below A: through the middle of the vertical gap.
         ShapeCase{"facing close, wide gap", between({99, 20}, 3, kA, {109, 100}, 1, {109, 80, 209, 120}),
                   PortShape::FacingClose, {{99, 20}, {119, 20}, {119, 60}, {89, 60}, {89, 100}, {109, 100}}},
+        // A gap of 20 is room enough to pass through its middle; 19 is not.
+        ShapeCase{"facing close, gap of 20", between({99, 20}, 3, kA, {109, 80}, 1, {109, 60, 209, 100}),
+                  PortShape::FacingClose, {{99, 20}, {119, 20}, {119, 50}, {89, 50}, {89, 80}, {109, 80}}},
+        ShapeCase{"facing close, gap of 19", between({99, 20}, 3, kA, {109, 79}, 1, {109, 59, 209, 99}),
+                  PortShape::FacingClose, {{99, 20}, {119, 20}, {119, 119}, {89, 119}, {89, 79}, {109, 79}}},
         ShapeCase{"same side ahead, free", between({99, 20}, 3, kA, {299, 120}, 3, kFarLow), PortShape::SameSideAhead,
                   {{99, 20}, {319, 20}, {319, 120}, {299, 120}}},
         // The straight leg would run through B: under it and back.

@@ -53,7 +53,9 @@ class RecordingLineItem : public LineItem {
 };
 
 // A test item with one port: a line end tested at `portAt` hits `port` and is
-// placed at `portPoint`.
+// placed at `portPoint`; with `portsOnFrame` it places ends on its frame's ports as
+// every item does. With `linePortSide` it answers that port for every line end, as
+// recorded, leaving the facing port 5 to the line to resolve.
 class PortItem : public TestItem {
   public:
     static const com::InterfaceEntry* interfaceMap() {
@@ -63,13 +65,20 @@ class PortItem : public TestItem {
     std::optional<tavo::Point> portAt;
     std::int32_t port = 3;
     tavo::Point portPoint;
+    bool portsOnFrame = false;
+    std::optional<std::int32_t> linePortSide;
 
     std::int32_t hitTestPort(const tavo::Point& point, std::uint32_t, std::int32_t) override {
         return portAt && *portAt == point ? port : 0;
     }
-    tavo::Point& getPortPoint(tavo::Point& point, std::int32_t, const tavo::Point&, bool) override {
+    tavo::Point& getPortPoint(tavo::Point& point, std::int32_t side, const tavo::Point& reference,
+                              bool exact) override {
+        if (portsOnFrame) return TestItem::getPortPoint(point, side, reference, exact);
         point = portPoint;
         return point;
+    }
+    std::int32_t getLinePortSide(std::int32_t lineId, std::int32_t endFlag, const tavo::Point& reference) override {
+        return linePortSide ? *linePortSide : TestItem::getLinePortSide(lineId, endFlag, reference);
     }
 };
 

@@ -96,6 +96,22 @@ TEST_F(LineOutlineTest, AnInnerSegmentIsPreviewedMovedAcrossOntoTheGrid) {
     EXPECT_EQ(outlineOf(line, {200, 200}, {7, 13}), (Points{{100, 100}, {100, 210}, {300, 210}, {300, 300}}));
 }
 
+// A line whose model lets every segment move: a drag of its first segment pins it
+// but moves no point, and the outline shows the line where it stays.
+TEST_F(LineOutlineTest, ADraggedFirstSegmentIsPreviewedWhereItStays) {
+    const auto previewed = addLine(kZigzag, false);
+    const auto dropped = addLine(kZigzag, false);
+    for (const auto* line : {&previewed, &dropped})
+        lineModel(*line)->setMovableSegmentRule(schemamodel::kAllSegmentsMovable);
+    host.selectedIds = {static_cast<std::uint32_t>(previewed.id()), static_cast<std::uint32_t>(dropped.id())};
+    ASSERT_TRUE(previewed.item->hitTestMovableSegment(100, 150));
+
+    EXPECT_EQ(outlineOf(previewed, {100, 150}, {20, 5}), kZigzag);
+    dropped.item->LineItem::dragBy({100, 150}, {20, 5, 20, 5});
+    EXPECT_EQ(pointsOf(dropped), kZigzag);
+    EXPECT_EQ(markersOf(dropped), (std::vector<LineMarker>{{{120, 100}, {120, 200}, 0}})) << "pinned where dragged";
+}
+
 TEST_F(LineOutlineTest, AMovedLineShowsWhatMovesWithIt) {
     const auto item = addItem({0, 0, 50, 50});
     const Points bent{{100, 100}, {200, 100}, {200, 200}};
@@ -181,6 +197,64 @@ TEST_F(LineEndOutlineTest, AConnectionLineOverItsOwnOtherItemGetsNoPort) {
     EXPECT_TRUE(calls("patBlt").empty());
     ASSERT_GE(preview.size(), 2u);
     EXPECT_EQ(preview.back(), (tavo::Point{80, 100})) << "the end stays free under the pointer";
+}
+
+// A free end of a decorative line of three or more points dragged: the outline shows
+// the points the drop stores, whether the line straightens (a tie of |dx| = |dy|
+// within 5 goes vertical), keeps its shape with its end segments following, or is
+// laid afresh from the side its free fixed end leaves by (that of the first
+// segment). A fixed end on a shape's facing port faces the dragged end in both.
+TEST_F(LineEndOutlineTest, ADraggedEndOfAShapedLinePreviewsWhatTheDropStores) {
+    const Points bent{{100, 100}, {200, 100}, {200, 200}};
+    const Points fiveBends{{100, 100}, {150, 100}, {150, 200}, {250, 200}, {250, 300}};
+    const struct {
+        const char* what;
+        Points points;
+        tavo::Point press, drag;
+        bool grid;
+        bool fixedOnFacingPort;
+        Points dropped;  // worked out by hand where it shows the rule
+    } cases[] = {
+        {"a tie of 3 goes vertical", bent, {200, 200}, {-97, -97}, false, false, {{100, 100}, {100, 103}}},
+        {"a tie of 5 goes vertical", bent, {200, 200}, {-95, -95}, false, false, {{100, 100}, {100, 105}}},
+        {"a tie beyond 5 does not straighten", bent, {200, 200}, {-94, -94}, false, false, {}},
+        {"4 off the row goes horizontal", bent, {200, 200}, {-40, -96}, false, false, {{100, 100}, {160, 100}}},
+        {"the begin dragged straight onto the end's column", bent, {100, 100}, {98, 60}, false, false,
+         {{200, 160}, {200, 200}}},
+        {"the end segments follow", bent, {200, 200}, {30, 10}, false, false, {{100, 100}, {230, 100}, {230, 210}}},
+        {"the end segments follow onto the grid", bent, {200, 200}, {31, 9}, true, false, {}},
+        {"the begin dragged past its knee: laid afresh", bent, {100, 100}, {150, 0}, false, false, {}},
+        {"laid afresh, the fixed end leaving by its first segment's side", fiveBends, {100, 100}, {80, 0}, false,
+         false, {}},
+        {"the fixed begin on a facing port", {{149, 100}, {250, 100}, {250, 200}}, {250, 200}, {-130, 100}, false,
+         true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        offering.gridEnabled = c.grid;
+        std::int32_t beginItem = -1;
+        if (c.fixedOnFacingPort) {
+            auto shape = addItem({50, 50, 150, 150});
+            shape.item->portsOnFrame = true;
+            shape.item->setOwner(&offering);
+            beginItem = shape.id();
+        }
+        auto previewed = lineOffered(c.points, true, beginItem);
+        auto dropped = lineOffered(c.points, true, beginItem);
+        if (c.fixedOnFacingPort)
+            offering.attachedLines[beginItem] = {
+                {static_cast<std::uint32_t>(previewed.id()), kFacingPort, kLineBeginEnd},
+                {static_cast<std::uint32_t>(dropped.id()), kFacingPort, kLineBeginEnd}};
+        const Points preview = outlineOf(previewed, c.press, c.drag);
+        dropped.item->LineItem::dragBy(c.press, {c.drag.x, c.drag.y, c.drag.x, c.drag.y});
+        EXPECT_EQ(preview, pointsOf(dropped));
+        if (!c.dropped.empty()) {
+            EXPECT_EQ(pointsOf(dropped), c.dropped);
+        }
+        if (c.fixedOnFacingPort) {
+            EXPECT_EQ(pointsOf(dropped).front(), (tavo::Point{100, 149})) << "its bottom port";
+        }
+    }
 }
 
 // A control that converts as the real one does: the screen DPI, a zoom and a scroll

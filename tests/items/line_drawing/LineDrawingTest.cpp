@@ -282,6 +282,9 @@ TEST_F(LineDrawingFixture, EndsGiveTheSideTheirSegmentArrivesFrom) {
         {{{300, 100}, {200, 100}}, {200, 100}, kHitLeft, "last segment to the left"},
         {{{300, 100}, {200, 100}}, {300, 100}, kHitLeft, "first segment to the left"},
         {{{100, 200}, {100, 100}}, {100, 100}, kHitTop, "last segment up"},
+        // A short U: the two squares overlap, and there the end end wins.
+        {{{100, 100}, {100, 110}, {102, 110}, {102, 100}}, {101, 100}, kHitTop, "in both squares: the end's code"},
+        {{{100, 100}, {100, 110}, {102, 110}, {102, 100}}, {98, 100}, kHitBottom, "in the begin's square only"},
         {{{100, 100}, {150, 150}}, {150, 150}, kHitBody, "slanted: no end code"},
         {{{100, 100}, {200, 100}}, {150, 100}, kHitBody, "on the segment"},
         {{{100, 100}, {200, 100}}, {150, 300}, kHitNothing, "away"},

@@ -20,6 +20,24 @@ class EditingHost : public FakeItemHost {
     ISchemaItem* itemUnderPointer = nullptr;
     // The connections collectOutgoingConnections hands out, for any item.
     std::vector<std::uint32_t> outgoing;
+    // When set, the lines attached to an item are read from the lines' own end
+    // records, as the control does, instead of from `attachedLines`.
+    bool attachedLinesFromLines = false;
+
+    void collectAttachedLines(std::uint32_t itemId, std::vector<AttachedLine>& lines) override {
+        if (!attachedLinesFromLines) return FakeItemHost::collectAttachedLines(itemId, lines);
+        lines.clear();
+        for (const auto& [id, item] : itemsById) {
+            auto line = tavo::queryInterface<ILineItem>(item);
+            if (!line) continue;
+            LineEndLink link;
+            if (line->getBeginLink(link).itemId == static_cast<std::int32_t>(itemId))
+                lines.push_back({static_cast<std::uint32_t>(id), link.port, kLineBeginEnd});
+            link = LineEndLink{};
+            if (line->getEndLink(link).itemId == static_cast<std::int32_t>(itemId))
+                lines.push_back({static_cast<std::uint32_t>(id), link.port, kLineEndEnd});
+        }
+    }
 
     void collectOutgoingConnections(std::int32_t, std::vector<std::uint32_t>& ids) override { ids = outgoing; }
 

@@ -188,6 +188,49 @@ TEST_F(DecorativeEndDrag, WholeLineDraggedByItsBodyMovesWithItsPins) {
     EXPECT_EQ(markersOf(line), (std::vector<LineMarker>{{{60, 205}, {160, 205}, 0}}));
 }
 
+// A free end of a free decorative line dropped on a port of a shape records the
+// port with the shape, so that the line follows the shape when it moves.
+TEST_F(LineEditing, FreeDecorativeEndDroppedOnAPortFollowsTheShapeAfterwards) {
+    editHost.attachedLinesFromLines = true;
+    editHost.gridEnabled = false;
+    struct Case {
+        const char* what;
+        Point grab, by;  // the end grabbed and the drag onto the shape's port
+        std::int32_t end, port;
+        Point portPoint;
+    } const cases[] = {
+        {"end end onto the left port", {180, 60}, {120, 120}, 1, kLeftPort, {300, 180}},
+        {"begin end onto the top port", {60, 60}, {300, 80}, 0, kTopPort, {360, 140}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto shape = addItem({300, 140, 420, 220});
+        shape.item->portsOnFrame = true;
+        shape.item->setOwner(&editHost);
+        editHost.itemsById[shape.id()] = shape.item;
+        auto line = addLine({{60, 60}, {180, 60}}, true);
+        own(line);
+        editHost.itemUnderPointer = shape.item;
+        editHost.portUnderPointer = c.port;
+
+        drag(line, c.grab, c.by);
+        const Points dropped = pointsOf(line);
+        ASSERT_GE(dropped.size(), 2u);
+        EXPECT_EQ(c.end == 0 ? dropped.front() : dropped.back(), c.portPoint);
+        EXPECT_EQ(line.item->getEndItemId(c.end), shape.id());
+        EXPECT_EQ(c.end == 0 ? line.item->getBeginPort() : line.item->getEndPort(), c.port);
+        EXPECT_EQ(line.item->getEndItemId(1 - c.end), -1);
+
+        moveItem(shape, {40, 20});
+        line.item->repairPoints();
+        Points followed = dropped;
+        for (Point& p : followed) p = p + Point{40, 20};
+        EXPECT_EQ(pointsOf(line), followed) << "the line moves with the shape";
+        editHost.itemsById.erase(shape.id());
+        editHost.itemsById.erase(line.id());
+    }
+}
+
 // Two branches out of a condition point C: L1 by its right port, L2 by its bottom
 // port. L1's begin dropped on C's bottom port hands L2 the right port.
 TEST_F(LineEditing, BranchesOfAConditionPointNeverShareAPort) {

@@ -53,6 +53,23 @@ TEST_F(LineRepairItem, UnshapedLineIsLaidFromScratch) {
     EXPECT_NE(laid, kShaped);
 }
 
+// An end item that answers the line's end as attached at its facing port leaves
+// the side to the line: the end is laid on the side that faces the begin item.
+TEST_F(LineRepairItem, AFacingEndPortIsResolvedTowardsTheBeginItem) {
+    auto line = connect(kShaped);
+    line.item->setEndPort(kFacingPort);
+    b.item->portsOnFrame = true;
+    b.item->linePortSide = kFacingPort;
+    moveItem(b, {0, 10});  // B (200, 110, 240, 150): A's centre lies to its left
+    line.item->repairPoints();
+    const Points laid = pointsOf(line);
+    ASSERT_GE(laid.size(), 2u);
+    EXPECT_EQ(laid.front(), Point(39, 20));
+    EXPECT_EQ(laid.back(), Point(200, 130)) << "B's left port";
+    EXPECT_EQ(laid[laid.size() - 2].y, 130) << "arriving from the left";
+    EXPECT_LT(laid[laid.size() - 2].x, 200);
+}
+
 TEST_F(LineRepairItem, BeginItemThatDoesNotHoldTheLineLeavesItUntouched) {
     auto line = connect(kShaped, {kMiddle});
     editHost.attachedLines.erase(a.id());
