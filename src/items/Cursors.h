@@ -1,5 +1,5 @@
 // The cursors an item shows under the mouse: the system's standard cursors, chosen
-// by the hit code of the point (items/ItemRecords.h).
+// by the hit code of the point (interfaces/ItemRecords.h).
 #pragma once
 
 #include <cstdint>
