@@ -1,5 +1,7 @@
 #include "foundation/Module.h"
 
+#include "cursors/ModuleCursors.h"
+#include "pelta/module_resources.h"
 #include "tavo/resource_bundle.h"
 
 namespace drafel {
@@ -9,6 +11,8 @@ IVirtualGdi* moduleVirtualGdi = nullptr;
 namespace {
 // The release of the platform the module was built for.
 constexpr const char* kModuleVersion = "8.3.1";
+
+HINSTANCE resourceInstance;
 }  // namespace
 
 TIKO_ResourceBundle& moduleBundle() {
@@ -24,5 +28,9 @@ TIKO_Module& moduleObject() {
 }
 
 orsa::BasicString loadModuleText(const char* key) { return tavo::load_wstring(moduleBundle(), key, false); }
+
+void attachModuleResources() { resourceInstance = pelta::attachModuleResources(kModuleName, kModuleCursors); }
+
+HINSTANCE moduleInstance() { return resourceInstance; }
 
 }  // namespace drafel

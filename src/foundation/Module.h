@@ -3,6 +3,7 @@
 
 #include "orsa/string.h"
 #include "process/module.h"
+#include "win/window_types.h"
 
 struct IVirtualGdi;
 
@@ -16,6 +17,13 @@ TIKO_Module& moduleObject();
 TIKO_ResourceBundle& moduleBundle();
 // The text of a key from the module's bundle.
 orsa::BasicString loadModuleText(const char* key);
+
+// Hands the module's resources (its cursors) to the platform and keeps the instance
+// that names them; the library's load notification does it.
+void attachModuleResources();
+// The instance through which the module's own cursors load; null before the resources
+// are attached.
+HINSTANCE moduleInstance();
 
 // The platform's drawing interface: written once by the first load, never released
 // and never cleared.

@@ -60,6 +60,7 @@ void processAttach() {
     module.initialize();
     for (ClassMapEntry* e = module.classList(); e; e = e->next) e->objectMain(true);
     module.setBundle(&moduleBundle());
+    attachModuleResources();
 }
 
 void processDetach() {

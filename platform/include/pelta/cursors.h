@@ -17,7 +17,8 @@ struct CursorInfo {
 
 // What a cursor handle stands for; nothing for a handle LoadCursorW never gave.
 PELTA_API std::optional<CursorInfo> describeCursor(HCURSOR cursor);
-// For logs and tests: "IDC_ARROW", "resource 316 of instance 7", "none" (null).
+// For logs and tests: "IDC_ARROW", "resource 316 of drafel (arrows in all four
+// directions around a dot)" (a module's cursor and what it shows), "none" (null).
 PELTA_API std::string cursorName(HCURSOR cursor);
 // The cursor shown now (GetCursor).
 PELTA_API HCURSOR currentCursor();

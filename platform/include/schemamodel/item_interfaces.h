@@ -64,7 +64,8 @@ struct IItemModel : IUnknown {
     virtual void setRect(const tavo::Rect& rect) = 0;
     // 24: draws the body through the process's drawing interface, mapped by
     // `transform` (model = device when null); nothing when it misses `clip` (device
-    // units; an empty clip draws everything).
+    // units; an empty clip draws everything). Route points and decorations draw their
+    // title with the body; a line draws its polyline and arrowheads only.
     virtual void draw(const schemamodel::IViewTransform* transform, pixan::_VDC dc, const tavo::Rect& clip) = 0;
     // 25, 26
     virtual std::int32_t getPictureStretch() = 0;

@@ -10,6 +10,7 @@
 #include "com/object.h"
 #include "process/process.h"
 #include "services/platform_objects.h"
+#include "tavo/generic_value.h"
 #include "tavo/interface_ptr.h"
 #include "tavo/value_objects.h"
 
@@ -114,7 +115,9 @@ struct IChoiceEditor : IUnknown {
     virtual void reserved92() {}
     virtual void reserved93() {}
     virtual void reserved94() {}
-    virtual void reserved95() {}
+    // An integer setting of a number box, handed over as a value (the grid steps
+    // give 1).
+    virtual void setIntegerValue(const tavo::GenericValue&) {}  // 95
     virtual void reserved96() {}
     virtual void reserved97() {}
     virtual void reserved98() {}
@@ -242,6 +245,8 @@ class TIKO_API PropertyEditor : public com::ComObjectRoot,
     void setMode(std::int32_t mode) override;
     void setLayoutPair(std::int32_t first, std::int32_t second) override;
     void setFurtherFlag(bool flag) override;
+    // Recorded as "setIntegerValue:1"; a value that holds no number as "setIntegerValue:none".
+    void setIntegerValue(const tavo::GenericValue& value) override;
     void getChoiceList(IValueList** list) override;
     void setChoiceFlags(std::int32_t first, std::int32_t second) override;
     void setEditorStyleProvider(IUnknown* provider) override;

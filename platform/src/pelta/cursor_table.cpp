@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "pelta/module_resources.h"
 #include "win/window_constants.h"
 
 namespace pelta {
@@ -41,7 +42,7 @@ CursorTable& CursorTable::instance() {
 CursorTable::CursorTable() { reset(); }
 
 HCURSOR CursorTable::load(HINSTANCE instance, int resourceId) {
-    if (!instance && !findStandard(resourceId)) return nullptr;
+    if (instance ? !findCursorResource(instance, resourceId) : !findStandard(resourceId)) return nullptr;
     const auto key = std::make_pair(instance.id, resourceId);
     if (const auto found = byResource_.find(key); found != byResource_.end()) return found->second;
     const HCURSOR cursor{nextId_++};
@@ -74,7 +75,8 @@ std::string cursorName(HCURSOR cursor) {
     const auto info = describeCursor(cursor);
     if (!info) return "unknown cursor " + std::to_string(cursor.id);
     if (info->standard()) return std::string(findStandard(info->resourceId)->name);
-    return "resource " + std::to_string(info->resourceId) + " of instance " + std::to_string(info->instance.id);
+    return "resource " + std::to_string(info->resourceId) + " of " + moduleNameOf(info->instance) + " (" +
+           findCursorResource(info->instance, info->resourceId).value_or("no longer held") + ")";
 }
 
 HCURSOR currentCursor() { return CursorTable::instance().shown(); }

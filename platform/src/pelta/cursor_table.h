@@ -13,7 +13,8 @@ class CursorTable {
   public:
     static CursorTable& instance();
 
-    // Null for an unknown standard id; a module's cursor of any integer id.
+    // Null for an unknown standard id, and for an id the module of the instance does
+    // not hold (pelta/module_resources.h).
     HCURSOR load(HINSTANCE instance, int resourceId);
     std::optional<CursorInfo> describe(HCURSOR cursor) const;
 

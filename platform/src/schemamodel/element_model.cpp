@@ -194,10 +194,14 @@ void ElementModel::draw(const IViewTransform* transform, pixan::_VDC dc, const t
     if (!clip.isEmpty() && !geometry::rectsIntersect(mapping.toDevice(boundingRect()), clip)) return;
     BodyPainter painter(*gdi, dc, mapping);
     drawBody(painter);
+    drawTitle(painter);
+}
+
+void ElementModel::drawTitle(BodyPainter& painter) {
     const orsa::BasicString title = displayedTitle();
-    if (!title.empty())
-        painter.text(title, mapping.toDevice(titleTextRect()), properties_.font, resolveColor(kTextColor),
-                     kind_ == kLine ? 1 : properties_.hAlign, kind_ != kLine);
+    if (title.empty()) return;
+    painter.text(title, painter.transform().toDevice(titleTextRect()), properties_.font, resolveColor(kTextColor),
+                 properties_.hAlign, true);
 }
 
 void ElementModel::useBackBrush(BodyPainter& painter) {

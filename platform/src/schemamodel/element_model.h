@@ -161,6 +161,8 @@ class ElementModel : public com::ComObjectRoot, public IItemModel, public IListS
     // makes it the element's.
     virtual std::function<void()> readPart(tavo::ListInStream& in, std::int32_t storedKind) = 0;
     virtual void drawBody(BodyPainter& painter) = 0;
+    // The title over the body, in its text rectangle and alignment, cut to it.
+    virtual void drawTitle(BodyPainter& painter);
     // The body hit test (the frame, half-open); lines test their segments.
     virtual bool bodyMeets(const tavo::Rect& rect);
     // The frame with the title text; lines their drawn bounds with the label.

@@ -47,6 +47,8 @@ class LineElement : public ElementModel, public ILineModel {
     void writePart(tavo::ListOutStream& out) const override { data_.save(out); }
     std::function<void()> readPart(tavo::ListInStream& in, std::int32_t storedKind) override;
     void drawBody(BodyPainter& painter) override;
+    // A line's label is drawn by the line's view over its body, not by the model.
+    void drawTitle(BodyPainter&) override {}
     bool bodyMeets(const tavo::Rect& rect) override;
     tavo::Rect boundingRect() override;
     tavo::Rect titleArea() override;

@@ -2,6 +2,7 @@
 // properties, and the picture choices of editor lists.
 #include "services/property_editors.h"
 
+#include <sstream>
 #include <utility>
 
 #include "platform/catalog.h"
@@ -170,6 +171,14 @@ void PropertyEditor::setLayoutPair(std::int32_t first, std::int32_t second) {
 }
 
 void PropertyEditor::setFurtherFlag(bool flag) { record("setFurtherFlag:" + flagText(flag)); }
+
+void PropertyEditor::setIntegerValue(const tavo::GenericValue& value) {
+    const tavo::Value& held = value.value();
+    std::ostringstream text;
+    if (held.isNumber()) text << held.getNumber();
+    else text << "none";
+    record("setIntegerValue:" + text.str());
+}
 
 void PropertyEditor::getChoiceList(IValueList** list) {
     if (!list) return;

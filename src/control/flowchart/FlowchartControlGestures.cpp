@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "control/flowchart/FlowchartControl.h"
+#include "cursors/ModuleCursors.h"
 #include "foundation/Module.h"
 #include "foundation/ServiceGetters.h"
 #include "interfaces/DecorationInterfaces.h"
@@ -25,12 +26,6 @@ namespace {
 
 constexpr int kActivateByClick = 4;
 
-// The pan cursors of the module: the pointer's direction from the pan origin.
-constexpr int kPanCursorAll = 316;
-constexpr int kPanCursorRight = 315;
-constexpr int kPanCursorLeft = 319;
-constexpr int kPanCursorDown = 318;
-constexpr int kPanCursorUp = 317;
 constexpr std::int32_t kPanDeadZone = 10;
 
 constexpr std::array<std::int32_t, 6> kWheelZoomLevels{50, 75, 100, 125, 150, 200};
@@ -350,7 +345,7 @@ bool FlowchartControl::onMouseMove(WPARAM, LPARAM lParam) {
         return false;
     }
     if (panning) {
-        SetCursor(LoadCursorW(HINSTANCE{}, panCursorFor(client.x - panOrigin.x, client.y - panOrigin.y)));
+        SetCursor(LoadCursorW(moduleInstance(), panCursorFor(client.x - panOrigin.x, client.y - panOrigin.y)));
         return true;
     }
     if (insertionMode) return trackInsertionTool(client);

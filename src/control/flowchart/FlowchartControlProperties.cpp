@@ -167,6 +167,9 @@ void FlowchartControl::getPropertyValueList(std::int32_t index, IUnknown* editor
                 valueEditor->setFirstFlag(true);
                 valueEditor->setMode(2);
                 valueEditor->setLayoutPair(2, 0);
+                tavo::GenericValue one;
+                one.assign(std::int32_t{1});
+                valueEditor->setIntegerValue(one);
                 valueEditor->setFurtherFlag(true);
             }
             break;

@@ -208,9 +208,11 @@ TEST_F(ControlPropertiesTest, WithoutASchemaTheGridSettingsAreHiddenAndUnchanged
 }
 
 TEST_F(ControlPropertiesTest, EditorsArePreparedForTheirValues) {
-    auto step = preparedEditor(2);
-    EXPECT_EQ(PropertyEditor::from(step.get())->calls(),
-              (std::vector<std::string>{"setFirstFlag:1", "setMode:2", "setLayoutPair:2,0", "setFurtherFlag:1"}));
+    for (const std::int32_t step : {2, 3})
+        EXPECT_EQ(PropertyEditor::from(preparedEditor(step).get())->calls(),
+                  (std::vector<std::string>{"setFirstFlag:1", "setMode:2", "setLayoutPair:2,0", "setIntegerValue:1",
+                                            "setFurtherFlag:1"}))
+            << step;
 
     auto output = preparedEditor(10);
     EXPECT_EQ(PropertyEditor::from(output.get())->calls(), (std::vector<std::string>{"setChoiceFlags:1,1"}));

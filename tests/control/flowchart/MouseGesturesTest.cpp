@@ -1,10 +1,13 @@
 // The control's mouse gestures: the drag threshold, clicks on grouped items, the
 // click-edit wait, the band on empty space, read-only and locked presses, double and
 // right clicks, pointer moves, tab-order clicks and the wheel.
+#include <set>
 #include <string>
 #include <vector>
 
 #include "GestureFixture.h"
+#include "foundation/Module.h"
+#include "pelta/cursors.h"
 
 namespace drafel::testing {
 namespace {
@@ -320,11 +323,21 @@ TEST_F(MouseGesturesTest, PanningShowsTheDirectionOfThePointer) {
     };
     const std::vector<Case> cases = {
         {{205, 155}, 316}, {{240, 150}, 315}, {{160, 160}, 319}, {{200, 190}, 318}, {{210, 100}, 317}};
+    ASSERT_TRUE(moduleInstance());
+    std::set<HCURSOR> shown;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cursor);
+        SetCursor(nullptr);
         EXPECT_TRUE(control->onMouseMove(0, pointParam(c.at.x, c.at.y)));
-        EXPECT_EQ(GetCursor(), LoadCursorW(HINSTANCE{}, c.cursor));
+        const HCURSOR cursor = GetCursor();
+        ASSERT_TRUE(cursor) << "a cursor the module's resources hold";
+        const auto info = pelta::describeCursor(cursor);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(info->instance, moduleInstance()) << "loaded from the module's instance";
+        EXPECT_EQ(info->resourceId, c.cursor);
+        shown.insert(cursor);
     }
+    EXPECT_EQ(shown.size(), cases.size()) << "one cursor of its own per direction";
 }
 
 TEST_F(MouseGesturesTest, PointerMovesAreIgnoredInAFlowchartOfTheFormsModeUntilItIsEdited) {

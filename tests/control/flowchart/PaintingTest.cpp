@@ -65,9 +65,20 @@ TEST_F(PaintingTest, ARouteMapPaintsItsLayersBottomUpWhateverTheZOrder) {
     addLine({{50, 60}, {50, 110}}, a->getId(), -1, false, u"open");
     addLine({{160, 120}, {260, 180}}, -1, -1, true, u"decorative");
 
+    // Shapes show by their titles, lines (which draw no title of their own) by the
+    // polyline of their points.
+    const std::vector<std::pair<std::vector<std::int64_t>, std::u16string>> polylines = {
+        {{2, 80, 40, 220, 40}, u"joined"}, {{2, 50, 60, 50, 110}, u"open"}, {{2, 160, 120, 260, 180}, u"decorative"}};
     draw(FlowchartControl::kDrawScreen);
-    EXPECT_EQ(textsOf(calls()), (std::vector<std::u16string>{u"decoration", u"decorative", u"joined", u"open",
-                                                             u"point A", u"point B"}));
+    std::vector<std::u16string> bodies;
+    for (const GdiCall& call : calls()) {
+        if (!call.drawnWith) continue;
+        if (!call.text.empty()) bodies.push_back(call.text);
+        for (const auto& [points, name] : polylines)
+            if (call.operation == "polyline" && call.arguments == points) bodies.push_back(name);
+    }
+    EXPECT_EQ(bodies, (std::vector<std::u16string>{u"decoration", u"decorative", u"joined", u"open", u"point A",
+                                                   u"point B"}));
 }
 
 TEST_F(PaintingTest, MarksReachItemsWithinEightUnitsOfTheRepaintRectangle) {

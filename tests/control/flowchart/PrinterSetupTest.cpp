@@ -144,6 +144,35 @@ TEST_F(PrinterSetupTest, OnlyNumericSettingsReachTheDevModeAndTheRecordTakesCopi
     EXPECT_NE(record->Flags & PD_COLLATE, 0u);
 }
 
+TEST_F(PrinterSetupTest, EachPrinterSettingMarksItsOwnFieldOfTheDevMode) {
+    pelta::Printers::instance().install(printer(u"Office"));
+    struct Case {
+        const char* name;
+        std::int32_t setting;
+        double value;
+        DWORD field;
+        SHORT DEVMODEW::*member;
+    };
+    const Case cases[] = {
+        {"paper size", 0, DMPAPER_A4, DM_PAPERSIZE, &DEVMODEW::dmPaperSize},
+        {"orientation", 1, DMORIENT_LANDSCAPE, DM_ORIENTATION, &DEVMODEW::dmOrientation},
+        {"scale", 2, 75, DM_SCALE, &DEVMODEW::dmScale},
+        {"collate", 3, DMCOLLATE_TRUE, DM_COLLATE, &DEVMODEW::dmCollate},
+        {"copies", 4, 3, DM_COPIES, &DEVMODEW::dmCopies},
+        {"paper source", 15, 7, DM_DEFAULTSOURCE, &DEVMODEW::dmDefaultSource},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearPrinterFieldSettings();
+        setPrintSetting(c.setting, c.value);
+        auto device = newPrinterDevice();
+        ASSERT_TRUE(control->preparePrinterSetup(device.get(), orsa::BasicString()));
+        const DEVMODEW own = devModeOf(control->printerDevMode.handle);
+        EXPECT_EQ(own.dmFields, c.field) << "the one setting given marks its own field and no other";
+        EXPECT_EQ(own.*c.member, static_cast<SHORT>(c.value));
+    }
+}
+
 TEST_F(PrinterSetupTest, ThePrinterDeviceIsReplacedAndItsPageIsMeasuredInModelUnits) {
     pelta::Printers::instance().install(printer(u"Office"));
     ASSERT_TRUE(control->createPrinterDevice(orsa::BasicString()));

@@ -1,4 +1,5 @@
 #include "pelta/cursors.h"
+#include "pelta/module_resources.h"
 #include "pelta_test_support.h"
 
 namespace pelta_test {
@@ -114,18 +115,32 @@ TEST_F(Dispatch, CursorsHaveOneHandleEachAndModulesHaveTheirOwn) {
     EXPECT_EQ(LoadCursorW(nullptr, MAKEINTRESOURCEW(IDC_ARROW)), arrow);
     EXPECT_EQ(LoadCursorW(nullptr, 12345), HCURSOR{});  // not a standard cursor
 
-    const HINSTANCE module{7u};
+    static constexpr pelta::CursorResource kCursors[] = {{316, "four arrows"}, {317, "arrow up"}};
+    static constexpr pelta::CursorResource kOtherCursors[] = {{316, "another picture"}};
+    const HINSTANCE module = pelta::attachModuleResources("cursor-test", kCursors);
+    const HINSTANCE other = pelta::attachModuleResources("cursor-test-other", kOtherCursors);
+    ASSERT_TRUE(module);
+    EXPECT_NE(other, module);
+    EXPECT_EQ(pelta::attachModuleResources("cursor-test", kCursors), module) << "a module keeps its instance";
     const HCURSOR pan = LoadCursorW(module, MAKEINTRESOURCEW(316));
     ASSERT_TRUE(pan);
     EXPECT_NE(pan, arrow);
     EXPECT_EQ(LoadCursorW(module, 316), pan);
-    EXPECT_NE(LoadCursorW(HINSTANCE{8u}, 316), pan);
+    EXPECT_NE(LoadCursorW(module, 317), pan);
+    EXPECT_NE(LoadCursorW(other, 316), pan);
+    EXPECT_TRUE(LoadCursorW(other, 316));
     const auto info = pelta::describeCursor(pan);
     ASSERT_TRUE(info.has_value());
     EXPECT_FALSE(info->standard());
+    EXPECT_EQ(info->instance, module);
     EXPECT_EQ(info->resourceId, 316);
-    EXPECT_EQ(pelta::cursorName(pan), "resource 316 of instance 7");
+    EXPECT_EQ(pelta::cursorName(pan), "resource 316 of cursor-test (four arrows)");
     EXPECT_EQ(LoadCursorW(module, u"named"), HCURSOR{});
+    // Only what a module holds loads from its instance.
+    EXPECT_EQ(LoadCursorW(module, 318), HCURSOR{});
+    EXPECT_EQ(LoadCursorW(other, 317), HCURSOR{});
+    EXPECT_EQ(LoadCursorW(HINSTANCE{999u}, 316), HCURSOR{}) << "an instance no module was given";
+    EXPECT_EQ(LoadCursorW(nullptr, 316), HCURSOR{}) << "the system has no cursor 316";
 
     EXPECT_EQ(SetCursor(pan), arrow);
     EXPECT_EQ(GetCursor(), pan);

@@ -107,6 +107,20 @@ TEST_F(DrawingTest, ALineDrawsItsPolylineWithItsPenAndArrowheads) {
     EXPECT_EQ(gdi.describeObject(calls[2].drawnWith->brush)->brush.color, RGB(64, 64, 64));
 }
 
+TEST_F(DrawingTest, ALineDrawsNoTitleOfItsOwn) {
+    InterfacePtr<IItemModel> model;
+    schema->createElement(model.put(), kLine, 0, 0);
+    tavo::queryInterface<ILineModel>(model.get())->setPoints({{0, 0}, {100, 0}, {100, 50}});
+    tavo::LocalWString title;
+    title.setString(u"#", u"in stock");
+    model->setTitleText(title);
+    model->draw(nullptr, dc, {});
+    const auto calls = drawn();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].operation, "polyline");
+    EXPECT_EQ(calls[1].operation, "polygon") << "the end's arrowhead; no text: the label is the line item's";
+}
+
 TEST_F(DrawingTest, TheTitleIsDrawnInItsFontColourAndPlace) {
     auto block = make(kDecoration, {0, 0, 100, 40});
     tavo::Font font;

@@ -48,6 +48,7 @@ TEST(EditingSlotLayout, TheNamedOperationsSitAtTheirSlots) {
              {"value editor 61", slotOf(&IValueEditor::setSpinButtons), 61},
              {"value editor 83", slotOf(&IValueEditor::setPlainText), 83},
              {"value editor 87", slotOf(&IValueEditor::setWordWrap), 87},
+             {"value editor 95", slotOf(&IValueEditor::setIntegerValue), 95},
              {"value editor 103", slotOf(&IValueEditor::setChoiceFlags), 103},
              {"value editor 136", slotOf(&IValueEditor::setCaretAtEnd), 136},
              {"value editor 138", slotOf(&IValueEditor::setSelectAllOnFocus), 138},
