@@ -5,6 +5,10 @@
 # folders below it. The host may include the platform's headers and the module's
 # interfaces (which bring the view records their operations take).
 set(LAYERS foundation view interfaces items routepoints control editing documents module)
+# Inside the control the same rule holds for the folders listed here, from the
+# ground up: the undo history knows its owner only through an interface of its own,
+# and never includes the flowchart control.
+set(CONTROL_LAYERS undo flowchart)
 set(HOST_ALLOWED interfaces)
 
 file(GLOB PLATFORM_LIBRARIES RELATIVE ${ROOT}/platform/include ${ROOT}/platform/include/*)
@@ -12,6 +16,15 @@ file(GLOB PLATFORM_LIBRARIES RELATIVE ${ROOT}/platform/include ${ROOT}/platform/
 function(module_folder_of include result)
   string(REGEX MATCH "^[^/]+" top "${include}")
   list(FIND LAYERS "${top}" rank)
+  set(${result} ${rank} PARENT_SCOPE)
+endfunction()
+
+# The rank of a path's folder inside control/, or -1 outside the listed ones.
+function(control_folder_of path result)
+  set(rank -1)
+  if(path MATCHES "^control/([^/]+)/")
+    list(FIND CONTROL_LAYERS "${CMAKE_MATCH_1}" rank)
+  endif()
   set(${result} ${rank} PARENT_SCOPE)
 endfunction()
 
@@ -24,12 +37,17 @@ foreach(file ${MODULE_FILES})
     list(APPEND violations "src/${rel}: lies in no layer")
     continue()
   endif()
+  control_folder_of("${rel}" ownRoom)
   file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(line ${lines})
     string(REGEX REPLACE ".*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" include "${line}")
     module_folder_of("${include}" rank)
     if(rank GREATER own)
       list(APPEND violations "src/${rel}: includes \"${include}\", a layer above its own")
+    endif()
+    control_folder_of("${include}" includedRoom)
+    if(ownRoom GREATER -1 AND includedRoom GREATER ownRoom)
+      list(APPEND violations "src/${rel}: includes \"${include}\", a folder of the control above its own")
     endif()
   endforeach()
 endforeach()

@@ -66,7 +66,7 @@ const com::InterfaceEntry* FlowchartControl::interfaceMap() {
     return map;
 }
 
-FlowchartControl::FlowchartControl() : UndoManager(*this) {
+FlowchartControl::FlowchartControl() : UndoManager(static_cast<UndoSnapshotTarget&>(*this)) {
     propertyEvents.setContainer(this);
     controlEvents.setContainer(this);
     controlEvents.setSinkInterface(IControlEvents::iid);

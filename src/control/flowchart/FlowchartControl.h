@@ -39,6 +39,7 @@
 #include "interfaces/ISchemaOwner.h"
 #include "interfaces/ISchemaViewState.h"
 #include "control/undo/UndoManager.h"
+#include "control/undo/UndoSnapshotTarget.h"
 #include "view/ViewScale.h"
 #include "view/WindowMapping.h"
 #include "interfaces/ISearchableTexts.h"
@@ -95,6 +96,7 @@ struct OptionalPoint {
 class FlowchartControl : public com::ComObjectRoot,
                          public ControlBase,
                          public IConnectionPointContainer,
+                         public UndoSnapshotTarget,
                          public UndoManager,
                          public IPropertyProvider,
                          public ISchemaFileSave,
@@ -125,6 +127,17 @@ class FlowchartControl : public com::ComObjectRoot,
     // --- UndoManager: the control knows no child history by id --------------------------
     void findUndoChild(IUndoHistory** out, std::uint32_t childId) override;
     std::uint32_t undoChildId(IUndoHistory*) override { return 3; }
+
+    // --- UndoSnapshotTarget: what a snapshot takes from the control and gives back ------
+    void saveState(IListOutStreamHolder& out) override;
+    void getSelectedItemIds(std::vector<std::uint32_t>& ids) const override;
+    std::uint32_t currentId() const override;
+    tavo::Point scrollPosition() const override;
+    void restoreState(IListInStreamHolder& in, IMemoryBlock& present) override;
+    void selectItemsByIds(const std::vector<std::uint32_t>& ids) override;
+    void restoreCurrentId(std::uint32_t id) override;
+    void restoreScroll(tavo::Point scroll) override;
+    void showRestoredState() override;
 
     // --- ControlBase overrides ---------------------------------------------------------------
     bool beginEdit() override;
@@ -303,8 +316,6 @@ class FlowchartControl : public com::ComObjectRoot,
     // The host context and the document hear of every step, undo and redo.
     void notifyHistoryChanged();
     bool canInsertItems();
-    void getSelectedItemIds(std::vector<std::uint32_t>& ids) const;
-    void selectItemsByIds(const std::vector<std::uint32_t>& ids);
     void updateUndoRedoState(ICommandUIState* state);
     void executeUndo();
     void executeRedo();

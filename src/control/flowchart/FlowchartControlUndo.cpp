@@ -1,6 +1,7 @@
 // Named undo steps of the control: each holds a snapshot of the whole stored state
-// taken before its edit; undo and redo swap it with the present state. Also the
-// selection by item ids that the snapshots keep, the Undo and Redo commands, and
+// taken before its edit; undo and redo swap it with the present state. Also what a
+// snapshot takes from the control and gives back (the stored state, the selection by
+// item ids, the current item, the scroll position), the Undo and Redo commands, and
 // whether the insertion tools may be used.
 #include <algorithm>
 
@@ -94,7 +95,34 @@ void FlowchartControl::updateCommandState() {
     if (commandUpdate && commandUpdate->wantsCommandUpdate()) commandUpdate->updateCommands();
 }
 
-// --- the selection by ids -------------------------------------------------------------------------
+// --- what a snapshot takes and gives back --------------------------------------------------------
+
+void FlowchartControl::saveState(IListOutStreamHolder& out) { saveControlState(&out); }
+
+void FlowchartControl::restoreState(IListInStreamHolder& in, IMemoryBlock& present) {
+    loadControlState(&in, true, &present);
+}
+
+std::uint32_t FlowchartControl::currentId() const { return static_cast<std::uint32_t>(currentItemId); }
+
+void FlowchartControl::restoreCurrentId(std::uint32_t id) { setCurrentItem(static_cast<std::int32_t>(id)); }
+
+tavo::Point FlowchartControl::scrollPosition() const { return scrollPos; }
+
+// Moves the window's scrollers to the new position; the ranges the window shows stay
+// until the next full update of the scroll bars.
+void FlowchartControl::restoreScroll(tavo::Point scroll) {
+    scrollPos = scroll;
+    std::int32_t posX = 0, pageEndX = 0, rangeX = 0, posY = 0, pageEndY = 0, rangeY = 0;
+    computeScrollRanges(posX, pageEndX, rangeX, posY, pageEndY, rangeY);
+    setXYScrollPos(posX, pageEndX, scroller(SB_HORZ).range, posY, pageEndY, scroller(SB_VERT).range, true);
+}
+
+void FlowchartControl::showRestoredState() {
+    redraw(false);
+    owner().onSelectionChanged(true);
+    if (IUIService* ui = getUIService()) ui->updateCommands(this, 0);
+}
 
 void FlowchartControl::getSelectedItemIds(std::vector<std::uint32_t>& ids) const {
     ids.clear();

@@ -2,68 +2,50 @@
 
 #include <utility>
 
-#include "control/flowchart/FlowchartControl.h"
 #include "control/base/StateBlocks.h"
-#include "foundation/ServiceGetters.h"
 #include "tavo/list_stream.h"
 
 namespace drafel {
 
 namespace {
 
-tavo::InterfacePtr<IMemoryBlock> savedState(FlowchartControl& control, const GUID& blockClass) {
+tavo::InterfacePtr<IMemoryBlock> savedState(UndoSnapshotSource& source, const GUID& blockClass) {
     auto block = stateblocks::newBlock(blockClass);
-    stateblocks::writeTo(*block, [&](IListOutStreamHolder* writer) { control.saveControlState(writer); });
+    stateblocks::writeTo(*block, [&](IListOutStreamHolder* writer) { source.saveState(*writer); });
     return block;
-}
-
-// Moves the window's scrollers to the control's scroll position; the ranges the
-// window shows stay until the next full update of the scroll bars.
-void applyScrollPosition(FlowchartControl& control) {
-    std::int32_t posX = 0, pageEndX = 0, rangeX = 0, posY = 0, pageEndY = 0, rangeY = 0;
-    control.computeScrollRanges(posX, pageEndX, rangeX, posY, pageEndY, rangeY);
-    control.setXYScrollPos(posX, pageEndX, control.scroller(SB_HORZ).range, posY, pageEndY,
-                           control.scroller(SB_VERT).range, true);
 }
 
 }  // namespace
 
-SnapshotUndoRecord::SnapshotUndoRecord(FlowchartControl& control)
-    : stateBlock_(savedState(control, platform::kMemoryBlockClass)),
-      scrollX_(control.scrollPos.x),
-      scrollY_(control.scrollPos.y),
-      currentId_(static_cast<std::uint32_t>(control.currentItemId)) {
-    control.getSelectedItemIds(selectedIds_);
+SnapshotUndoRecord::SnapshotUndoRecord(UndoSnapshotSource& source)
+    : stateBlock_(savedState(source, platform::kMemoryBlockClass)),
+      scrollX_(source.scrollPosition().x),
+      scrollY_(source.scrollPosition().y),
+      currentId_(source.currentId()) {
+    source.getSelectedItemIds(selectedIds_);
 }
 
-void SnapshotUndoRecord::apply(FlowchartControl& owner) {
+void SnapshotUndoRecord::apply(UndoSnapshotTarget& owner) {
     std::vector<std::uint32_t> presentIds;
     owner.getSelectedItemIds(presentIds);
-    const auto presentCurrent = static_cast<std::uint32_t>(owner.currentItemId);
-    const tavo::Point presentScroll = owner.scrollPos;
+    const std::uint32_t presentCurrent = owner.currentId();
+    const tavo::Point presentScroll = owner.scrollPosition();
     tavo::InterfacePtr<IMemoryBlock> present = savedState(owner, platform::kScratchMemoryBlockClass);
 
     // The present state just saved is also where a failed load goes back to.
-    stateblocks::readFrom(*stateBlock_, [&](IListInStreamHolder* reader) {
-        owner.loadControlState(reader, true, present.get());
-    });
+    stateblocks::readFrom(*stateBlock_, [&](IListInStreamHolder* reader) { owner.restoreState(*reader, *present); });
     stateBlock_ = std::move(present);
 
     owner.selectItemsByIds(selectedIds_);
-    owner.setCurrentItem(static_cast<std::int32_t>(currentId_));
+    owner.restoreCurrentId(currentId_);
     selectedIds_ = std::move(presentIds);
     currentId_ = presentCurrent;
 
-    if (scroll() != presentScroll) {
-        owner.scrollPos = scroll();
-        applyScrollPosition(owner);
-    }
+    if (scroll() != presentScroll) owner.restoreScroll(scroll());
     scrollX_ = presentScroll.x;
     scrollY_ = presentScroll.y;
 
-    owner.redraw(false);
-    owner.owner().onSelectionChanged(true);
-    if (IUIService* ui = getUIService()) ui->updateCommands(&owner, 0);
+    owner.showRestoredState();
 }
 
 void SnapshotUndoRecord::write(IListOutStreamHolder& out) {

@@ -1,12 +1,14 @@
-// The control's own undo record: a copy of its whole stored state with the scroll
+// The editor's own undo record: a copy of its whole stored state with the scroll
 // position, the selection and the current item. Applying it swaps that copy with
-// the control's present state, so the same record serves undo and redo by turns.
+// the owner's present state, so the same record serves undo and redo by turns.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "control/undo/UndoRecord.h"
+#include "control/undo/UndoSnapshotSource.h"
+#include "control/undo/UndoSnapshotTarget.h"
 #include "tavo/geometry.h"
 #include "tavo/interface_ptr.h"
 #include "tavo/stream_objects.h"
@@ -18,12 +20,12 @@ class SnapshotUndoRecord final : public UndoRecord {
     // The version of the stored body.
     static constexpr std::int32_t kVersion = 0;
 
-    // Takes the control's state as it is now.
-    explicit SnapshotUndoRecord(FlowchartControl& control);
+    // Takes the source's state as it is now.
+    explicit SnapshotUndoRecord(UndoSnapshotSource& source);
 
     // Loads the kept state into the owner and keeps the state it replaced. When the
     // kept state cannot be loaded, the owner and the record stay as they were.
-    void apply(FlowchartControl& owner) override;
+    void apply(UndoSnapshotTarget& owner) override;
     // Damaged input throws tavo::Exception and leaves the record as it was.
     void write(IListOutStreamHolder& out) override;
     void read(IListInStreamHolder& in) override;

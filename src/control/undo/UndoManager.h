@@ -1,4 +1,5 @@
-// UndoManager: the undo history of a flowchart control, a base class of it. It
+// UndoManager: the undo history of an editor, a base class of the flowchart control.
+// It knows its owner only as the target of its snapshots (UndoSnapshotTarget). It
 // records named steps (UndoTransaction), undoes and redoes whole steps, keeps the
 // save point, stores and loads the history, and nests: a child history attached to
 // a parent mirrors its outermost steps into the parent, which records one
@@ -17,6 +18,7 @@
 #include "interfaces/UndoInterfaces.h"
 #include "control/undo/UndoParentLink.h"
 #include "control/undo/UndoRecord.h"
+#include "control/undo/UndoSnapshotTarget.h"
 #include "control/undo/UndoTransaction.h"
 #include "tavo/interface_ptr.h"
 
@@ -79,14 +81,12 @@ class UndoManager : public IUndoManager, public IUndoHistory {
     IUndoManager* parentManager() const;
 
   protected:
-    // `owner` is the control that contains this manager; its records are applied
-    // and discarded with it. Only its address is taken, so the control can hand
-    // itself over before it is fully built.
-    explicit UndoManager(FlowchartControl& owner) noexcept : owner_(owner) {}
+    // `owner` is the object that contains this manager; its records are applied and
+    // discarded with it. Only its address is taken, so the object can hand itself
+    // over before it is fully built.
+    explicit UndoManager(UndoSnapshotTarget& owner) noexcept : owner_(owner) {}
     // Children still attached are cut loose and act alone from then on.
     virtual ~UndoManager();
-
-    FlowchartControl& owner() const noexcept { return owner_; }
 
   private:
     // Before the first record of a step, the parent records one delegating record
@@ -98,7 +98,7 @@ class UndoManager : public IUndoManager, public IUndoHistory {
     static void writeSteps(IListOutStreamHolder& out, const std::deque<UndoTransactionPtr>& steps);
     std::deque<UndoTransactionPtr> readSteps(IListInStreamHolder& in);
 
-    FlowchartControl& owner_;
+    UndoSnapshotTarget& owner_;
     tavo::InterfacePtr<IUnknown> parentLink_;
     std::deque<UndoTransactionPtr> undoList_;
     std::deque<UndoTransactionPtr> redoList_;

@@ -12,9 +12,9 @@ ULONG UndoRecord::Release() noexcept {
     return left;
 }
 
-void UndoRecord::discard(FlowchartControl&) {}
+void UndoRecord::discard(UndoSnapshotTarget&) {}
 
-void DelegatingUndoRecord::apply(FlowchartControl&) {
+void DelegatingUndoRecord::apply(UndoSnapshotTarget&) {
     tavo::InterfacePtr<IUndoHistory> child;
     manager_.findUndoChild(child.put(), childId_);
     if (child) {
@@ -29,7 +29,7 @@ void DelegatingUndoRecord::apply(FlowchartControl&) {
     redoNext_ = !redoNext_;
 }
 
-void DelegatingUndoRecord::discard(FlowchartControl&) {
+void DelegatingUndoRecord::discard(UndoSnapshotTarget&) {
     tavo::InterfacePtr<IUndoHistory> child;
     manager_.findUndoChild(child.put(), childId_);
     if (child) child->discardRedo();

@@ -12,8 +12,8 @@ struct IListOutStreamHolder;
 
 namespace drafel {
 
-class FlowchartControl;
 struct IUndoManager;
+class UndoSnapshotTarget;
 
 // The kinds a stored history carries before each record's body.
 inline constexpr std::int32_t kDelegatingUndoRecordKind = 0;
@@ -21,7 +21,7 @@ inline constexpr std::int32_t kSnapshotUndoRecordKind = 2;
 
 // Abstract, reference counted (the count starts at 0, is changed atomically, and the
 // record goes when it drops from 1 to 0). The owner handed to apply and discard is
-// the control that contains the history.
+// the object that contains the history.
 class UndoRecord {
   public:
     UndoRecord(const UndoRecord&) = delete;
@@ -32,13 +32,13 @@ class UndoRecord {
 
     // Toggles: the first call takes the change back, the next one restores it, so
     // undo and redo share it.
-    virtual void apply(FlowchartControl& owner) = 0;
+    virtual void apply(UndoSnapshotTarget& owner) = 0;
     // The body that follows the kind in a stored history.
     virtual void write(IListOutStreamHolder& out) = 0;
     virtual void read(IListInStreamHolder& in) = 0;
     virtual std::int32_t kind() const = 0;
     // The record's step leaves the redo part for good.
-    virtual void discard(FlowchartControl& owner);
+    virtual void discard(UndoSnapshotTarget& owner);
 
   protected:
     UndoRecord() = default;
@@ -60,12 +60,12 @@ class DelegatingUndoRecord final : public UndoRecord {
     DelegatingUndoRecord(IUndoManager& manager, std::uint32_t childId) noexcept
         : manager_(manager), childId_(childId) {}
 
-    void apply(FlowchartControl& owner) override;
+    void apply(UndoSnapshotTarget& owner) override;
     // Stored as two plain values, not a list of their own.
     void write(IListOutStreamHolder& out) override;
     void read(IListInStreamHolder& in) override;
     std::int32_t kind() const override { return recordKind_; }
-    void discard(FlowchartControl& owner) override;
+    void discard(UndoSnapshotTarget& owner) override;
 
     std::uint32_t childId() const noexcept { return childId_; }
     // False while the next apply must undo the child's step.

@@ -15,15 +15,15 @@ ULONG UndoTransaction::Release() noexcept {
     return left;
 }
 
-void UndoTransaction::undo(FlowchartControl& owner) {
+void UndoTransaction::undo(UndoSnapshotTarget& owner) {
     for (auto record = records_.rbegin(); record != records_.rend(); ++record) (*record)->apply(owner);
 }
 
-void UndoTransaction::redo(FlowchartControl& owner) {
+void UndoTransaction::redo(UndoSnapshotTarget& owner) {
     for (const UndoRecordPtr& record : records_) record->apply(owner);
 }
 
-void UndoTransaction::discard(FlowchartControl& owner) {
+void UndoTransaction::discard(UndoSnapshotTarget& owner) {
     for (const UndoRecordPtr& record : records_) record->discard(owner);
 }
 

@@ -32,9 +32,9 @@ class UndoTransaction {
     void addRecord(UndoRecordPtr record) { records_.push_back(std::move(record)); }
 
     // Undo takes the records back newest first; redo replays them in order.
-    void undo(FlowchartControl& owner);
-    void redo(FlowchartControl& owner);
-    void discard(FlowchartControl& owner);
+    void undo(UndoSnapshotTarget& owner);
+    void redo(UndoSnapshotTarget& owner);
+    void discard(UndoSnapshotTarget& owner);
 
     // One nested list: name, record count, then kind and body of each record.
     void write(IListOutStreamHolder& out) const;

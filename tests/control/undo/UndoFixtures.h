@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FakeSnapshotTarget.h"
 #include "com/object.h"
 #include "control/undo/UndoManager.h"
 #include "control/undo/UndoRecord.h"
@@ -26,11 +27,11 @@ struct Document {
     std::vector<std::string> log;
 };
 
-// The control that owns a history is not part of these tests: the records under
-// test only compare their owner's address, so a stand-in address serves.
-inline FlowchartControl& standInOwner() {
-    alignas(std::max_align_t) static unsigned char storage[16];
-    return *reinterpret_cast<FlowchartControl*>(storage);
+// The editor that owns a history is not part of these tests: the records under test
+// only compare their owner's address, so one fake target stands in for every owner.
+inline UndoSnapshotTarget& standInOwner() {
+    static FakeSnapshotTarget owner;
+    return owner;
 }
 
 // Records alive, to check that steps release their records.
@@ -55,11 +56,11 @@ class ToggleRecord final : public UndoRecord {
     }
     ~ToggleRecord() override { --liveToggleRecords; }
 
-    void apply(FlowchartControl& owner) override {
+    void apply(UndoSnapshotTarget& owner) override {
         document_.log.push_back("apply " + label_ + (&owner == &standInOwner() ? "" : " (foreign owner)"));
         std::swap(document_.value, stored_);
     }
-    void discard(FlowchartControl&) override { document_.log.push_back("discard " + label_); }
+    void discard(UndoSnapshotTarget&) override { document_.log.push_back("discard " + label_); }
     void write(IListOutStreamHolder& out) override {
         tavo::ListOutStream& stream = out.getStream();
         stream.putBeginOfList();
