@@ -613,6 +613,9 @@ class FlowchartControl : public com::ComObjectRoot,
     // (null when nothing was placed).
     tavo::InterfacePtr<ISchemaItem> placeLineTool(const tavo::Point& clientPoint);
     tavo::InterfacePtr<ISchemaItem> placeShapeTool(const tavo::Point& clientPoint);
+    // The line tool's line clicked on a port: out of the port along its side, as long
+    // as a click line; `clickModel` picks the side when the whole item was clicked.
+    void layLineOutOfPort(const tavo::Point& clickModel);
     // A new element of the shown schema and its view (null, and no element left
     // behind, when either cannot be made).
     tavo::InterfacePtr<ISchemaItem> createElementView(std::int32_t kind, std::int32_t flag);

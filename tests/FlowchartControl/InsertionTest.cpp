@@ -249,16 +249,44 @@ TEST_F(InsertionTest, CancellingTheLineToolAfterItsPressLeavesNeitherLineNorStep
 
 TEST_F(InsertionTest, ALineToolPressOnAPortStartsTheLineThereAndAClickLetsItLayItselfOut) {
     ISchemaItem* target = addAt("target", {100, 100, 160, 140});
-    control->startDecorativeLine(0);
-    // The middle of the left side is the left port's place.
-    click({101, 120});
-    const tavo::InterfacePtr<ISchemaItem> line = current();
-    ASSERT_TRUE(line);
-    LineEndLink begin;
-    tavo::queryInterface<ILineItem>(line.get())->getBeginLink(begin);
-    EXPECT_EQ(begin.itemId, target->getId());
-    EXPECT_NE(begin.port, 0);
-    EXPECT_EQ(lastUndoName(), text("IDS_UNDO_INSERT_ITEM"));
+    struct Case {
+        const char* name;
+        std::int32_t gridStep;
+        tavo::Point at;
+        tavo::Point from, to;
+    };
+    // The line leaves the port along its side, as long as a click line on empty space;
+    // the bottom port lies on the last row inside the frame.
+    const std::vector<Case> cases = {
+        {"the left port", 0, {101, 120}, {100, 120}, {80, 120}},
+        {"the top port", 0, {130, 101}, {130, 100}, {130, 80}},
+        {"the bottom port with the grid on", 25, {130, 139}, {130, 139}, {130, 164}},
+        {"the item as a whole: the side facing the click", 0, {125, 118}, {100, 120}, {80, 120}},
+    };
+    for (const Case& c : cases) {
+        if (c.gridStep) useGrid(c.gridStep);
+        else control->setGridEnabled(false);
+        control->startDecorativeLine(0);
+        click(c.at);
+        const tavo::InterfacePtr<ISchemaItem> line = current();
+        ASSERT_TRUE(line) << c.name;
+        LineEndLink begin;
+        tavo::queryInterface<ILineItem>(line.get())->getBeginLink(begin);
+        EXPECT_EQ(begin.itemId, target->getId()) << c.name;
+        EXPECT_NE(begin.port, 0) << c.name;
+        tavo::InterfacePtr<IUnknown> model;
+        line->getModel(model);
+        std::vector<tavo::Point> points;
+        tavo::queryInterface<ILineModel>(model.get())->getPoints(points);
+        ASSERT_GE(points.size(), 2u) << c.name;
+        EXPECT_EQ(points.front(), c.from) << c.name;
+        EXPECT_EQ(points.back(), c.to) << c.name;
+        // Straight: the repair may lay a bend of zero size on the way.
+        for (const tavo::Point& p : points)
+            EXPECT_TRUE(p.x == c.from.x || p.y == c.from.y) << c.name << ": " << p.x << "," << p.y;
+        EXPECT_EQ(lastUndoName(), text("IDS_UNDO_INSERT_ITEM")) << c.name;
+        control->executeUndo();
+    }
 }
 
 // --- the feedback the paint draws ---------------------------------------------------------------------
