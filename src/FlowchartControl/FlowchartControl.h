@@ -446,6 +446,10 @@ class FlowchartControl : public com::ComObjectRoot,
     // Gesture ends that cancelInteraction runs.
     void cancelRubberBand();
     void cancelInsertion();
+    // The line tool's unplaced line is never walked to, selected, edited, recorded or
+    // stored: a key that acts, a command and storing the control end the tool first.
+    void endLineTool();
+    void endLineToolForKey(UINT key);
     void endKeyboardMove();
     // --- end of in-place title editing, timers, panning, gesture cancel and status texts ---
 

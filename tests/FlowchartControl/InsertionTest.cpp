@@ -1,10 +1,13 @@
 // Placing items and lines with the insertion tools through the mouse, the lines and
 // transitions a new route point starts with, and the undo step of each placement.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "KeyboardFixture.h"
 #include "LookupFixture.h"
+#include "control/StateBlocks.h"
+#include "foundation/CommandIds.h"
 #include "routepoints/ISwitchPointTransitions.h"
 
 namespace drafel::testing {
@@ -287,6 +290,80 @@ TEST_F(InsertionTest, ALineToolPressOnAPortStartsTheLineThereAndAClickLetsItLayI
         EXPECT_EQ(lastUndoName(), text("IDS_UNDO_INSERT_ITEM")) << c.name;
         control->executeUndo();
     }
+}
+
+// The elements of the schema that no recorded or stored state may hold: a line still
+// being placed, or a line without its two points.
+std::int32_t unplacedLines(IGraphicalSchema& schema) {
+    std::int32_t found = 0;
+    for (std::int32_t i = 0; i < schema.getElementCount(); ++i) {
+        tavo::InterfacePtr<IItemModel> element;
+        schema.getElement(element.put(), i);
+        if (!element) continue;
+        std::vector<tavo::Point> points;
+        if (auto line = tavo::queryInterface<ILineModel>(element.get())) line->getPoints(points);
+        if (element->isPlacing() || (element->getKind() == kLineKind && points.size() < 2)) ++found;
+    }
+    return found;
+}
+
+TEST_F(InsertionTest, WhatTheUserDoesWhileTheLineToolIsChosenEndsItBeforeAnyStateIsRecordedOrStored) {
+    addAt("a", {40, 40, 100, 80});
+    addAt("b", {200, 40, 260, 80});
+    const auto execute = [this](const tavo::CompositeID& command) {
+        control->handleCommand(0, CommandInvocation{command, 0}, nullptr);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+    };
+    const std::vector<Case> cases = {
+        {"an arrow key moves the selection", [&] { keyDown(VK_RIGHT), keyUp(VK_RIGHT); }},
+        {"Delete removes the selection", [&] { keyDown(VK_DELETE); }},
+        {"Home scrolls the view", [&] { keyDown(VK_HOME); }},
+        {"the undo command", [&] { execute(kCmdUndo); }},
+        {"Tab walks to the next item", [&] { filter(WM_KEYDOWN, VK_TAB); }},
+        {"select all", [&] { execute(kStdCommand44); }},
+        {"an edit of the item's own records its step", [&] { control->pushUndoSnapshot(loadModuleText("IDS_UNDO_MOVE")); }},
+        {"storing the control and loading it back", [&] {
+             const auto block = stateblocks::newBlock(platform::kMemoryBlockClass);
+             stateblocks::writeTo(*block, [&](IListOutStreamHolder* writer) { control->saveControlState(writer); });
+             stateblocks::readFrom(*block, [&](IListInStreamHolder* reader) { control->loadControlState(reader, true); });
+         }},
+    };
+    IGraphicalSchema& schema = *control->getCurrentSchema();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A step of its own first, so that undo has something to take back.
+        select({"a"}, "a");
+        keyDown(VK_DOWN), keyUp(VK_DOWN);
+        const std::int32_t elements = elementCount();
+        execute(kCmdDecorativeLine);
+        ASSERT_TRUE(control->newLine);
+
+        c.act();
+
+        EXPECT_FALSE(control->newLine) << "the tool ended first";
+        EXPECT_FALSE(control->insertionMode);
+        EXPECT_LE(elementCount(), elements);
+        EXPECT_EQ(unplacedLines(schema), 0);
+        for (const auto& selected : control->selection) EXPECT_FALSE(tavo::queryInterface<ILineItem>(selected.get()));
+        // No step of the history holds the line either.
+        while (control->canUndo()) {
+            control->executeUndo();
+            EXPECT_EQ(unplacedLines(schema), 0) << "undone to " << elementCount() << " elements";
+        }
+        while (control->canRedo()) {
+            control->executeRedo();
+            EXPECT_EQ(unplacedLines(schema), 0) << "redone to " << elementCount() << " elements";
+        }
+        while (control->canUndo()) control->executeUndo();
+    }
+
+    // A modifier alone does nothing, and the tool stays.
+    execute(kCmdDecorativeLine);
+    keyDown(VK_SHIFT);
+    EXPECT_TRUE(control->newLine);
 }
 
 // --- the feedback the paint draws ---------------------------------------------------------------------
