@@ -300,28 +300,41 @@ void ControlTarget::select(const SessionAction& action) {
     log_.write("selection", idsText(selected));
 }
 
+bool ControlTarget::storedForm(IUnknown* object, std::string& stored) {
+    auto block = make<IMemoryBlock>(process_, platform::kScratchMemoryBlockClass);
+    auto writer = make<IStreamBinding>(process_, platform::kListStreamWriterClass);
+    auto persist = tavo::queryInterface<IListStreamPersist>(object);
+    auto holder = tavo::queryInterface<IListOutStreamHolder>(writer.get());
+    if (!block || !writer || !persist || !holder) return false;
+    writer->bind(block.get());
+    persist->save(holder.get());
+    writer->close();
+    stored.assign(static_cast<std::size_t>(block->getSize()), '\0');
+    block->rewind();
+    block->read(stored.data(), stored.size());
+    return true;
+}
+
 // The stored form of the schema the control shows, as the model writes it, into a
-// file under the working directory: what `open` reads back.
+// file under the working directory: what `open` reads back. A document's save
+// stores its form, and the form each control, so the control is stored first: it
+// ends what must not be stored with it, such as the line tool's unplaced line.
 bool ControlTarget::save(const SessionAction& action, std::string& reason) {
     IGraphicalSchema* schema = control_->shown();
     if (!schema) {
         reason = "the control shows no schema the session opened";
         return false;
     }
-    auto block = make<IMemoryBlock>(process_, platform::kScratchMemoryBlockClass);
-    auto writer = make<IStreamBinding>(process_, platform::kListStreamWriterClass);
-    auto persist = tavo::queryInterface<IListStreamPersist>(schema);
-    auto holder = tavo::queryInterface<IListOutStreamHolder>(writer.get());
-    if (!block || !writer || !persist || !holder) {
+    std::string storedControl;
+    if (!storedForm(control_->object.get(), storedControl)) {
+        reason = "the process cannot make a writer for the control";
+        return false;
+    }
+    std::string stored;
+    if (!storedForm(schema, stored)) {
         reason = "the process cannot make a writer for the schema";
         return false;
     }
-    writer->bind(block.get());
-    persist->save(holder.get());
-    writer->close();
-    std::string stored(static_cast<std::size_t>(block->getSize()), '\0');
-    block->rewind();
-    block->read(stored.data(), stored.size());
 
     std::filesystem::path file(action.text);
     std::error_code error;

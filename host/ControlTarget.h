@@ -12,6 +12,7 @@
 #include "SessionTarget.h"
 
 struct TIKO_Process;
+struct IUnknown;
 
 namespace host {
 
@@ -36,6 +37,8 @@ class ControlTarget : public SessionTarget {
     void dump(SessionLog& log);
     bool render(const SessionAction& action, std::string& reason);
     bool save(const SessionAction& action, std::string& reason);
+    // The stored form `object` writes of itself; false when it or the process has no writer.
+    bool storedForm(IUnknown* object, std::string& stored);
     bool command(const SessionAction& action, std::string& reason);
     bool state(const SessionAction& action, std::string& reason);
 

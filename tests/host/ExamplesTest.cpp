@@ -1,5 +1,6 @@
 // Every session under examples/ runs through schema-host and gives the log beside it
-// (name.log), and the files under name.expected/ byte for byte.
+// (name.log), and the files under name.expected/ byte for byte; every stored schema a
+// session writes holds whole lines only, each attached end on its item.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +10,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "StoredSchemaFaults.h"
 
 namespace fs = std::filesystem;
 
@@ -50,6 +53,7 @@ std::vector<fs::path> sessions() {
 TEST(Examples, EverySessionGivesItsExpectedLogAndFiles) {
     auto all = sessions();
     ASSERT_FALSE(all.empty());
+    int storedSchemas = 0;
     for (const fs::path& session : all) {
         SCOPED_TRACE(session.filename().string());
         fs::path work = fs::temp_directory_path() /
@@ -75,8 +79,49 @@ TEST(Examples, EverySessionGivesItsExpectedLogAndFiles) {
                 EXPECT_EQ(readFile(produced), readFile(file.path())) << produced;
             }
         }
+        for (const auto& file : fs::recursive_directory_iterator(work)) {
+            if (!file.is_regular_file() || file.path().extension() != ".qsh") continue;
+            ++storedSchemas;
+            EXPECT_EQ(storedschema::faultsOf(readFile(file.path())), std::vector<std::string>{})
+                << fs::relative(file.path(), work);
+        }
         fs::remove_all(work);
     }
+    EXPECT_GT(storedSchemas, 0) << "some session saves a schema";
+}
+
+// The check of the stored schemas finds what it looks for: a stored flowchart, then
+// the same with one line spoiled.
+TEST(Examples, TheStoredSchemaCheckNamesLinesWithoutPointsAndEndsOffTheirItems) {
+    const std::string stored = readFile(fs::path(DRAFEL_SOURCE_DIR) / "examples" / "order-flowchart.qsh");
+    ASSERT_FALSE(stored.empty());
+    struct Case {
+        const char* what;
+        std::string from, to;  // a text of the stored form and what it becomes
+        std::vector<std::string> faults;
+    };
+    const std::vector<Case> cases = {
+        {"as stored", "", "", {}},
+        {"a line without points", "{{100,79},{100,120}}", "{}", {"line 6 has 0 points"}},
+        {"an end short of its item's port", "{{169,270},{260,270}}", "{{169,270},{250,270}}",
+         {"line 8 ends at (250,270), off item 4"}},
+        {"an end on the item's edge but away from its port", "{{100,79},{100,120}}", "{{120,79},{120,120}}",
+         {"line 6 begins at (120,79), off item 1", "line 6 ends at (120,120), off item 2"}},
+        {"an end at an item the schema lacks", "{4,0,5,T,", "{4,0,15,T,", {"line 9 ends at item 15, which the schema lacks"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string spoiled = stored;
+        if (!c.from.empty()) {
+            const std::size_t at = spoiled.find(c.from);
+            ASSERT_NE(at, std::string::npos);
+            spoiled.replace(at, c.from.size(), c.to);
+        }
+        EXPECT_EQ(storedschema::faultsOf(spoiled), c.faults);
+    }
+    const std::vector<std::string> damaged = storedschema::faultsOf(stored.substr(0, stored.size() / 2));
+    ASSERT_EQ(damaged.size(), 1u);
+    EXPECT_EQ(damaged.front().rfind("not a stored schema: ", 0), 0u) << damaged.front();
 }
 
 }  // namespace

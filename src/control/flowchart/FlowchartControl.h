@@ -457,6 +457,10 @@ class FlowchartControl : public com::ComObjectRoot,
     // Gesture ends that cancelInteraction runs.
     void cancelRubberBand();
     void cancelInsertion();
+    // The line tool's unplaced line is never walked to, selected, edited, recorded or
+    // stored: a key that acts, a command and storing the control end the tool first.
+    void endLineTool();
+    void endLineToolForKey(UINT key);
     void endKeyboardMove();
     // --- end of in-place title editing, timers, panning, gesture cancel and status texts ---
 
@@ -624,6 +628,9 @@ class FlowchartControl : public com::ComObjectRoot,
     // (null when nothing was placed).
     tavo::InterfacePtr<ISchemaItem> placeLineTool(const tavo::Point& clientPoint);
     tavo::InterfacePtr<ISchemaItem> placeShapeTool(const tavo::Point& clientPoint);
+    // The line tool's line clicked on a port: out of the port along its side, as long
+    // as a click line; `clickModel` picks the side when the whole item was clicked.
+    void layLineOutOfPort(const tavo::Point& clickModel);
     // A new element of the shown schema and its view (null, and no element left
     // behind, when either cannot be made).
     tavo::InterfacePtr<ISchemaItem> createElementView(std::int32_t kind, std::int32_t flag);

@@ -295,7 +295,10 @@ bool FlowchartControl::handleCommand(std::int32_t mode, const CommandInvocation&
     if (mode < 0 || mode > 2) return false;
     const CommandFamily* family = findFamily(command.command);
     if (!family || family->awaiting || !gateOpen(*this, family->gate, mode)) return false;
-    if (mode == 0 && family->execute) family->execute(*this, command);
+    if (mode == 0 && family->execute) {
+        endLineTool();
+        family->execute(*this, command);
+    }
     if (mode == 2 && state && family->state) family->state(*this, *state);
     return true;
 }

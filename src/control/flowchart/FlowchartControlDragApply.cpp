@@ -414,14 +414,19 @@ void FlowchartControl::dragCopyItems(const tavo::Point& offset) {
             copiedLines.emplace_back(copyLine, source.get());
     }
 
-    // An end whose item was not copied keeps naming the source's item: renumbering
-    // would otherwise free it.
+    // A copied line that comes with the copy of one of its end items keeps naming the
+    // source's item at its other end: it starts at the copy and still ends where the
+    // source ends. A line copied without either of its end items has both ends freed
+    // by the renumbering and lies where it was dropped.
+    const std::map<std::int32_t, std::int32_t> copiedIds = idMap;
     for (const auto& [copyLine, source] : copiedLines) {
         const auto sourceLine = tavo::queryInterface<ILineItem>(source);
         if (!sourceLine) continue;
+        const std::int32_t ends[2] = {sourceLine->getEndItemId(0), sourceLine->getEndItemId(1)};
         for (std::int32_t end : {0, 1}) {
-            const std::int32_t endItem = sourceLine->getEndItemId(end);
-            if (endItem != -1 && !idMap.count(endItem)) idMap[endItem] = endItem;
+            const std::int32_t endItem = ends[end], otherItem = ends[1 - end];
+            if (endItem == -1 || copiedIds.count(endItem) || !copiedIds.count(otherItem)) continue;
+            idMap[endItem] = endItem;
         }
     }
     for (const auto& copy : newItems) copy->remapItemIds(idMap);

@@ -67,6 +67,8 @@ bool FlowchartControl::onLButtonDown(WPARAM, LPARAM) { return true; }
 
 LRESULT FlowchartControl::onLButtonDown(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled) {
     stopPanning();
+    // Alt that the last drag loop reported belongs to that drag only.
+    dragAltToggled = false;
     if (getEditState() != 1) {
         // The base's handling of the press (its own click-edit wait, the form's site)
         // runs here once; its verdict on the message does not send the press on to the
@@ -248,7 +250,8 @@ bool FlowchartControl::runDragLoop(const tavo::Point&, std::int32_t gesture, std
         dragging = false;
         redraw(0);
     }
-    dragAltToggled = false;
+    // Alt reported by the loop stays in force for the drop: the items land where the
+    // outline showed them. The next press clears it.
 
     bool plainClick = true;
     if (result == 1 && dragAlive) {

@@ -15,6 +15,7 @@
 #include "interfaces/ItemRecords.h"
 #include "interfaces/IRoutePointItem.h"
 #include "interfaces/ISwitchPointTransitions.h"
+#include "items/geometry/LineGeometry.h"
 #include "schemamodel/item_interfaces.h"
 #include "win/user.h"
 
@@ -249,10 +250,9 @@ tavo::InterfacePtr<ISchemaItem> FlowchartControl::placeLineTool(const tavo::Poin
         const tavo::Point from = snapPointToGrid(pressModel);
         const tavo::Point to = snapPointToGrid(releaseModel);
         offset = {to.x - from.x, to.y - from.y};
-    } else if (!insertionLastPoint.present) {
+    } else if (!insertionLastPoint.present && newLine->getEndItemId(0) != -1) {
         // A click on a port: the line lays itself out from there.
-        newLine->setPoints({});
-        newLine->repairPoints();
+        layLineOutOfPort(releaseModel);
         stretch = false;
     }
     if (stretch) {
@@ -268,6 +268,25 @@ tavo::InterfacePtr<ISchemaItem> FlowchartControl::placeLineTool(const tavo::Poin
     newLine.reset();
     insertionMode = false;
     return line;
+}
+
+void FlowchartControl::layLineOutOfPort(const tavo::Point& clickModel) {
+    LineEndLink begin;
+    newLine->getBeginLink(begin);
+    const tavo::InterfacePtr<ISchemaItem> item = findItemById(begin.itemId);
+    if (!item) return;
+    // The item as a whole gives the side facing the click.
+    const std::int32_t port = begin.port == kFacingPort ? item->getSideTowards(clickModel) : begin.port;
+    const tavo::Point direction = sideDirection(normaliseSide(port));
+    if (direction == tavo::Point{}) return;
+    tavo::Point start{};
+    item->getPortPoint(start, port, clickModel, false);
+    // As long as a click on empty space makes a line, along the port's side.
+    const bool grid = isGridEnabled();
+    const std::int32_t length = !grid ? kClickLineLength : direction.x != 0 ? getGridStepX() : getGridStepY();
+    const tavo::Point end{start.x + direction.x * length, start.y + direction.y * length};
+    newLine->setPoints({start, end});
+    newLine->repairPoints();
 }
 
 tavo::InterfacePtr<ISchemaItem> FlowchartControl::placeShapeTool(const tavo::Point& clientPoint) {

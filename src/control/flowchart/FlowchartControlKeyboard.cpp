@@ -79,6 +79,7 @@ LRESULT FlowchartControl::handleKeyDown(UINT, WPARAM wParam, LPARAM keyData, BOO
     }
     if (isLocked()) return passOn(handled);
     if (getMode() == 0 && getEditState() != 1) return passOn(handled);
+    endLineToolForKey(key);
     key = static_cast<UINT>(pelta::fix_vkey_direction(static_cast<int>(key), isRightToLeft()));
     const bool alt = pelta::isAltPressed();
 

@@ -107,9 +107,11 @@ bool FlowchartControl::preTranslateMessage(const MSG* message) {
             return false;
         case VK_TAB:
             if (pelta::isCtrlPressed() || tabOrderMode || items.empty()) return false;
+            endLineTool();
             return tabToAdjacentItem(pelta::isShiftPressed());
         case VK_RETURN:
             if (pelta::isCtrlPressed() || pelta::isShiftPressed() || tabOrderMode) return false;
+            endLineTool();
             if (!documentMode) {
                 fireSelectionEvent();
             } else if (IPropertyPalette* palette = getPropertyPalette()) {

@@ -1,6 +1,7 @@
 // The control's stored state: its form properties, the current schema's own stored
 // form, the handlers bound to its script events, ReadOnly and UseOutput. The form
-// stores it, and every undo snapshot holds a copy of it.
+// stores it, and every undo snapshot holds a copy of it; the line tool's unplaced
+// line is never part of it.
 //
 // Loading reads untrusted input: each count only bounds a loop over data that must
 // be there, and a load that fails leaves the control as it was.
@@ -44,6 +45,10 @@ void FlowchartControl::load(IListInStreamHolder* reader) { loadControlState(read
 
 void FlowchartControl::saveControlState(IListOutStreamHolder* writer) {
     requireHolder(writer);
+    // The line tool's line waits unplaced in the schema, and no stored state may hold
+    // it: storing ends the tool first. Every undo step, undo, redo and load stores
+    // the present state before it acts, so none of them sees the line either.
+    endLineTool();
     tavo::ListOutStream& out = writer->getStream();
     out.putBeginOfList();
     writeControlProperties(writer);

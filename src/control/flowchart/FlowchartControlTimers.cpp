@@ -219,4 +219,14 @@ void FlowchartControl::cancelInsertion() {
     pendingSnapshot.reset();
 }
 
+void FlowchartControl::endLineTool() {
+    if (newLine) cancelInsertion();
+}
+
+void FlowchartControl::endLineToolForKey(UINT key) {
+    // The modifiers alone do nothing, and Esc ends the tool by itself.
+    if (key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU || key == VK_ESCAPE) return;
+    endLineTool();
+}
+
 }  // namespace drafel

@@ -557,6 +557,51 @@ TEST_F(DragApplyTest, ASelectedConnectionLineIsNotCopiedButADecorativeLineIsAndS
     }
 }
 
+TEST_F(DragApplyTest, ACopiedDecorativeLineKeepsAnEndItemOnlyWhenItsOtherEndItemCameAlong) {
+    addAt("a", {40, 40, 100, 80});
+    addAt("b", {200, 40, 260, 80});
+    addLine("ab", {{99, 60}, {200, 60}}, "a", "b", true);
+    const auto ports = tavo::queryInterface<ILineModel>(models["ab"].get());
+    ports->setBeginPort(kRightPort);
+    ports->setEndPort(kLeftPort);
+    const std::int32_t a = idOf("a"), b = idOf("b");
+    struct Case {
+        const char* what;
+        std::vector<std::string> selected;
+        bool beginCopied;  // else both ends are freed
+    };
+    const std::vector<Case> cases = {
+        {"the line alone", {"ab"}, false},
+        {"the line with its begin item", {"a", "ab"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        select(c.selected, c.selected.front());
+        const std::size_t count = control->items.size();
+        control->dragCopyItems({0, 100});
+        ASSERT_EQ(control->items.size(), count + c.selected.size());
+        ISchemaItem* copy = control->selection.back().get();
+        const auto line = tavo::queryInterface<ILineItem>(copy);
+        ASSERT_TRUE(line);
+        const std::int32_t beginCopy = c.beginCopied ? control->selection.front()->getId() : -1;
+        EXPECT_EQ(line->getEndItemId(0), beginCopy);
+        EXPECT_EQ(line->getEndItemId(1), c.beginCopied ? b : -1) << "the source's end item stays behind";
+        const std::vector<tavo::Point> dropped = pointsOf(copy);
+        if (!c.beginCopied) {
+            EXPECT_EQ(dropped, (std::vector<tavo::Point>{{99, 160}, {200, 160}})) << "where it was dropped";
+            // Moving the source's items leaves the freed copy where it lies.
+            for (const char* moved : {"a", "b"}) {
+                select({moved}, moved);
+                control->applyDragTransform({0, 40}, 0);
+            }
+            EXPECT_EQ(pointsOf(copy), dropped);
+            EXPECT_EQ(lineEnds().back(), (std::pair{-1, -1}));
+        }
+        EXPECT_EQ(tavo::queryInterface<ILineItem>(item("ab"))->getEndItemId(0), a);
+        while (control->canUndo()) control->executeUndo();
+    }
+}
+
 TEST_F(DragApplyTest, CopiedGroupsGetNewIdsOfTheirOwnAndUngroupedItemsStayUngrouped) {
     addAt("g1", {40, 40, 80, 80}, -1, 3);
     addAt("g2", {100, 40, 140, 80}, -1, 3);

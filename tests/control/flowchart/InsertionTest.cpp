@@ -1,10 +1,13 @@
 // Placing items and lines with the insertion tools through the mouse, the lines and
 // transitions a new route point starts with, and the undo step of each placement.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "KeyboardFixture.h"
 #include "LookupFixture.h"
+#include "control/base/StateBlocks.h"
+#include "interfaces/CommandIds.h"
 #include "interfaces/ISwitchPointTransitions.h"
 
 namespace drafel::testing {
@@ -249,16 +252,118 @@ TEST_F(InsertionTest, CancellingTheLineToolAfterItsPressLeavesNeitherLineNorStep
 
 TEST_F(InsertionTest, ALineToolPressOnAPortStartsTheLineThereAndAClickLetsItLayItselfOut) {
     ISchemaItem* target = addAt("target", {100, 100, 160, 140});
-    control->startDecorativeLine(0);
-    // The middle of the left side is the left port's place.
-    click({101, 120});
-    const tavo::InterfacePtr<ISchemaItem> line = current();
-    ASSERT_TRUE(line);
-    LineEndLink begin;
-    tavo::queryInterface<ILineItem>(line.get())->getBeginLink(begin);
-    EXPECT_EQ(begin.itemId, target->getId());
-    EXPECT_NE(begin.port, 0);
-    EXPECT_EQ(lastUndoName(), text("IDS_UNDO_INSERT_ITEM"));
+    struct Case {
+        const char* name;
+        std::int32_t gridStep;
+        tavo::Point at;
+        tavo::Point from, to;
+    };
+    // The line leaves the port along its side, as long as a click line on empty space;
+    // the bottom port lies on the last row inside the frame.
+    const std::vector<Case> cases = {
+        {"the left port", 0, {101, 120}, {100, 120}, {80, 120}},
+        {"the top port", 0, {130, 101}, {130, 100}, {130, 80}},
+        {"the bottom port with the grid on", 25, {130, 139}, {130, 139}, {130, 164}},
+        {"the item as a whole: the side facing the click", 0, {125, 118}, {100, 120}, {80, 120}},
+    };
+    for (const Case& c : cases) {
+        if (c.gridStep) useGrid(c.gridStep);
+        else control->setGridEnabled(false);
+        control->startDecorativeLine(0);
+        click(c.at);
+        const tavo::InterfacePtr<ISchemaItem> line = current();
+        ASSERT_TRUE(line) << c.name;
+        LineEndLink begin;
+        tavo::queryInterface<ILineItem>(line.get())->getBeginLink(begin);
+        EXPECT_EQ(begin.itemId, target->getId()) << c.name;
+        EXPECT_NE(begin.port, 0) << c.name;
+        tavo::InterfacePtr<IUnknown> model;
+        line->getModel(model);
+        std::vector<tavo::Point> points;
+        tavo::queryInterface<ILineModel>(model.get())->getPoints(points);
+        ASSERT_GE(points.size(), 2u) << c.name;
+        EXPECT_EQ(points.front(), c.from) << c.name;
+        EXPECT_EQ(points.back(), c.to) << c.name;
+        // Straight: the repair may lay a bend of zero size on the way.
+        for (const tavo::Point& p : points)
+            EXPECT_TRUE(p.x == c.from.x || p.y == c.from.y) << c.name << ": " << p.x << "," << p.y;
+        EXPECT_EQ(lastUndoName(), text("IDS_UNDO_INSERT_ITEM")) << c.name;
+        control->executeUndo();
+    }
+}
+
+// The elements of the schema that no recorded or stored state may hold: a line still
+// being placed, or a line without its two points.
+std::int32_t unplacedLines(IGraphicalSchema& schema) {
+    std::int32_t found = 0;
+    for (std::int32_t i = 0; i < schema.getElementCount(); ++i) {
+        tavo::InterfacePtr<IItemModel> element;
+        schema.getElement(element.put(), i);
+        if (!element) continue;
+        std::vector<tavo::Point> points;
+        if (auto line = tavo::queryInterface<ILineModel>(element.get())) line->getPoints(points);
+        if (element->isPlacing() || (element->getKind() == kLineKind && points.size() < 2)) ++found;
+    }
+    return found;
+}
+
+TEST_F(InsertionTest, WhatTheUserDoesWhileTheLineToolIsChosenEndsItBeforeAnyStateIsRecordedOrStored) {
+    addAt("a", {40, 40, 100, 80});
+    addAt("b", {200, 40, 260, 80});
+    const auto execute = [this](const tavo::CompositeID& command) {
+        control->handleCommand(0, CommandInvocation{command, 0}, nullptr);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+    };
+    const std::vector<Case> cases = {
+        {"an arrow key moves the selection", [&] { keyDown(VK_RIGHT), keyUp(VK_RIGHT); }},
+        {"Delete removes the selection", [&] { keyDown(VK_DELETE); }},
+        {"Home scrolls the view", [&] { keyDown(VK_HOME); }},
+        {"the undo command", [&] { execute(kCmdUndo); }},
+        {"Tab walks to the next item", [&] { filter(WM_KEYDOWN, VK_TAB); }},
+        {"select all", [&] { execute(kStdCommand44); }},
+        {"an edit of the item's own records its step", [&] { control->pushUndoSnapshot(loadModuleText("IDS_UNDO_MOVE")); }},
+        {"storing the control and loading it back", [&] {
+             const auto block = stateblocks::newBlock(platform::kMemoryBlockClass);
+             stateblocks::writeTo(*block, [&](IListOutStreamHolder* writer) { control->saveControlState(writer); });
+             stateblocks::readFrom(*block, [&](IListInStreamHolder* reader) { control->loadControlState(reader, true); });
+         }},
+    };
+    IGraphicalSchema& schema = *control->getCurrentSchema();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A step of its own first, so that undo has something to take back.
+        select({"a"}, "a");
+        keyDown(VK_DOWN), keyUp(VK_DOWN);
+        const std::int32_t elements = elementCount();
+        execute(kCmdDecorativeLine);
+        ASSERT_TRUE(control->newLine);
+
+        c.act();
+
+        EXPECT_FALSE(control->newLine) << "the tool ended first";
+        EXPECT_FALSE(control->insertionMode);
+        EXPECT_LE(elementCount(), elements);
+        EXPECT_EQ(unplacedLines(schema), 0);
+        for (const auto& selected : control->selection) EXPECT_FALSE(tavo::queryInterface<ILineItem>(selected.get()));
+        // No step of the history holds the line either.
+        while (control->canUndo()) {
+            control->executeUndo();
+            EXPECT_EQ(unplacedLines(schema), 0) << "undone to " << elementCount() << " elements";
+        }
+        while (control->canRedo()) {
+            control->executeRedo();
+            EXPECT_EQ(unplacedLines(schema), 0) << "redone to " << elementCount() << " elements";
+        }
+        while (control->canUndo()) control->executeUndo();
+    }
+
+    // A modifier alone does nothing, and the tool stays.
+    execute(kCmdDecorativeLine);
+    keyDown(VK_SHIFT);
+    EXPECT_TRUE(control->newLine);
 }
 
 // --- the feedback the paint draws ---------------------------------------------------------------------

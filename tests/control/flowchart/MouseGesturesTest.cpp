@@ -92,6 +92,31 @@ TEST_F(MouseGesturesTest, CtrlAtTheDropCopiesAfterABodyOrFrameDragAndResizesAfte
     }
 }
 
+TEST_F(MouseGesturesTest, AltPressedDuringADragLandsTheDropOnTheGridLikeItsOutlineUntilTheNextPress) {
+    control->setGridEnabled(true);
+    control->setGridStepSize({20, 20});
+    addAt("start", {40, 20, 160, 80});
+    select({"start"}, "start");
+    ui().dragSettings().tickMs = 150;
+    // Alt goes down once the drag runs: the loop reports it, and the outline keeps
+    // snapping to the grid. The drop, with Alt still down, lands where it showed.
+    queueMove(110, 60);
+    queue(key(VK_MENU));
+    queueMove(147, 87, platform::kAlt);
+    queueRelease(147, 87, platform::kAlt);
+    GESTURE_STEP_OR_SKIP(leftPress(100, 50));
+    ASSERT_TRUE(pelta::isAltPressed());
+    EXPECT_EQ(rectOf("start"), (tavo::Rect{80, 60, 200, 120}));
+
+    // Alt held from before the next press is no report of that drag's loop: it turns
+    // snapping off for that drop.
+    queueMove(150, 90, platform::kAlt);
+    queueMove(157, 97, platform::kAlt);
+    queueRelease(157, 97, platform::kAlt);
+    GESTURE_STEP_OR_SKIP(leftPress(140, 90, platform::kAlt));
+    EXPECT_EQ(rectOf("start"), (tavo::Rect{97, 67, 217, 127}));
+}
+
 TEST_F(MouseGesturesTest, ADragPressedAtTheClientOriginIsARealDrag) {
     addAt("corner", {0, 0, 50, 30});
     GESTURE_STEP_OR_SKIP(dragBy({0, 0}, {20, 10}));
