@@ -453,7 +453,6 @@ class FlowchartControl : public com::ComObjectRoot,
     void updateItemCommandState(ICommandUIState* state);
     // Operations of other subjects the dispatcher routes to.
     void startDecorativeLine(std::int32_t unused);
-    std::int32_t selectionHasLineOrRoutePoint();
     LRESULT handleKeyDown(UINT message, WPARAM key, LPARAM keyData, BOOL& handled);
     // --- end of command dispatch ---
 
@@ -578,6 +577,8 @@ class FlowchartControl : public com::ComObjectRoot,
     std::int32_t countSelectedNonConnectionItems();
     std::int32_t countSelectedBranchExits();
     bool isSingleLineSelected();
+    // 1 when the selection holds a line or a route point, else 0.
+    std::int32_t selectionHasLineOrRoutePoint();
     // The item a dragged end of the only selected line would attach to, or null.
     tavo::InterfacePtr<ISchemaItem> findLineEndTarget(const tavo::Point& start, const tavo::Rect& edgeDeltas);
     // kinds: 0 empty, 1 only decorations, 2 no decoration, 3 both; rotation: 1 the

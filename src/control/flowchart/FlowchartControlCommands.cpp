@@ -4,7 +4,8 @@
 // in one of three modes: execute it (0), say whether it is the control's now (1), or
 // report its state (2). The commands form families, each with one gate; a family
 // whose gate is shut is answered as an unknown command, so that the platform offers
-// the command to the next handler.
+// the command to the next handler. The control's own families are tested first, then
+// those of its editing services; a command that no family holds is not the control's.
 #include <array>
 #include <optional>
 #include <vector>
