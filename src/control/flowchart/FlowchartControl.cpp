@@ -12,10 +12,8 @@
 #include "foundation/Module.h"
 #include "foundation/ServiceGetters.h"
 #include "control/base/InplaceTextEditor.h"
-#include "control/base/ScreenDpi.h"
 #include "process/process.h"
 #include "tavo/exception.h"
-#include "win/muldiv.h"
 
 namespace drafel {
 
@@ -71,19 +69,8 @@ FlowchartControl::FlowchartControl() : UndoManager(static_cast<UndoSnapshotTarge
     controlEvents.setContainer(this);
     controlEvents.setSinkInterface(IControlEvents::iid);
 
-    // The module's cached screen DPI, shared by all controls, is filled on first use.
-    const ScreenDpi dpi = currentScreenDpi();
-
     createOwnSchema();
     attachSchemaExtension();
-
-    printScale.zoomPercent = MulDiv(100, 100, 100);
-    printScale.deviceDpiX = dpi.x;
-    printScale.deviceDpiY = dpi.y;
-    tavo::Point origin = scrollPos;
-    modelToDevicePoint(origin);
-    printScale.scrollOrigin = origin;
-    printScale.printMode = true;
 
     createGridPatternBrush();
 
@@ -148,8 +135,6 @@ void FlowchartControl::finalRelease() {
 FlowchartControl::~FlowchartControl() {
     if (gridPatternBrush && moduleVirtualGdi) moduleVirtualGdi->deleteObject(gridPatternBrush);
     cancelInplaceEdit();
-    if (printerDevice && moduleVirtualGdi) moduleVirtualGdi->deleteDC(printerDevice);
-    printerDevice = {};
     if (panCursor) {
         panCursor->hide();
         panCursor = nullptr;

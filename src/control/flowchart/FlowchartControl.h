@@ -33,8 +33,10 @@
 #include "tavo/mutex.h"
 
 #include "control/flowchart/ControlParts.h"
+#include "control/flowchart/services/ControlEditContext.h"
+#include "control/flowchart/services/EditingServices.h"
+#include "control/flowchart/services/PrinterSetup.h"
 #include "control/base/ControlBase.h"
-#include "control/base/GlobalMemory.h"
 #include "interfaces/ISchemaFileSave.h"
 #include "interfaces/ISchemaOwner.h"
 #include "interfaces/ISchemaViewState.h"
@@ -168,7 +170,6 @@ class FlowchartControl : public com::ComObjectRoot,
     // values are the callers' and are not used. Always true.
     virtual bool drawSchema(pixan::_VDC device, const ViewScale& scale, const tavo::Rect& controlRect,
                             const tavo::Rect& areaRect, std::int32_t mode, std::int32_t passA, std::int32_t passB);
-    virtual void setSchemaFromValue(IGraphicalSchemaValue* value);
 
     // --- ItemHost --------------------------------------------------------------------------------
     ISchemaOwner* schemaOwner() override { return &ownerPart; }
@@ -277,25 +278,10 @@ class FlowchartControl : public com::ComObjectRoot,
     void drawItemsExtentBorder(pixan::_VDC device, const ViewScale& scale);
     void drawPageBoundaries(pixan::_VDC device, const ViewScale& scale);
 
-    // --- printer setup ---
-    // Makes sure the control has its printer records and fills the device object's print
-    // dialog record from them and from the schema's print settings.
-    bool preparePrinterSetup(IPrinterDevice* device, const orsa::BasicString& printerName);
-    // Replaces printerDevice by a device for the printer (empty name: the default one)
-    // and lays the pages out again; false when no device could be made.
-    bool createPrinterDevice(const orsa::BasicString& printerName);
-    // printScale's resolution and percent, printableArea and pageRect, from printerDevice.
-    void computePageLayout();
-    // (releasePrinterSettings, which frees the record copies, is declared with the
-    // binding's block.)
-    // The schema's print settings by index (empty when it has none) and what printing
-    // derives from them: the duplex mode, a page's margins inside the page area (device
-    // pixels) and the page grid, whose scale and counts go into printScale.
-    tavo::Value getPrintSetting(std::int32_t index);
-    std::int32_t getPrintDuplexMode();
-    tavo::Rect computePageMargins(const tavo::Rect& pageArea, pixan::_VDC device, std::int32_t page,
-                                  std::int32_t duplex);
-    std::int32_t computePrintPageGrid(const tavo::Rect& area);
+    // --- editing services ---
+    // The print service's printer device and page grid, which the page boundaries
+    // show; null when the module lists no print service.
+    PrinterSetup* printerSetup() const { return editingServices.find<PrinterSetup>(); }
 
     // --- schema binding, stored state and undo snapshots ---
     // Gives a new item the control's style source, schema context and service object.
@@ -321,7 +307,6 @@ class FlowchartControl : public com::ComObjectRoot,
     void executeRedo();
     void createUndoRecord(UndoRecord** out, std::int32_t kind) override;
     // Operations of other subjects that binding, loading and undo call.
-    void releasePrinterSettings();
     void setCurrentItem(std::int32_t id);
     void addToSelection(ISchemaItem* item);
     void insertItemAtZIndex(ISchemaItem* item, std::int32_t z);
@@ -473,51 +458,17 @@ class FlowchartControl : public com::ComObjectRoot,
     void chooseInsertionTool(std::int32_t kind);
     void updateInsertionToolState(ICommandUIState* state, std::int32_t kind);
     void notifyHostToolChanged();
-    void checkRouteMap();
     void toggleTabOrderMode();
     void selectAllItems();
     void executeZoomCommand(const CommandInvocation& command);
     void updateZoomCommandState(ICommandUIState* state);
     void togglePageLayout();
     void toggleGrid();
-    void showPropertiesCommand();
     void executeItemCommand(const CommandInvocation& command);
     void updateItemCommandState(ICommandUIState* state);
     // Operations of other subjects the dispatcher routes to.
     void startDecorativeLine(std::int32_t unused);
-    void reportItemMessage(std::int32_t itemId, const orsa::BasicString& text);
-    void executeAlignCommand(const CommandInvocation& command);
-    void executeSameSizeCommand(const CommandInvocation& command);
-    void executeDistributeCommand(const CommandInvocation& command);
-    void executeZOrderCommand(const CommandInvocation& command);
-    void updateArrangeCommandState(ICommandUIState* state);
-    void executeColorCommand(const CommandInvocation& command);
-    void executeTransparencyCommand(const CommandInvocation& command);
-    void executeFontStyleCommand(const CommandInvocation& command);
-    void setSelectionFont(const CommandInvocation& command);
-    void setSelectionFontSize(const CommandInvocation& command);
-    void executeTextAlignCommand(const CommandInvocation& command);
-    void applyCurrentStyle();
-    void applyChosenStyle(const CommandInvocation& command);
-    std::int32_t selectionHasLineOrRoutePoint();
-    void describeLineStyleItem(ICommandUIState* state);
-    void updateFormatCommandState(ICommandUIState* state);
-    void executeGroupCommand(const tavo::CompositeID& command);
     LRESULT handleKeyDown(UINT message, WPARAM key, LPARAM keyData, BOOL& handled);
-    void executePrintCommand(const CommandInvocation& command);
-    void showPageSetupDialog(bool withoutDialog);
-    void executeSaveCommand(const CommandInvocation& command);
-    void updatePrintCommandState(ICommandUIState* state);
-    bool checkPrintersInstalled();
-    void goToProcedure(const orsa::BasicString& name);
-    void updateGoToProcedureState(ICommandUIState* state);
-    void showFindReplaceDialog(bool find);
-    void repeatFind(const CommandInvocation& command);
-    void updateFindCommandState(ICommandUIState* state);
-    void updateClipboardCommandState(ICommandUIState* state);
-    void copySelectionToClipboard();
-    void pasteFromClipboard();
-    void passSelectionToConfiguration();
     // --- end of command dispatch ---
 
     // --- keyboard handling, keyboard navigation and item hints ---
@@ -644,6 +595,8 @@ class FlowchartControl : public com::ComObjectRoot,
     std::int32_t countSelectedNonConnectionItems();
     std::int32_t countSelectedBranchExits();
     bool isSingleLineSelected();
+    // 1 when the selection holds a line or a route point, else 0.
+    std::int32_t selectionHasLineOrRoutePoint();
     // The item a dragged end of the only selected line would attach to, or null.
     tavo::InterfacePtr<ISchemaItem> findLineEndTarget(const tavo::Point& start, const tavo::Rect& edgeDeltas);
     // kinds: 0 empty, 1 only decorations, 2 no decoration, 3 both; rotation: 1 the
@@ -762,11 +715,6 @@ class FlowchartControl : public com::ComObjectRoot,
     bool dragAltToggled = false;
     bool connectionRuleFailed = false;
     bool dragging = false;
-    ViewScale printScale;
-    std::int32_t printCopies = 1;
-    // --- printer setup --- the control's own copies of the printer records.
-    OwnedGlobalBlock printerDevMode;
-    OwnedGlobalBlock printerDevNames;
     std::vector<std::uint32_t> inspectorIds;
     std::int32_t editedItemId = -1;
     tavo::Rect selectionBounds{};
@@ -804,9 +752,6 @@ class FlowchartControl : public com::ComObjectRoot,
     SearchParameters searchParameters;
     SearchSession searchSession;
     tavo::InterfacePtr<IUnknown> searchProvider;
-    pixan::_VDC printerDevice;
-    tavo::Rect printableArea{};
-    tavo::Rect pageRect{};
     bool showPageBreaks = false;
     tavo::Size itemsExtent{};
     bool showItemsExtent = false;
@@ -835,6 +780,10 @@ class FlowchartControl : public com::ComObjectRoot,
     bool schemaPropertiesOnEmptySelection = false;
     bool schemaPropertiesOnFocusOnly = false;
     std::array<bool, 2> metadataFlags{};
+    // --- editing services --- what they may use of the control, and the services the
+    // module lists, made over it. Declared last: they go before every other field.
+    ControlEditContext editContext{*this};
+    EditingServices editingServices{editContext};
 
   private:
     // Construction steps that call the platform.

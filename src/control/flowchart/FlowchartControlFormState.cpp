@@ -28,4 +28,7 @@ bool FlowchartControl::saveToFile(orsa::BasicString& path) {
     return true;
 }
 
+// Saving to the remembered file or a chosen one is not built: it fails naming itself.
+bool FlowchartControl::saveSchemaToFile(bool) { notBuiltYet("FlowchartControl::saveSchemaToFile"); }
+
 }  // namespace drafel

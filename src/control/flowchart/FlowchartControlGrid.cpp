@@ -292,8 +292,7 @@ void FlowchartControl::updateScrollBars() {
     ownerPart.getItemsExtent(extent);
     if (extent == itemsExtent) return;
     itemsExtent = extent;
-    if (printerDevice && moduleVirtualGdi) moduleVirtualGdi->deleteDC(printerDevice);
-    printerDevice = {};
+    if (PrinterSetup* printer = printerSetup()) printer->releasePrinterDevice();
 }
 
 void FlowchartControl::computeAutoScrollStep(tavo::Point& step, const tavo::Point& clientPoint, bool& outside) {

@@ -164,4 +164,8 @@ bool FlowchartControl::tabToAdjacentItem(bool backward) {
     return true;
 }
 
+// --- going to an item by its search location: not built, it fails naming itself ------------
+
+void OwnerPart::goToItemByReference(const orsa::BasicString&) { notBuiltYet("FlowchartControl::goToItemByReference"); }
+
 }  // namespace drafel

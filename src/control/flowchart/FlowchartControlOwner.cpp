@@ -76,4 +76,13 @@ void OwnerPart::setZoom(std::int32_t percent) {
 
 std::int32_t OwnerPart::getZoom() { return control().zoomDenominator; }
 
+// --- owner slots whose subjects the control does not have: each fails naming itself ----------
+
+// The check of a whole route map, which the route points' connection rules make.
+bool OwnerPart::checkSchema() { notBuiltYet("FlowchartControl::checkSchema"); }
+
+void OwnerPart::getModuleContext(IUnknown**, IUnknown**, IUnknown**, IUnknown**, IUnknown**) {
+    notBuiltYet("FlowchartControl::getModuleContext");
+}
+
 }  // namespace drafel

@@ -232,12 +232,14 @@ void FlowchartControl::drawItemsExtentBorder(pixan::_VDC device, const ViewScale
 // Without a printer there are no pages to show; only the page lines are left out, and
 // the rest of the drawing (the schema's end notices, the screen feedback) goes on.
 void FlowchartControl::drawPageBoundaries(pixan::_VDC device, const ViewScale& scale) {
-    if (!printerDevice && !createPrinterDevice(orsa::BasicString())) return;
+    PrinterSetup* printer = printerSetup();
+    if (!printer) return;
+    if (!printer->printerDevice() && !printer->createPrinterDevice(orsa::BasicString())) return;
     const COLORREF back = getResolvedBackColor();
-    const std::int32_t width = pageRect.width();
-    const std::int32_t height = pageRect.height();
-    const std::int32_t across = printScale.pagesAcross;
-    const std::int32_t down = printScale.pagesDown;
+    const std::int32_t width = printer->pageRect().width();
+    const std::int32_t height = printer->pageRect().height();
+    const std::int32_t across = printer->printScale().pagesAcross;
+    const std::int32_t down = printer->printScale().pagesDown;
     for (std::int32_t i = 1; i <= across; ++i) {
         tavo::Rect strip = scale.deviceRect({i * width - 1, 0, i * width, down * height});
         strip.left = strip.right - 1;

@@ -61,4 +61,11 @@ const GUID* ValuePart::getTypeId() { return &clsid::kGraphicalSchemaFieldType; }
 
 void StandardTextsPart::getText(std::int32_t index, orsa::BasicString& text) { standardListText(index, text); }
 
+// --- the schema and the current item as script values: not built, each fails naming itself ---
+
+void OwnerPart::setSchemaValue(const tavo::Value&) { notBuiltYet("FlowchartControl::setSchemaValue"); }
+void OwnerPart::getSchemaValue(IGraphicalSchemaValue**) { notBuiltYet("FlowchartControl::getSchemaValue"); }
+void OwnerPart::setCurrentItemValue(const tavo::GenericValue&) { notBuiltYet("FlowchartControl::setCurrentItemValue"); }
+void OwnerPart::getCurrentItemValue(tavo::GenericValue&) { notBuiltYet("FlowchartControl::getCurrentItemValue"); }
+
 }  // namespace drafel

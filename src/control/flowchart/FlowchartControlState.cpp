@@ -180,7 +180,7 @@ void FlowchartControl::loadControlState(IListInStreamHolder* reader, bool fromSn
     useOutput = flags.useOutput;
     ownerPart.setSchema(getCurrentSchema());
     // An undo or redo keeps the printer the user chose; a stored form brings none.
-    if (!fromSnapshot && (printerDevMode || printerDevNames)) releasePrinterSettings();
+    if (PrinterSetup* printer = printerSetup(); printer && !fromSnapshot) printer->releasePrinterSettings();
     refittingLines = false;
     connectionRuleFailed = false;
     tabOrderMode = false;

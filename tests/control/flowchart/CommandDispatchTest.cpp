@@ -437,17 +437,19 @@ TEST_F(CommandDispatchTest, PageBoundariesToggleAndSwitchingThemOnDropsTheKeptPr
     pelta::PrinterEntry office;
     office.name = u"Office";
     pelta::Printers::instance().install(office);
+    PrinterSetup* printer = control->printerSetup();
+    ASSERT_NE(printer, nullptr);
     EXPECT_EQ(stateCalls(kStdCommand704), Calls{"checked 0"});
-    ASSERT_TRUE(control->createPrinterDevice(orsa::BasicString()));
+    ASSERT_TRUE(printer->createPrinterDevice(orsa::BasicString()));
     ASSERT_TRUE(execute(kStdCommand704));
     EXPECT_TRUE(control->showPageBreaks);
-    EXPECT_FALSE(control->printerDevice);
+    EXPECT_FALSE(printer->printerDevice());
     EXPECT_EQ(stateCalls(kStdCommand704), Calls{"checked 1"});
     // Switching them off keeps a device made meanwhile.
-    ASSERT_TRUE(control->createPrinterDevice(orsa::BasicString()));
+    ASSERT_TRUE(printer->createPrinterDevice(orsa::BasicString()));
     ASSERT_TRUE(execute(kStdCommand704));
     EXPECT_FALSE(control->showPageBreaks);
-    EXPECT_TRUE(control->printerDevice);
+    EXPECT_TRUE(printer->printerDevice());
     pelta::Printers::instance().clear();
 }
 

@@ -90,7 +90,6 @@ TEST_F(ControlObjectTest, ANewControlHasTheDefaultsOfAFlowchartEditor) {
     EXPECT_EQ(control.useOutput, 0);
     EXPECT_EQ(control.zOrderMode, 1);
     EXPECT_EQ(control.nextTabIndex, 1);
-    EXPECT_EQ(control.printCopies, 1);
     EXPECT_TRUE(control.dragAlive);
     EXPECT_TRUE(control.formatStateStale);
     EXPECT_EQ(control.getMode(), 1);
@@ -112,10 +111,6 @@ TEST_F(ControlObjectTest, ANewControlHasTheDefaultsOfAFlowchartEditor) {
     control.schemaValue->getSchema(held.put());
     EXPECT_EQ(held.get(), control.flowchartSchema.get());
 
-    // The print scale is a fixed-factor mapping at 100 % and the screen DPI.
-    EXPECT_TRUE(control.printScale.printMode);
-    EXPECT_EQ(control.printScale.zoomPercent, 100);
-    EXPECT_EQ(control.printScale.deviceDpiX, 96);
     EXPECT_TRUE(control.gridPatternBrush);
 
     // The back colour and the border are style values.

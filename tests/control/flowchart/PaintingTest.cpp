@@ -233,7 +233,8 @@ TEST_F(PaintingTest, EveryDrawingPairsTheSchemasNoticesEvenWithoutAPrinterForThe
             << "the screen feedback is drawn after the missing page lines";
     }
     EXPECT_EQ(notices().enterDraw, 3);
-    EXPECT_FALSE(control->printerDevice);
+    ASSERT_NE(control->printerSetup(), nullptr);
+    EXPECT_FALSE(control->printerSetup()->printerDevice());
 
     MarkRecordingItem::throwOnOverlay() = true;
     EXPECT_THROW(draw(FlowchartControl::kDrawScreen), std::runtime_error);

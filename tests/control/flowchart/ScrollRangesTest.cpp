@@ -1,6 +1,7 @@
 // The scroll bars that follow the schema's extent, and the auto-scroll step of a drag
 // that runs into the window's edge.
 #include "GridFixture.h"
+#include "pelta/printing.h"
 #include "view/ScrollGeometry.h"
 #include "../../items/fakes/ElementViews.h"
 
@@ -119,16 +120,22 @@ TEST_F(ScrollBarsTest, UpdatingSetsTheScrollersAndDropsAPageLayoutTheItemsOutgre
     tavo::Size extent;
     c.owner().getItemsExtent(extent);
     c.itemsExtent = extent;
-    c.printerDevice = platform::processGdi().createDC(u"DISPLAY", nullptr, nullptr, nullptr);
+    PrinterSetup* printer = c.printerSetup();
+    ASSERT_NE(printer, nullptr);
+    pelta::PrinterEntry office;
+    office.name = u"Office";
+    pelta::Printers::instance().install(office);
+    ASSERT_TRUE(printer->createPrinterDevice(orsa::BasicString()));
     c.updateScrollBars();
-    EXPECT_TRUE(c.printerDevice) << "the same extent keeps the layout";
+    EXPECT_TRUE(printer->printerDevice()) << "the same extent keeps the layout";
     addItemAt({0, 0, 1200, 60});
     tavo::Size grown;
     c.owner().getItemsExtent(grown);
     ASSERT_NE(grown, extent);
     c.updateScrollBars();
-    EXPECT_FALSE(c.printerDevice) << "the layout is prepared again for the next drawing";
+    EXPECT_FALSE(printer->printerDevice()) << "the layout is prepared again for the next drawing";
     EXPECT_EQ(c.itemsExtent, grown);
+    pelta::Printers::instance().clear();
 }
 
 TEST_F(ScrollBarsTest, TheAutoScrollStepUsesTheScrollInDevicePixels) {

@@ -7,6 +7,8 @@
 #include "com/class_factory.h"
 #include "interfaces/IEventHandlerObject.h"
 #include "control/undo/SnapshotUndoRecord.h"
+#include "editing/print/PrintService.h"
+#include "pelta/printing.h"
 #include "win/global_memory.h"
 
 namespace drafel::testing {
@@ -254,16 +256,21 @@ TEST_F(StoredStateTest, OnlyAStoredFormNotASnapshotDropsThePrintDialogsRecords) 
     UndoRecordPtr record;
     control->createUndoRecord(record.put(), kSnapshotUndoRecordKind);
     const std::string text = stateText();
-    control->printerDevMode.handle = GlobalAlloc(GHND, 16);
-    control->printerDevNames.handle = GlobalAlloc(GHND, 8);
-    GlobalLock(control->printerDevMode.handle);  // a lock left behind goes too
+    PrintService* print = control->editingServices.find<PrintService>();
+    ASSERT_NE(print, nullptr);
+    pelta::PrinterEntry office;
+    office.name = u"Office";
+    pelta::Printers::instance().install(office);
+    ASSERT_TRUE(print->createPrinterDevice(orsa::BasicString()));
+    pelta::Printers::instance().clear();
+    GlobalLock(print->printerDevMode().handle);  // a lock left behind goes too
 
     record->apply(*control);
-    EXPECT_TRUE(control->printerDevMode) << "undo keeps the printer the user chose";
-    EXPECT_TRUE(control->printerDevNames);
+    EXPECT_TRUE(print->printerDevMode()) << "undo keeps the printer the user chose";
+    EXPECT_TRUE(print->printerDevNames());
     load(*control, text);
-    EXPECT_FALSE(control->printerDevMode);
-    EXPECT_FALSE(control->printerDevNames);
+    EXPECT_FALSE(print->printerDevMode());
+    EXPECT_FALSE(print->printerDevNames());
 }
 
 }  // namespace

@@ -1,14 +1,10 @@
-// The control's printer: its own copies of the printer's records (DEVMODEW and
-// DEVNAMES), a device for that printer, and the page layout in model units that the
-// page boundaries on the screen and printing use. The copies are made once, from the
-// default printer or a named one, and reused by every later setup; the device is made
-// on demand and replaced by each new one.
+#include "editing/print/PrintService.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string>
 
-#include "control/flowchart/FlowchartControl.h"
-
+#include "control/base/ScreenDpi.h"
 #include "foundation/ComUtilities.h"
 #include "foundation/Module.h"
 #include "foundation/ServiceGetters.h"
@@ -87,6 +83,23 @@ class LockedBlock {
 
 }  // namespace
 
+// --- the service ----------------------------------------------------------------------------------------
+
+PrintService::PrintService(EditContext& context) : context_(context) {
+    const ScreenDpi dpi = currentScreenDpi();
+    printScale_.zoomPercent = 100;
+    printScale_.deviceDpiX = dpi.x;
+    printScale_.deviceDpiY = dpi.y;
+    printScale_.printMode = true;
+}
+
+PrintService::~PrintService() { releasePrinterDevice(); }
+
+const std::vector<CommandFamily<PrintService>>& PrintService::commandFamilies() const {
+    static const std::vector<CommandFamily<PrintService>> families;
+    return families;
+}
+
 // --- the printer records -------------------------------------------------------------------------------
 
 // The default printer's records come from the print dialog asked to return them
@@ -118,24 +131,24 @@ static bool takePrinterRecords(const orsa::BasicString& printerName, OwnedGlobal
     return devMode && devNames;
 }
 
-void FlowchartControl::releasePrinterSettings() {
-    freeGlobalMemory(printerDevMode.handle);
-    freeGlobalMemory(printerDevNames.handle);
+void PrintService::releasePrinterSettings() {
+    freeGlobalMemory(printerDevMode_.handle);
+    freeGlobalMemory(printerDevNames_.handle);
 }
 
 // The schema's settings go into the control's own DEVMODEW before the record takes
 // its copies, so that the device made from the record is the one the schema asks for
 // at the first setup already.
-bool FlowchartControl::preparePrinterSetup(IPrinterDevice* device, const orsa::BasicString& printerName) {
+bool PrintService::preparePrinterSetup(IPrinterDevice* device, const orsa::BasicString& printerName) {
     if (!device) return false;
-    if ((!printerDevMode || !printerDevNames) && !takePrinterRecords(printerName, printerDevMode, printerDevNames))
+    if ((!printerDevMode_ || !printerDevNames_) && !takePrinterRecords(printerName, printerDevMode_, printerDevNames_))
         return false;
     VPRINTDLG* record = device->getPrintDialog();
     if (!record) return false;
     record->Flags &= ~(PD_USEDEVMODECOPIESANDCOLLATE | PD_RETURNDC | PD_RETURNIC);
 
     {
-        const LockedBlock<DEVMODEW> locked(printerDevMode.handle);
+        const LockedBlock<DEVMODEW> locked(printerDevMode_.handle);
         DEVMODEW* devMode = locked.get();
         if (!devMode) return false;
         devMode->dmFields = 0;
@@ -147,20 +160,25 @@ bool FlowchartControl::preparePrinterSetup(IPrinterDevice* device, const orsa::B
         }
         tavo::InterfacePtr<IPrintSettings> settings;
         createPrintSettings(settings);
-        if (settings) settings->applyDuplex(getPrintDuplexMode(), printerDevNames.handle, devMode);
+        if (settings) settings->applyDuplex(getPrintDuplexMode(), printerDevNames_.handle, devMode);
         if (devMode->dmCollate != 0) record->Flags |= PD_COLLATE;
         else record->Flags &= ~PD_COLLATE;
     }
-    copyGlobalMemory(record->hDevMode, printerDevMode.handle);
-    copyGlobalMemory(record->hDevNames, printerDevNames.handle);
+    copyGlobalMemory(record->hDevMode, printerDevMode_.handle);
+    copyGlobalMemory(record->hDevNames, printerDevNames_.handle);
     return true;
 }
 
 // --- the printer device and the page layout -----------------------------------------------------------------
 
-bool FlowchartControl::createPrinterDevice(const orsa::BasicString& printerName) {
-    if (printerDevice && moduleVirtualGdi) moduleVirtualGdi->deleteDC(printerDevice);
-    printerDevice = {};
+void PrintService::releasePrinterDevice() {
+    if (printerDevice_ && moduleVirtualGdi) moduleVirtualGdi->deleteDC(printerDevice_);
+    printerDevice_ = {};
+}
+
+bool PrintService::createPrinterDevice(const orsa::BasicString& printerName) {
+    if (printerDevice_ && moduleVirtualGdi) moduleVirtualGdi->deleteDC(printerDevice_);
+    printerDevice_ = {};
     if (!moduleVirtualGdi) return false;
     tavo::InterfacePtr<IPrinterDevice> object;
     drafel::createPrinterDevice(object);
@@ -175,35 +193,35 @@ bool FlowchartControl::createPrinterDevice(const orsa::BasicString& printerName)
     const std::u16string driver = names.stringAt(names.get()->wDriverOffset);
     const std::u16string deviceName = names.stringAt(names.get()->wDeviceOffset);
     const std::u16string output = names.stringAt(names.get()->wOutputOffset);
-    printerDevice = moduleVirtualGdi->createDC(driver.c_str(), deviceName.c_str(), output.c_str(), devMode.get());
-    if (!printerDevice) return false;
+    printerDevice_ = moduleVirtualGdi->createDC(driver.c_str(), deviceName.c_str(), output.c_str(), devMode.get());
+    if (!printerDevice_) return false;
     computePageLayout();
     return true;
 }
 
-void FlowchartControl::computePageLayout() {
-    if (!printerDevice || !moduleVirtualGdi) return;
+void PrintService::computePageLayout() {
+    if (!printerDevice_ || !moduleVirtualGdi) return;
     IVirtualGdi& gdi = *moduleVirtualGdi;
-    const int dpiX = gdi.getDeviceCaps(printerDevice, LOGPIXELSX);
-    const int dpiY = gdi.getDeviceCaps(printerDevice, LOGPIXELSY);
-    printScale.printMode = true;
-    printScale.deviceDpiX = dpiX;
-    printScale.deviceDpiY = dpiY;
-    printableArea = {0, 0, gdi.getDeviceCaps(printerDevice, HORZRES), gdi.getDeviceCaps(printerDevice, VERTRES)};
-    printScale.printFactor = MulDiv(dpiY, 100, 96);
+    const int dpiX = gdi.getDeviceCaps(printerDevice_, LOGPIXELSX);
+    const int dpiY = gdi.getDeviceCaps(printerDevice_, LOGPIXELSY);
+    printScale_.printMode = true;
+    printScale_.deviceDpiX = dpiX;
+    printScale_.deviceDpiY = dpiY;
+    printableArea_ = {0, 0, gdi.getDeviceCaps(printerDevice_, HORZRES), gdi.getDeviceCaps(printerDevice_, VERTRES)};
+    printScale_.printFactor = MulDiv(dpiY, 100, 96);
 
-    const tavo::Rect page = computePageMargins(printableArea, printerDevice, 0, getPrintDuplexMode());
+    const tavo::Rect page = computePageMargins(printableArea_, printerDevice_, 0, getPrintDuplexMode());
     computePrintPageGrid(page);
     // A size, not a place: no page offset takes part.
-    ViewScale sizeScale = printScale;
+    ViewScale sizeScale = printScale_;
     sizeScale.printOffset = {};
-    pageRect = sizeScale.modelRect({0, 0, page.width(), page.height()});
+    pageRect_ = sizeScale.modelRect({0, 0, page.width(), page.height()});
 }
 
 // --- print settings ----------------------------------------------------------------------------------------------
 
-tavo::Value FlowchartControl::getPrintSetting(std::int32_t index) {
-    IGraphicalSchema* current = getCurrentSchema();
+tavo::Value PrintService::getPrintSetting(std::int32_t index) {
+    IGraphicalSchema* current = context_.currentSchema();
     if (!current) return {};
     tavo::InterfacePtr<IUnknown> object;
     current->getViewProperties(object.put());
@@ -213,7 +231,7 @@ tavo::Value FlowchartControl::getPrintSetting(std::int32_t index) {
 
 // Without a setting the duplex mode depends on the platform's version: a few versions
 // printed single-sided by default, the others as the printer is set up.
-std::int32_t FlowchartControl::getPrintDuplexMode() {
+std::int32_t PrintService::getPrintDuplexMode() {
     const tavo::Value setting = getPrintSetting(kDuplexSetting);
     if (setting.isNumber()) return static_cast<std::int32_t>(setting.getNumber());
     IAppearanceService* appearance = getAppearanceService();
@@ -221,7 +239,7 @@ std::int32_t FlowchartControl::getPrintDuplexMode() {
     return version > 80214 && version <= 80308 ? 1 : kDuplexAsPrinter;
 }
 
-tavo::Rect FlowchartControl::computePageMargins(const tavo::Rect& pageArea, pixan::_VDC device, std::int32_t page,
+tavo::Rect PrintService::computePageMargins(const tavo::Rect& pageArea, pixan::_VDC device, std::int32_t page,
                                                 std::int32_t duplex) {
     tavo::Rect result{};
     if (!moduleVirtualGdi) return result;
@@ -260,14 +278,14 @@ tavo::Rect FlowchartControl::computePageMargins(const tavo::Rect& pageArea, pixa
 
 // A page area without width or height holds no page to fill: the grid is then one
 // page, rather than a division by zero.
-std::int32_t FlowchartControl::computePrintPageGrid(const tavo::Rect& area) {
+std::int32_t PrintService::computePrintPageGrid(const tavo::Rect& area) {
     const std::int32_t fitMode = numberOr(getPrintSetting(kFitModeSetting), 0);
     tavo::Size items{};
-    ownerPart.getItemsExtent(items);
+    context_.owner().getItemsExtent(items);
     const std::int32_t w = area.width();
     const std::int32_t h = area.height();
     const auto extentAt = [&](std::int32_t percent) {
-        ViewScale scale = printScale;
+        ViewScale scale = printScale_;
         scale.printPercent = percent;
         return scale.deviceSize(items);
     };
@@ -291,11 +309,11 @@ std::int32_t FlowchartControl::computePrintPageGrid(const tavo::Rect& area) {
         const std::int32_t pages = length / room + (length % room != 0 ? 1 : 0);
         return std::max(1, pages);
     };
-    printScale.printPercent = percent;
-    printScale.pagesAcross = pagesFor(extent.cx, w);
-    printScale.pagesDown = pagesFor(extent.cy, h);
-    printScale.pageCount = printScale.pagesAcross * printScale.pagesDown;
-    return printScale.pageCount;
+    printScale_.printPercent = percent;
+    printScale_.pagesAcross = pagesFor(extent.cx, w);
+    printScale_.pagesDown = pagesFor(extent.cy, h);
+    printScale_.pageCount = printScale_.pagesAcross * printScale_.pagesDown;
+    return printScale_.pageCount;
 }
 
 }  // namespace drafel

@@ -1,11 +1,12 @@
-// The control's printer: its own copies of the printer records, made once and reused,
-// the print settings written into them and into the dialog record, the printer device
-// and the page layout in model units, and the page lines the screen shows from it.
+// The print service of a control: its own copies of the printer records, made once and
+// reused, the print settings written into them and into the dialog record, the printer
+// device and the page layout in model units, and the page lines the screen shows from it.
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "PaintFixture.h"
+#include "../../control/flowchart/PaintFixture.h"
+#include "editing/print/PrintService.h"
 #include "pelta/printing.h"
 #include "schemamodel/schema_interfaces.h"
 #include "win/global_memory.h"
@@ -19,6 +20,8 @@ class PrinterSetupTest : public PaintFixture {
   protected:
     void SetUp() override {
         PaintFixture::SetUp();
+        print = control->editingServices.find<PrintService>();
+        ASSERT_NE(print, nullptr) << "every control holds the print service";
         blocksBefore = platform::liveGlobalBlocks();
     }
     void TearDown() override {
@@ -67,25 +70,35 @@ class PrinterSetupTest : public PaintFixture {
         return pelta::devNamesString(devNames, header.wDeviceOffset);
     }
 
+    PrintService* print = nullptr;
     std::size_t blocksBefore = 0;
 };
+
+TEST_F(PrinterSetupTest, ANewControlsPrintScaleIsAFixedFactorMappingAtTheScreensDpi) {
+    EXPECT_EQ(print->printCopies(), 1);
+    EXPECT_TRUE(print->printScale().printMode);
+    EXPECT_EQ(print->printScale().zoomPercent, 100);
+    EXPECT_EQ(print->printScale().deviceDpiX, 96);
+    EXPECT_FALSE(print->printerDevice());
+    EXPECT_FALSE(print->printerDevMode());
+}
 
 TEST_F(PrinterSetupTest, TheFirstSetupCopiesTheDefaultPrintersRecordsAndLaterOnesReuseThem) {
     pelta::Printers::instance().install(printer(u"Office"));
     pelta::Printers::instance().install(printer(u"Plotter"));
     auto device = newPrinterDevice();
-    ASSERT_TRUE(control->preparePrinterSetup(device.get(), orsa::BasicString()));
-    const HGLOBAL devMode = control->printerDevMode.handle;
-    const HGLOBAL devNames = control->printerDevNames.handle;
+    ASSERT_TRUE(print->preparePrinterSetup(device.get(), orsa::BasicString()));
+    const HGLOBAL devMode = print->printerDevMode().handle;
+    const HGLOBAL devNames = print->printerDevNames().handle;
     EXPECT_EQ(deviceNameOf(devNames), u"Office");
     EXPECT_EQ(std::u16string(devModeOf(devMode).dmDeviceName), u"Office");
 
     // No printer is asked again, whatever the name: even one that no longer exists.
     pelta::Printers::instance().clear();
     auto second = newPrinterDevice();
-    ASSERT_TRUE(control->preparePrinterSetup(second.get(), u"Plotter"));
-    EXPECT_EQ(control->printerDevMode.handle, devMode);
-    EXPECT_EQ(control->printerDevNames.handle, devNames);
+    ASSERT_TRUE(print->preparePrinterSetup(second.get(), u"Plotter"));
+    EXPECT_EQ(print->printerDevMode().handle, devMode);
+    EXPECT_EQ(print->printerDevNames().handle, devNames);
     EXPECT_EQ(deviceNameOf(second->getPrintDialog()->hDevNames), u"Office");
 }
 
@@ -93,8 +106,8 @@ TEST_F(PrinterSetupTest, ANamedPrinterGivesItsOwnRecords) {
     pelta::Printers::instance().install(printer(u"Office"));
     pelta::Printers::instance().install(printer(u"Plotter"));
     auto device = newPrinterDevice();
-    ASSERT_TRUE(control->preparePrinterSetup(device.get(), u"Plotter"));
-    EXPECT_EQ(deviceNameOf(control->printerDevNames.handle), u"Plotter");
+    ASSERT_TRUE(print->preparePrinterSetup(device.get(), u"Plotter"));
+    EXPECT_EQ(deviceNameOf(print->printerDevNames().handle), u"Plotter");
 }
 
 TEST_F(PrinterSetupTest, WithoutThePrinterThereIsNoSetupAndNoDevice) {
@@ -108,10 +121,10 @@ TEST_F(PrinterSetupTest, WithoutThePrinterThereIsNoSetupAndNoDevice) {
         pelta::Printers::instance().clear();
         if (c.installed) pelta::Printers::instance().install(printer(u"Office"));
         auto device = newPrinterDevice();
-        EXPECT_FALSE(control->preparePrinterSetup(device.get(), c.printerName));
-        EXPECT_FALSE(control->createPrinterDevice(c.printerName));
-        EXPECT_FALSE(control->printerDevice);
-        EXPECT_FALSE(control->printerDevMode);
+        EXPECT_FALSE(print->preparePrinterSetup(device.get(), c.printerName));
+        EXPECT_FALSE(print->createPrinterDevice(c.printerName));
+        EXPECT_FALSE(print->printerDevice());
+        EXPECT_FALSE(print->printerDevMode());
     }
     EXPECT_EQ(platform::liveGlobalBlocks(), blocksBefore + 0) << "the dialog's and holders' blocks are freed";
 }
@@ -123,21 +136,21 @@ TEST_F(PrinterSetupTest, OnlyNumericSettingsReachTheDevModeAndTheRecordTakesCopi
     auto device = newPrinterDevice();
     VPRINTDLG* record = device->getPrintDialog();
     record->Flags |= PD_COLLATE;
-    ASSERT_TRUE(control->preparePrinterSetup(device.get(), orsa::BasicString()));
+    ASSERT_TRUE(print->preparePrinterSetup(device.get(), orsa::BasicString()));
 
-    const DEVMODEW own = devModeOf(control->printerDevMode.handle);
+    const DEVMODEW own = devModeOf(print->printerDevMode().handle);
     EXPECT_EQ(own.dmFields, DM_ORIENTATION);
     EXPECT_EQ(own.dmOrientation, DMORIENT_LANDSCAPE);
     EXPECT_EQ(record->Flags & (PD_COLLATE | PD_RETURNDC | PD_RETURNIC | PD_USEDEVMODECOPIESANDCOLLATE), 0u)
         << "a DEVMODE that does not collate clears the record's collate flag";
-    EXPECT_NE(record->hDevMode, control->printerDevMode.handle) << "the record never shares the control's block";
+    EXPECT_NE(record->hDevMode, print->printerDevMode().handle) << "the record never shares the control's block";
     EXPECT_EQ(devModeOf(record->hDevMode).dmOrientation, DMORIENT_LANDSCAPE);
 
     setPrintSetting(3, 1);
     setPrintSetting(4, 3);
     setPrintSetting(17, 2);
-    ASSERT_TRUE(control->preparePrinterSetup(device.get(), orsa::BasicString()));
-    const DEVMODEW again = devModeOf(control->printerDevMode.handle);
+    ASSERT_TRUE(print->preparePrinterSetup(device.get(), orsa::BasicString()));
+    const DEVMODEW again = devModeOf(print->printerDevMode().handle);
     EXPECT_EQ(again.dmFields, DM_ORIENTATION | DM_COPIES | DM_COLLATE | DM_DUPLEX);
     EXPECT_EQ(again.dmCopies, 3);
     EXPECT_EQ(again.dmDuplex, DMDUP_VERTICAL);
@@ -175,17 +188,17 @@ TEST_F(PrinterSetupTest, EachPrinterSettingMarksItsOwnFieldOfTheDevMode) {
 
 TEST_F(PrinterSetupTest, ThePrinterDeviceIsReplacedAndItsPageIsMeasuredInModelUnits) {
     pelta::Printers::instance().install(printer(u"Office"));
-    ASSERT_TRUE(control->createPrinterDevice(orsa::BasicString()));
-    const pixan::_VDC first = control->printerDevice;
+    ASSERT_TRUE(print->createPrinterDevice(orsa::BasicString()));
+    const pixan::_VDC first = print->printerDevice();
     EXPECT_EQ(platform::processGdi().deviceState(first)->device, platform::GdiDeviceKind::printer);
     // An A4 sheet at 600 DPI with a 100-pixel unprintable edge.
-    EXPECT_EQ(control->printableArea, (tavo::Rect{0, 0, 4760, 6816}));
-    EXPECT_EQ(control->printScale.printFactor, 625);
-    EXPECT_EQ(control->printScale.deviceDpiX, 600);
-    EXPECT_EQ(control->pageRect, (tavo::Rect{0, 0, 762, 1091}));
+    EXPECT_EQ(print->printableArea(), (tavo::Rect{0, 0, 4760, 6816}));
+    EXPECT_EQ(print->printScale().printFactor, 625);
+    EXPECT_EQ(print->printScale().deviceDpiX, 600);
+    EXPECT_EQ(print->pageRect(), (tavo::Rect{0, 0, 762, 1091}));
 
-    ASSERT_TRUE(control->createPrinterDevice(orsa::BasicString()));
-    EXPECT_NE(control->printerDevice, first);
+    ASSERT_TRUE(print->createPrinterDevice(orsa::BasicString()));
+    EXPECT_NE(print->printerDevice(), first);
     EXPECT_FALSE(platform::processGdi().deviceState(first)) << "the old device is deleted";
 }
 
@@ -208,9 +221,9 @@ TEST_F(PrinterSetupTest, ThePageShrinksWithTheMarginsAndGrowsWhenTheGridFitsTheS
         SCOPED_TRACE(c.name);
         for (std::int32_t index : {6, 7, 8, 9}) setPrintSetting(index, c.margin);
         setPrintSetting(16, c.fitMode);
-        ASSERT_TRUE(control->createPrinterDevice(orsa::BasicString()));
-        EXPECT_EQ(control->pageRect, c.pageRect);
-        EXPECT_EQ(control->printScale.printPercent, c.percent);
+        ASSERT_TRUE(print->createPrinterDevice(orsa::BasicString()));
+        EXPECT_EQ(print->pageRect(), c.pageRect);
+        EXPECT_EQ(print->printScale().printPercent, c.percent);
     }
 }
 
@@ -219,9 +232,9 @@ TEST_F(PrinterSetupTest, PageLinesRunDarkBlueAlongTheFarEdgeOfEveryPage) {
     addDecoration({0, 0, 900, 100}, u"two pages wide");
     control->showPageBreaks = true;
     draw(FlowchartControl::kDrawScreen);
-    ASSERT_TRUE(control->printerDevice) << "the paint makes the device it needs";
-    EXPECT_EQ(control->printScale.pagesAcross, 2);
-    EXPECT_EQ(control->printScale.pagesDown, 1);
+    ASSERT_TRUE(print->printerDevice()) << "the paint makes the device it needs";
+    EXPECT_EQ(print->printScale().pagesAcross, 2);
+    EXPECT_EQ(print->printScale().pagesDown, 1);
 
     std::vector<std::vector<std::int64_t>> lines;
     for (const GdiCall& call : calls())
@@ -235,7 +248,7 @@ TEST_F(PrinterSetupTest, PageLinesRunDarkBlueAlongTheFarEdgeOfEveryPage) {
 
 TEST_F(PrinterSetupTest, TheControlFreesItsRecordsWhenItGoes) {
     pelta::Printers::instance().install(printer(u"Office"));
-    ASSERT_TRUE(control->createPrinterDevice(orsa::BasicString()));
+    ASSERT_TRUE(print->createPrinterDevice(orsa::BasicString()));
     EXPECT_EQ(platform::liveGlobalBlocks(), blocksBefore + 2);
     control = nullptr;
     object.reset();

@@ -1,0 +1,51 @@
+#include "control/flowchart/services/ControlEditContext.h"
+
+#include "control/flowchart/FlowchartControl.h"
+
+namespace drafel {
+
+IGraphicalSchema* ControlEditContext::currentSchema() { return control_.getCurrentSchema(); }
+
+ISchemaOwner& ControlEditContext::owner() { return control_.owner(); }
+
+const std::vector<tavo::InterfacePtr<ISchemaItem>>& ControlEditContext::items() { return control_.items; }
+
+const std::vector<tavo::InterfacePtr<ISchemaItem>>& ControlEditContext::selection() { return control_.selection; }
+
+tavo::Rect ControlEditContext::selectionBounds() { return control_.selectionBounds; }
+
+void ControlEditContext::updateSelectionBounds() { control_.updateSelectionBounds(); }
+
+void ControlEditContext::recordUndoStep(const orsa::BasicString& stepName) { control_.recordUndoStep(stepName); }
+
+void ControlEditContext::openUndoStep(const orsa::BasicString& stepName) {
+    control_.beginTransaction(stepName.c_str());
+}
+
+void ControlEditContext::closeUndoStep() {
+    const std::size_t before = control_.undoCount();
+    control_.endTransaction(nullptr);
+    if (control_.nestingDepth() == 0 && control_.undoCount() != before) control_.notifyHistoryChanged();
+}
+
+void ControlEditContext::redraw() { control_.redraw(0); }
+
+void ControlEditContext::updateCommandState() { control_.updateCommandState(); }
+
+void ControlEditContext::refreshFormatState() { control_.refreshFormatState(); }
+
+tavo::Point ControlEditContext::snapToGrid(const tavo::Point& model) { return control_.snapPointToGrid(model); }
+
+bool ControlEditContext::isEditable() { return control_.isCommandEditable(); }
+
+bool ControlEditContext::isBlocked() { return control_.isCommandBlocked(); }
+
+bool ControlEditContext::isReadOnly() { return control_.owner().isReadOnly(); }
+
+ViewScale ControlEditContext::viewScale() {
+    ViewScale scale;
+    control_.owner().getViewScale(scale);
+    return scale;
+}
+
+}  // namespace drafel

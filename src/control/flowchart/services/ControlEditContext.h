@@ -1,0 +1,43 @@
+// The edit context a flowchart control hands its editing services: each operation
+// forwards to the control, which holds this object and outlives its services.
+#pragma once
+
+#include "control/flowchart/services/EditContext.h"
+
+namespace drafel {
+
+class FlowchartControl;
+
+class ControlEditContext final : public EditContext {
+  public:
+    // Only the control's address is taken: the control makes it while it is built.
+    explicit ControlEditContext(FlowchartControl& control) noexcept : control_(control) {}
+    ControlEditContext(const ControlEditContext&) = delete;
+    ControlEditContext& operator=(const ControlEditContext&) = delete;
+
+    IGraphicalSchema* currentSchema() override;
+    ISchemaOwner& owner() override;
+    const std::vector<tavo::InterfacePtr<ISchemaItem>>& items() override;
+    const std::vector<tavo::InterfacePtr<ISchemaItem>>& selection() override;
+    tavo::Rect selectionBounds() override;
+    void updateSelectionBounds() override;
+
+    void recordUndoStep(const orsa::BasicString& stepName) override;
+    void openUndoStep(const orsa::BasicString& stepName) override;
+    void closeUndoStep() override;
+
+    void redraw() override;
+    void updateCommandState() override;
+    void refreshFormatState() override;
+
+    tavo::Point snapToGrid(const tavo::Point& model) override;
+    bool isEditable() override;
+    bool isBlocked() override;
+    bool isReadOnly() override;
+    ViewScale viewScale() override;
+
+  private:
+    FlowchartControl& control_;
+};
+
+}  // namespace drafel

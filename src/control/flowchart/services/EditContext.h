@@ -1,0 +1,72 @@
+// What an editing service may use of the control that holds it: the schema shown,
+// the owner interface, the items and the selection, the undo steps, the refreshes,
+// the grid, the gates of editing and the view scale. The control hands its services
+// an object of this kind, never itself; tests give a service a fake.
+#pragma once
+
+#include <vector>
+
+#include "orsa/string.h"
+#include "tavo/geometry.h"
+#include "tavo/interface_ptr.h"
+
+#include "interfaces/ISchemaItem.h"
+#include "interfaces/ISchemaOwner.h"
+#include "view/ViewScale.h"
+
+struct IGraphicalSchema;
+
+namespace drafel {
+
+class EditContext {
+  public:
+    virtual ~EditContext() = default;
+
+    // --- the schema, the owner interface and the items ----------------------------------------
+    // The schema shown now (not counted): the flowchart schema in flowchart mode, else
+    // the route map; null when there is none.
+    virtual IGraphicalSchema* currentSchema() = 0;
+    // The control's owner interface, the one its items reach.
+    virtual ISchemaOwner& owner() = 0;
+    // All items of the shown schema in z-order, back-most first, and the selected
+    // items in selection order.
+    virtual const std::vector<tavo::InterfacePtr<ISchemaItem>>& items() = 0;
+    virtual const std::vector<tavo::InterfacePtr<ISchemaItem>>& selection() = 0;
+    // The bounds of the selection that the position and size texts show: its shapes,
+    // or its lines when it holds only lines. They are taken again by
+    // updateSelectionBounds, which an edit that moves or resizes items calls.
+    virtual tavo::Rect selectionBounds() = 0;
+    virtual void updateSelectionBounds() = 0;
+
+    // --- undo steps ---------------------------------------------------------------------------
+    // One named step (a display text) holding a snapshot of the control's state before
+    // the caller's edit; the host context and the linked document hear of it.
+    virtual void recordUndoStep(const orsa::BasicString& stepName) = 0;
+    // A named step that takes every record made until its close, steps recorded
+    // meanwhile among them. Opened steps nest: only the outermost close ends the
+    // step, and the host context and the document hear of it when it holds records.
+    virtual void openUndoStep(const orsa::BasicString& stepName) = 0;
+    virtual void closeUndoStep() = 0;
+
+    // --- refreshes ----------------------------------------------------------------------------
+    // Repaints the control's whole window.
+    virtual void redraw() = 0;
+    // The host's command state, when it asks for a refresh.
+    virtual void updateCommandState() = 0;
+    // The format bar's state, taken again from the selection.
+    virtual void refreshFormatState() = 0;
+
+    // --- the grid, the gates and the view -------------------------------------------------------
+    // A model point rounded to the nearest grid multiple while the grid is on.
+    virtual tavo::Point snapToGrid(const tavo::Point& model) = 0;
+    // The control may edit: its host mode is not 0, or its form is editing it.
+    virtual bool isEditable() = 0;
+    // Editing commands are refused: no schema shown, read-only, or locked by the form.
+    virtual bool isBlocked() = 0;
+    // The control's read-only flag, as its owner interface answers it.
+    virtual bool isReadOnly() = 0;
+    // The screen's view scale: the zoom in force, the screen DPI and the scroll origin.
+    virtual ViewScale viewScale() = 0;
+};
+
+}  // namespace drafel

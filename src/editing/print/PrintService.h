@@ -1,0 +1,81 @@
+// The print service of a control: its own copies of the printer's records (DEVMODEW
+// and DEVNAMES), a device for that printer, and the page layout in model units that
+// the page boundaries on the screen and printing use, all read from the print
+// settings of the schema the control shows. The copies are made once, from the
+// default printer or a named one, and reused by every later setup; the device is made
+// on demand and replaced by each new one.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "orsa/string.h"
+#include "pixan/handles.h"
+#include "services/platform_objects.h"
+#include "tavo/base_values.h"
+#include "tavo/geometry.h"
+
+#include "control/base/GlobalMemory.h"
+#include "control/flowchart/services/CommandContributor.h"
+#include "control/flowchart/services/EditContext.h"
+#include "control/flowchart/services/PrinterSetup.h"
+#include "view/ViewScale.h"
+
+namespace drafel {
+
+class PrintService final : public CommandTableContributor<PrintService>, public PrinterSetup {
+  public:
+    // The print scale starts as a fixed-factor mapping at 100 % and the screen's DPI.
+    explicit PrintService(EditContext& context);
+    // The kept device goes with the service; the record copies free themselves.
+    ~PrintService() override;
+    PrintService(const PrintService&) = delete;
+    PrintService& operator=(const PrintService&) = delete;
+
+    // --- PrinterSetup -------------------------------------------------------------------------
+    bool createPrinterDevice(const orsa::BasicString& printerName) override;
+    pixan::_VDC printerDevice() const override { return printerDevice_; }
+    void releasePrinterDevice() override;
+    void releasePrinterSettings() override;
+    const tavo::Rect& pageRect() const override { return pageRect_; }
+    const ViewScale& printScale() const override { return printScale_; }
+
+    // Makes sure the service has its printer records and fills the device object's
+    // print dialog record from them and from the schema's print settings.
+    bool preparePrinterSetup(IPrinterDevice* device, const orsa::BasicString& printerName);
+
+    // The kept copies of the printer records, the printer's printable area in its
+    // pixels, and the copy count of the last print job.
+    const OwnedGlobalBlock& printerDevMode() const noexcept { return printerDevMode_; }
+    const OwnedGlobalBlock& printerDevNames() const noexcept { return printerDevNames_; }
+    const tavo::Rect& printableArea() const noexcept { return printableArea_; }
+    std::int32_t printCopies() const noexcept { return printCopies_; }
+
+  protected:
+    // Printing, the page setup and saving are not commands of this service: they are
+    // answered as commands the control does not handle.
+    const std::vector<CommandFamily<PrintService>>& commandFamilies() const override;
+
+  private:
+    // printScale's resolution and percent, printableArea and pageRect, from the device.
+    void computePageLayout();
+    // The schema's print settings by index (empty when it has none) and what printing
+    // derives from them: the duplex mode, a page's margins inside the page area (device
+    // pixels) and the page grid, whose scale and counts go into printScale.
+    tavo::Value getPrintSetting(std::int32_t index);
+    std::int32_t getPrintDuplexMode();
+    tavo::Rect computePageMargins(const tavo::Rect& pageArea, pixan::_VDC device, std::int32_t page,
+                                  std::int32_t duplex);
+    std::int32_t computePrintPageGrid(const tavo::Rect& area);
+
+    EditContext& context_;
+    ViewScale printScale_;
+    std::int32_t printCopies_ = 1;
+    OwnedGlobalBlock printerDevMode_;
+    OwnedGlobalBlock printerDevNames_;
+    pixan::_VDC printerDevice_;
+    tavo::Rect printableArea_{};
+    tavo::Rect pageRect_{};
+};
+
+}  // namespace drafel

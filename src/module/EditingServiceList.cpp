@@ -1,0 +1,13 @@
+// The editing services of the module, listed once at load: every flowchart control
+// makes one of each, and its command dispatcher asks them in this order after its
+// own families.
+#include "control/flowchart/services/EditingServices.h"
+#include "editing/print/PrintService.h"
+
+namespace drafel {
+namespace {
+
+const EditingServiceRegistration kPrintService{&makeEditingService<PrintService>};
+
+}  // namespace
+}  // namespace drafel

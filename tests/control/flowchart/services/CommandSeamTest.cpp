@@ -1,0 +1,201 @@
+// The control's command dispatcher over its editing services: the services the module
+// lists are asked, in their order, for what the control's own families do not hold,
+// behind the gates the dispatcher tests, and they act through the control's context.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "control/flowchart/SnapshotFixture.h"
+#include "control/flowchart/services/EditingServices.h"
+#include "editing/print/PrintService.h"
+#include "interfaces/CommandIds.h"
+#include "services/command_state_script.h"
+
+namespace drafel::testing {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+// What the services below were asked to carry out, in order, across all of them.
+Calls& serviceLog() {
+    static Calls log;
+    return log;
+}
+
+// The first service listed: an editing family behind the editable gate, a find
+// command, the zoom command the control holds itself, and a state-only family.
+class FirstService final : public CommandTableContributor<FirstService> {
+  public:
+    explicit FirstService(EditContext& context) : context_(context) {}
+
+  protected:
+    const std::vector<CommandFamily<FirstService>>& commandFamilies() const override {
+        static const std::vector<CommandFamily<FirstService>> families = {
+            {{kCmdAlignLeft, kCmdAlignRight}, CommandGate::editable,
+             [](FirstService& s, const CommandInvocation& command) {
+                 serviceLog().push_back("first align " + std::to_string(command.command.number));
+                 s.context_.recordUndoStep(u"Align");
+             },
+             [](FirstService& s, ICommandUIState& state) { state.setEnabled(!s.context_.selection().empty()); }},
+            {{kCmdFind}, CommandGate::always,
+             [](FirstService&, const CommandInvocation&) { serviceLog().push_back("first find"); },
+             [](FirstService&, ICommandUIState& state) { state.setChecked(true); }},
+            {{kCmdScale541}, CommandGate::always,
+             [](FirstService&, const CommandInvocation&) { serviceLog().push_back("first zoom"); }, nullptr},
+            {{kCmdPrint}, CommandGate::stateOnly, nullptr,
+             [](FirstService&, ICommandUIState& state) { state.setText(u"first print"); }},
+        };
+        return families;
+    }
+
+  private:
+    EditContext& context_;
+};
+
+// The second service listed: the find command again, and replace.
+class SecondService final : public CommandTableContributor<SecondService> {
+  public:
+    explicit SecondService(EditContext&) {}
+
+  protected:
+    const std::vector<CommandFamily<SecondService>>& commandFamilies() const override {
+        static const std::vector<CommandFamily<SecondService>> families = {
+            {{kCmdFind, kCmdReplace}, CommandGate::always,
+             [](SecondService&, const CommandInvocation& command) {
+                 serviceLog().push_back(command.command == kCmdFind ? "second find" : "second replace");
+             },
+             nullptr},
+        };
+        return families;
+    }
+};
+
+// A service listed only for a while.
+class PassingService final : public CommandTableContributor<PassingService> {
+  public:
+    explicit PassingService(EditContext&) {}
+
+  protected:
+    const std::vector<CommandFamily<PassingService>>& commandFamilies() const override {
+        static const std::vector<CommandFamily<PassingService>> families = {
+            {{kCmdSave}, CommandGate::always,
+             [](PassingService&, const CommandInvocation&) { serviceLog().push_back("passing save"); }, nullptr},
+        };
+        return families;
+    }
+};
+
+class CommandSeamTest : public SnapshotFixture {
+  protected:
+    void SetUp() override {
+        serviceLog().clear();
+        SnapshotFixture::SetUp();
+        shown = newSchema({{.rect = {0, 0, 40, 30}, .zOrder = 0}});
+        control->owner().setSchema(shown.get());
+        state = com::makeObject<platform::ScriptedCommandState>();
+        FormState::modeOf(*control) = 1;
+    }
+    void TearDown() override {
+        if (state) static_cast<ICommandUIState*>(state)->Release();
+        control->selection.clear();
+        shown.reset();
+        SnapshotFixture::TearDown();
+    }
+
+    struct Answers {
+        bool mine, state, execute;
+        bool operator==(const Answers&) const = default;
+    };
+    // Whether each mode answers for the command, execute last (it acts).
+    Answers answersFor(FlowchartControl& c, const tavo::CompositeID& id) {
+        Answers answers{};
+        answers.mine = c.handleCommand(1, CommandInvocation{id, 0}, nullptr);
+        state->reset();
+        state->setCommand(id);
+        answers.state = c.handleCommand(2, CommandInvocation{id, 0}, state);
+        answers.execute = c.handleCommand(0, CommandInvocation{id, 0}, nullptr);
+        return answers;
+    }
+    Answers answersFor(const tavo::CompositeID& id) { return answersFor(*control, id); }
+
+    // Listed before the fixture's control is made.
+    EditingServiceRegistration first{&makeEditingService<FirstService>};
+    EditingServiceRegistration second{&makeEditingService<SecondService>};
+    tavo::InterfacePtr<IGraphicalSchema> shown;
+    platform::ScriptedCommandState* state = nullptr;
+};
+
+TEST_F(CommandSeamTest, EveryControlHoldsTheModulesServicesFirstAndThenTheOnesListedLater) {
+    const auto& services = control->editingServices.contributors();
+    ASSERT_EQ(services.size(), 3u);
+    EXPECT_NE(dynamic_cast<PrintService*>(services[0].get()), nullptr) << "the module lists the print service";
+    EXPECT_NE(dynamic_cast<FirstService*>(services[1].get()), nullptr);
+    EXPECT_NE(dynamic_cast<SecondService*>(services[2].get()), nullptr);
+    EXPECT_EQ(control->printerSetup(), control->editingServices.find<PrintService>());
+}
+
+TEST_F(CommandSeamTest, ACommandTheControlDoesNotHoldGoesToTheFirstServiceThatHoldsIt) {
+    EXPECT_EQ(answersFor(kCmdFind), (Answers{true, true, true}));
+    EXPECT_EQ(state->calls(), Calls{"checked 1"});
+    EXPECT_EQ(answersFor(kCmdReplace), (Answers{true, true, true}));
+    EXPECT_TRUE(state->untouched()) << "a family without a state operation leaves the state as it was";
+    EXPECT_EQ(serviceLog(), (Calls{"first find", "second replace"}));
+}
+
+TEST_F(CommandSeamTest, TheControlsOwnFamiliesComeBeforeEveryService) {
+    EXPECT_EQ(answersFor(kCmdScale541), (Answers{true, true, true}));
+    EXPECT_EQ(control->zoomNumerator, 75);
+    EXPECT_EQ(state->calls(), (Calls{"enabled 1", "checked 0"}));
+    EXPECT_TRUE(serviceLog().empty());
+}
+
+TEST_F(CommandSeamTest, TheDispatcherTestsTheGateOfAServicesFamily) {
+    // A host in mode 0 that is not editing the control: the editing family is not
+    // the control's, and nothing of it runs.
+    FormState::modeOf(*control) = 0;
+    FormState::editStateOf(*control) = 0;
+    for (const auto& id : {kCmdAlignLeft, kCmdAlignRight}) {
+        EXPECT_EQ(answersFor(id), (Answers{false, false, false})) << id.number;
+        EXPECT_TRUE(state->untouched()) << id.number;
+    }
+    EXPECT_TRUE(serviceLog().empty());
+    EXPECT_EQ(control->undoCount(), 0u);
+
+    // A state-only family answers state queries only.
+    EXPECT_EQ(answersFor(kCmdPrint), (Answers{false, true, false}));
+    EXPECT_EQ(state->calls(), Calls{"text first print"});
+
+    FormState::modeOf(*control) = 1;
+    EXPECT_EQ(answersFor(kCmdAlignLeft), (Answers{true, true, true}));
+    EXPECT_EQ(state->calls(), Calls{"enabled 0"}) << "nothing is selected";
+    EXPECT_EQ(serviceLog(), Calls{"first align 180"});
+    orsa::BasicString step;
+    control->getUndoName(step);
+    EXPECT_EQ(step, orsa::BasicString(u"Align")) << "the service recorded its step through the control's context";
+    selectIds({1});
+    state->reset();
+    state->setCommand(kCmdAlignRight);
+    EXPECT_TRUE(control->handleCommand(2, CommandInvocation{kCmdAlignRight, 0}, state));
+    EXPECT_EQ(state->calls(), Calls{"enabled 1"});
+}
+
+TEST_F(CommandSeamTest, AServiceServesTheControlsMadeWhileItIsListed) {
+    tavo::InterfacePtr<IUnknown> before = newControl();
+    std::optional<EditingServiceRegistration> passing;
+    passing.emplace(&makeEditingService<PassingService>);
+    tavo::InterfacePtr<IUnknown> during = newControl();
+    passing.reset();
+    tavo::InterfacePtr<IUnknown> after = newControl();
+
+    EXPECT_EQ(answersFor(controlOf(before.get()), kCmdSave), (Answers{false, false, false}));
+    EXPECT_EQ(answersFor(controlOf(during.get()), kCmdSave), (Answers{true, true, true}))
+        << "a control keeps the services it was made with";
+    EXPECT_EQ(answersFor(controlOf(after.get()), kCmdSave), (Answers{false, false, false}));
+    EXPECT_EQ(serviceLog(), Calls{"passing save"});
+    EXPECT_EQ(controlOf(after.get()).editingServices.contributors().size(), 3u);
+}
+
+}  // namespace
+}  // namespace drafel::testing
