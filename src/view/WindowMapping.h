@@ -6,6 +6,7 @@
 // change reaches every conversion, the scroll offset included, with no cached copy.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "view/ViewScale.h"
@@ -50,6 +51,13 @@ struct WindowMapping {
     constexpr tavo::Rect modelToClientRect(tavo::Rect r) const { return offset(modelToDeviceRect(r), deviceScroll(), -1); }
     constexpr tavo::Point clientToModelPoint(tavo::Point p) const { return deviceToModelPoint(p + deviceScroll()); }
     constexpr tavo::Rect clientToModelRect(tavo::Rect r) const { return deviceToModelRect(offset(r, deviceScroll(), 1)); }
+
+    // The scroll position after one auto-scroll step of a gesture by `deviceStep`
+    // device pixels: the step in model units added, never before the origin.
+    constexpr tavo::Point scrolledByDeviceStep(tavo::Point deviceStep) const {
+        const tavo::Point step = deviceToModelPoint(deviceStep);
+        return {std::max(0, scrollPos.x + step.x), std::max(0, scrollPos.y + step.y)};
+    }
 
     // Fills the fields of a screen view scale (zoom, device DPI, scroll origin) and
     // leaves the rest as they are, so a fresh view scale keeps the DPI mapping and

@@ -66,6 +66,22 @@ TEST(WindowMappingTest, ClientToModelAddsTheDeviceScrollBeforeUnscaling) {
     EXPECT_EQ(m.modelToClientPoint({3, 0}), Point(0, 0));
 }
 
+TEST(WindowMappingTest, AnAutoScrollStepMovesTheScrollPositionInModelUnitsButNeverBeforeTheOrigin) {
+    struct Case {
+        const char* name;
+        std::int32_t zoom;
+        Point scroll, deviceStep, expected;
+    };
+    const Case cases[] = {
+        {"a step at 100 %", 100, {40, 0}, {10, 5}, {50, 5}},
+        {"a step at 200 % is half as many units", 200, {40, 20}, {10, -10}, {45, 15}},
+        {"a step back stops at the origin", 100, {4, 30}, {-10, -10}, {0, 20}},
+        {"both axes stop there", 50, {3, 3}, {-10, -10}, {0, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(mapping(96, 96, c.zoom, c.scroll).scrolledByDeviceStep(c.deviceStep), c.expected) << c.name;
+}
+
 TEST(WindowMappingTest, FilledViewScaleMapsLikeTheClientMapping) {
     const WindowMapping m = mapping(144, 120, 150, {-7, 33});
     ViewScale scale;
