@@ -33,6 +33,9 @@
 #include "tavo/mutex.h"
 
 #include "control/flowchart/ControlParts.h"
+#include "control/flowchart/OptionalPoint.h"
+#include "control/flowchart/drag/DragGesture.h"
+#include "control/flowchart/drag/RubberBand.h"
 #include "control/flowchart/services/ControlEditContext.h"
 #include "control/flowchart/services/EditingServices.h"
 #include "control/flowchart/services/PrinterSetup.h"
@@ -80,19 +83,6 @@ struct FormatState {
 // The find-and-replace state of the control: idle until a find runs.
 struct SearchSession {
     bool active = false;
-};
-
-// A point that may be absent. A press at client pixel (0, 0) is a real press, so
-// absence cannot be told by the point's value.
-struct OptionalPoint {
-    tavo::Point point{};
-    bool present = false;
-
-    void set(const tavo::Point& p) noexcept {
-        point = p;
-        present = true;
-    }
-    void clear() noexcept { *this = OptionalPoint{}; }
 };
 
 class FlowchartControl : public com::ComObjectRoot,
@@ -243,9 +233,6 @@ class FlowchartControl : public com::ComObjectRoot,
     // --- ISchemaFileSave, IAnimationClient, IDesignBandSource, IMessageFilter, INotificationSink -
     bool saveToFile(orsa::BasicString& path) override;
     void setAnimationSource(IUnknown* source) override;
-    // One auto-scroll step of a drag or band (device pixels), clamped at the origin;
-    // the first of a gesture keeps the scroll position it started from.
-    void scrollByDragStep(const tavo::Point& deviceStep);
     // Repaints where the insertion feedback is shown.
     void redrawInsertionFeedback(bool lineTool);
     void onAnimationEvent(const AnimationRecord& record) override;
@@ -269,7 +256,6 @@ class FlowchartControl : public com::ComObjectRoot,
     void fillPatternRect(pixan::_VDC device, const tavo::Rect& rect, COLORREF lineColour, COLORREF backColour);
     // Feedback of gestures the paint redraws on the screen.
     void drawInsertionFeedback(pixan::_VDC device);
-    void drawDragFeedback(pixan::_VDC device);
     void drawDragFrame(pixan::_VDC device);
     // The steps of drawSchema: the items with their marks and badges, and on the screen
     // the extent border and the page boundaries.
@@ -440,7 +426,6 @@ class FlowchartControl : public com::ComObjectRoot,
     // The bounds of the selection: its shapes, or its lines when it holds only lines.
     void updateSelectionBounds();
     // Gesture ends that cancelInteraction runs.
-    void cancelRubberBand();
     void cancelInsertion();
     // The line tool's unplaced line is never walked to, selected, edited, recorded or
     // stored: a key that acts, a command and storing the control end the tool first.
@@ -516,10 +501,9 @@ class FlowchartControl : public com::ComObjectRoot,
     // Tab ran past the last item and emptied the selection: the next Tab leaves the
     // control.
     bool tabWrapped = false;
-    // The drag subjects' placement of a moved rectangle and their copy of the
-    // selection, which the keyboard moves use too.
+    // The drag subjects' placement of a moved rectangle, which the keyboard moves
+    // use too.
     void clampAndSnapRect(const tavo::Rect& before, tavo::Rect& rect);
-    void dragCopyItems(const tavo::Point& offset);
     // --- end of keyboard handling, keyboard navigation and item hints ---
 
     // --- mouse gestures and window messages ---
@@ -543,32 +527,22 @@ class FlowchartControl : public com::ComObjectRoot,
     // Tab-order mode: a click gives the item the next tab index.
     void assignNextTabIndex(std::int32_t itemId);
     bool setItemTabIndex(ISchemaItem* item, std::int32_t position);
-    // The modal drag loop of a move (gesture 1) or handle drag (2) whose state
-    // beginDragState set; false when the gesture rules out a title edit of the click.
-    bool runDragLoop(const tavo::Point& clientPoint, std::int32_t gesture, std::int32_t handle, ISchemaItem* hitItem);
-    void beginDragState(const tavo::Point& clientPoint, std::int32_t gesture, std::int32_t handle);
-    // Steps of the left press: a tab-order click, a press on or between the items, the
-    // start of a rubber band; then the band's tracking and an immediate repaint.
+    // A left press in tab-order mode: the click numbers the item under it.
     void pressInTabOrder(const tavo::Point& modelPoint);
-    LRESULT pressOnItems(const tavo::Point& clientPoint, const tavo::Point& modelPoint, BOOL& handled);
-    void pressOnEmptySpace(const tavo::Point& clientPoint);
-    void trackRubberBand(const tavo::Point& clientPoint);
-    void repaintNow();
     // Branches of the handlers that other subjects build: the insertion tool's press,
     // move and release (client pixels; the move answers whether it moved), the line
-    // tool's hover mark, the finished drag and the frame selection.
+    // tool's hover mark and the frame selection.
     LRESULT pressInsertionTool(const tavo::Point& clientPoint);
     bool trackInsertionTool(const tavo::Point& clientPoint);
     bool placeInsertedItem(const tavo::Point& clientPoint);
     void showLineToolPortFeedback(const tavo::Point& clientPoint);
-    void applyDragTransform(const tavo::Point& offset, std::int32_t handle);
     void selectItemsInRect(const tavo::Rect& clientRect);
     // --- end of mouse gestures and window messages ---
 
     // --- insertion, rubber band, drag feedback and selection queries ---
     // (pressInsertionTool, trackInsertionTool, placeInsertedItem and selectItemsInRect
     // are declared with the mouse gestures, startDecorativeLine with the command
-    // dispatch, drawInsertionFeedback and drawDragFeedback with the painting.)
+    // dispatch, drawInsertionFeedback with the painting.)
     // One connection line leaving `port` of the item `beginItemId`, laid out later;
     // the caller records the undo step.
     void createConnectionLine(std::int32_t beginItemId, const tavo::Rect& rect, std::int32_t port,
@@ -597,17 +571,9 @@ class FlowchartControl : public com::ComObjectRoot,
     bool isSingleLineSelected();
     // 1 when the selection holds a line or a route point, else 0.
     std::int32_t selectionHasLineOrRoutePoint();
-    // The item a dragged end of the only selected line would attach to, or null.
-    tavo::InterfacePtr<ISchemaItem> findLineEndTarget(const tavo::Point& start, const tavo::Rect& edgeDeltas);
     // kinds: 0 empty, 1 only decorations, 2 no decoration, 3 both; rotation: 1 the
     // decorations' angles differ, 2 they agree on an angle other than 0, else 0.
     void classifySelectionRotation(std::int32_t& kinds, std::int32_t& rotation);
-    // The first tick of each drag loop follows setAnimationSource; a start tick of 0
-    // is a real time of the clock, so whether it was taken is kept apart.
-    bool dragStartTickTaken = false;
-    // The edge deltas of a drag, limited by the route points' minimum sizes (built
-    // with moving and resizing the selection).
-    void computeSelectionDragDelta(tavo::Rect& edgeDeltas, const tavo::Point& delta, std::int32_t handle);
     // The form's edit state, where the base lets it change: editing refreshes the
     // palette, anything else empties the selection and tells the control's site.
     void setEditState(std::int32_t state) override;
@@ -618,23 +584,15 @@ class FlowchartControl : public com::ComObjectRoot,
     // --- end of insertion, rubber band, drag feedback and selection queries ---
 
     // --- moving, resizing and copying the selection ---
-    // (resizeRectByHandle is the ItemHost one; clampAndSnapRect, dragCopyItems,
-    // computeSelectionDragDelta, showLineToolPortFeedback and applyDragTransform are
-    // declared with their callers.) A value rounded up to a multiple of that axis's
-    // grid step while the grid is on; unchanged when it is off or already a multiple.
+    // (resizeRectByHandle is the ItemHost one; clampAndSnapRect and
+    // showLineToolPortFeedback are declared with their callers; the drag gesture
+    // applies a drag and copies the selection.) A value rounded up to a multiple of
+    // that axis's grid step while the grid is on; unchanged when it is off or already
+    // a multiple.
     std::int32_t roundUpToGridStepX(std::int32_t value);
     std::int32_t roundUpToGridStepY(std::int32_t value);
-    // The edge changes {left, top, right, bottom} that a drag by `offset` (model
-    // units) with `handle` gives the selection's bounds; no route-point limit.
-    void computeDragDelta(tavo::Rect& edgeDeltas, const tavo::Point& offset, std::int32_t handle);
     // Scrolls by model units; refused while a title is edited or a band is drawn.
     bool scrollWindow(int dx, int dy) override;
-    // Makes `target`, a new item of the source's kind, a clone of `source` through
-    // their models' stored forms, and places it on top of the items.
-    void copyItemsByStream(ISchemaItem* source, ISchemaItem* target);
-    // A drag or copy whose lines broke a connection rule is undone at once and, unless
-    // a parent history keeps the steps, leaves no redo step.
-    void rollBackIfConnectionRuleFailed();
     // --- end of moving, resizing and copying the selection ---
 
     // The parts, for the host and for tests.
@@ -673,14 +631,9 @@ class FlowchartControl : public com::ComObjectRoot,
     tavo::InterfacePtr<InplaceTextEditor> inplaceEditor;
     std::vector<tavo::InterfacePtr<ISchemaItem>> items;
     std::vector<tavo::InterfacePtr<ISchemaItem>> selection;
-    tavo::InterfacePtr<IUnknown> animationSource;
-    std::uint32_t dragStartTick = 0;
-    OptionalPoint dragStartPoint;
-    tavo::Point dragCurrentPoint{};
-    tavo::Point dragAnchorPoint{};
-    tavo::Point dragStartScroll{};
-    std::int32_t dragGesture = 0;
-    std::int32_t dragHandle = 0;
+    // --- the drag gesture and the rubber band ---
+    DragGesture drag{*this};
+    RubberBand rubberBand{*this};
     bool insertionMode = false;
     OptionalPoint insertionPressPoint;
     tavo::Rect insertionRect{};
@@ -688,18 +641,12 @@ class FlowchartControl : public com::ComObjectRoot,
     std::int32_t insertionKind = -1;
     IdSet pendingLines;
     tavo::Point scrollPos{};
-    OptionalPoint rubberBandStart;
-    tavo::Rect rubberBandRect{};
-    bool rubberBandShown = false;
     std::int32_t currentItemId = -1;
     bool keyboardDragMode = false;
     tavo::Point keyboardDragOffset{};
     bool focusMarkShown = false;
     bool focusMarkKeyFlag = false;
     tavo::Rect focusMarkRect{};
-    bool dragStarted = false;
-    bool dragScrolled = false;
-    tavo::Point dragSavedScroll{};
     tavo::InterfacePtr<IUnknown> styleSource;
     FormatState formatState;
     bool formatStateStale = true;
@@ -712,9 +659,7 @@ class FlowchartControl : public com::ComObjectRoot,
     bool fittingLines = false;
     bool refittingLines = false;
     bool lineFittingOff = false;
-    bool dragAltToggled = false;
     bool connectionRuleFailed = false;
-    bool dragging = false;
     std::vector<std::uint32_t> inspectorIds;
     std::int32_t editedItemId = -1;
     tavo::Rect selectionBounds{};
@@ -742,7 +687,6 @@ class FlowchartControl : public com::ComObjectRoot,
     bool documentMode = false;
     std::vector<orsa::BasicString> procedureNames;
     bool showNewItemProperties = false;
-    bool partDrag = false;
     pixan::HBRUSH gridPatternBrush;
     bool editorTabPressed = false;
     bool tabOrderMode = false;
@@ -755,7 +699,6 @@ class FlowchartControl : public com::ComObjectRoot,
     bool showPageBreaks = false;
     tavo::Size itemsExtent{};
     bool showItemsExtent = false;
-    bool dragAlive = true;
     tavo::InterfacePtr<ILineItem> newLine;
     bool portFeedbackShown = false;
     tavo::Rect portFeedbackRect{};

@@ -1,7 +1,8 @@
-// The mouse gestures of the control: a left press selects, starts a move or handle
-// drag (run by the platform's modal drag loop) or a rubber band; moves draw the band
-// and the pan direction; the release ends the band; double and right clicks; the
-// clicks of tab-order mode; the wheel.
+// The mouse handlers of the control: the preamble of a press, then the left press
+// goes to tab-order mode, the insertion tool or the drag gesture (which selects and
+// starts a move, a handle drag or a rubber band); moves go to the line tool, the pan
+// direction, the insertion tool or the rubber band, and so does the release; double
+// and right clicks; the drag loop's reports; the clicks of tab-order mode; the wheel.
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -12,10 +13,8 @@
 #include "foundation/ServiceGetters.h"
 #include "interfaces/DecorationInterfaces.h"
 #include "pelta/input_state.h"
-#include "interfaces/IActionPointItem.h"
 #include "interfaces/IRoutePointItem.h"
 #include "interfaces/ISwitchPointTransitions.h"
-#include "schemamodel/item_interfaces.h"
 #include "services/property_palette.h"
 #include "win/messages.h"
 #include "win/user.h"
@@ -36,21 +35,6 @@ tavo::Point pointOf(LPARAM lParam) {
     return {static_cast<std::int16_t>(lParam & 0xFFFF), static_cast<std::int16_t>((lParam >> 16) & 0xFFFF)};
 }
 
-tavo::Rect spannedBy(const tavo::Point& a, const tavo::Point& b) {
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-}
-
-bool isSideHandle(std::int32_t code) {
-    return code == kHitTop || code == kHitLeft || code == kHitRight || code == kHitBottom;
-}
-
-std::int32_t modelKindOf(ISchemaItem* item) {
-    tavo::InterfacePtr<IUnknown> model;
-    item->getModel(model);
-    auto itemModel = tavo::queryInterface<IItemModel>(model.get());
-    return itemModel ? itemModel->getKind() : -1;
-}
-
 int panCursorFor(std::int32_t dx, std::int32_t dy) {
     if (std::max(std::abs(dx), std::abs(dy)) < kPanDeadZone) return kPanCursorAll;
     if (std::abs(dx) > std::abs(dy)) return dx > 0 ? kPanCursorRight : kPanCursorLeft;
@@ -68,7 +52,7 @@ bool FlowchartControl::onLButtonDown(WPARAM, LPARAM) { return true; }
 LRESULT FlowchartControl::onLButtonDown(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled) {
     stopPanning();
     // Alt that the last drag loop reported belongs to that drag only.
-    dragAltToggled = false;
+    drag.clearAltToggle();
     if (getEditState() != 1) {
         // The base's handling of the press (its own click-edit wait, the form's site)
         // runs here once; its verdict on the message does not send the press on to the
@@ -97,7 +81,7 @@ LRESULT FlowchartControl::onLButtonDown(UINT message, WPARAM wParam, LPARAM lPar
         pressInsertionTool(client);
         return 0;
     }
-    return pressOnItems(client, model, handled);
+    return drag.pressOnItems(client, model, handled);
 }
 
 void FlowchartControl::pressInTabOrder(const tavo::Point& model) {
@@ -107,189 +91,6 @@ void FlowchartControl::pressInTabOrder(const tavo::Point& model) {
     }
     tabOrderMode = false;
     redraw(0);
-}
-
-LRESULT FlowchartControl::pressOnItems(const tavo::Point& client, const tavo::Point& model, BOOL& handled) {
-    activate(0);
-    const bool shift = GetKeyState(VK_SHIFT) < 0;
-    const bool ctrl = pelta::isCtrlPressed();
-    const std::int32_t soleBefore = selection.size() == 1 ? selection.front()->getId() : -1;
-    pixan::_VDC device = getReferenceDevice();
-
-    // A handle or the frame zone of a selected item wins over everything under it.
-    tavo::InterfacePtr<ISchemaItem> handleItem;
-    std::int32_t handleCode = 0;
-    if (!selection.empty()) {
-        std::vector<tavo::InterfacePtr<ISchemaItem>> ordered;
-        collectSelectedItemsInPaintOrder(ordered);
-        for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
-            if (const std::int32_t code = (*it)->hitTestFrame(device, model); code != 0) {
-                handleItem = *it;
-                handleCode = code;
-                break;
-            }
-        }
-    }
-    tavo::InterfacePtr<ISchemaItem> hitItem;
-    partDrag = false;
-    if (!handleItem) {
-        // The movable segment of the only selected line takes the press even under
-        // another item.
-        if (selection.size() == 1)
-            if (auto line = tavo::queryInterface<ILineItem>(selection.front().get()))
-                if ((partDrag = line->hitTestMovableSegment(model.x, model.y))) hitItem = selection.front();
-        if (!partDrag) hitItem = findItemAtPoint(device, model);
-    }
-    const std::int32_t hitCode = hitItem ? hitItem->hitTest(device, model) : 0;
-
-    inMouseGesture = true;
-    bool selectionChanged = false;
-    if (hitItem) {
-        selectOnLeftClick(hitItem.get(), shift, ctrl);
-        searchSession = SearchSession{};
-        selectionChanged = true;
-    }
-    const bool editable = !ownerPart.isReadOnly() && !isLocked();
-    bool titleEditAllowed = !ownerPart.isReadOnly();
-    bool transitionHit = false;
-    bool gestureStarted = false;
-
-    if (hitItem && hitCode != 0 && editable) {
-        if (selection.size() == 1) {
-            switch (modelKindOf(hitItem.get())) {
-                case kSwitchPointKind:
-                    if (auto transitions = tavo::queryInterface<ISwitchPointTransitions>(hitItem.get()))
-                        transitionHit = transitions->selectTransitionAt(model);
-                    break;
-                case kActionPointKind:
-                    if (auto action = tavo::queryInterface<IActionPointItem>(hitItem.get()))
-                        partDrag = action->hitTestBand(model.x, model.y);
-                    break;
-                case kLineKind:
-                    if (auto line = tavo::queryInterface<ILineItem>(hitItem.get()))
-                        partDrag = line->hitTestMovableSegment(model.x, model.y);
-                    break;
-                default: break;
-            }
-        }
-        beginDragState(client, 1, 0);
-        if (selectionChanged || transitionHit) repaintNow();
-        titleEditAllowed = runDragLoop(client, 1, 0, hitItem.get()) && titleEditAllowed;
-        gestureStarted = true;
-    } else if (!hitItem && handleItem && editable) {
-        // A line's side handles mean nothing while other items are selected too.
-        if (!(isSideHandle(handleCode) && modelKindOf(handleItem.get()) == kLineKind && selection.size() > 1)) {
-            beginDragState(client, 2, handleCode);
-            titleEditAllowed = runDragLoop(client, 2, handleCode, nullptr) && titleEditAllowed;
-        }
-        gestureStarted = true;
-    } else if (!hitItem) {
-        pressOnEmptySpace(client);
-        // What the press noted (OnActivate of the emptied selection) fires now.
-        firePendingEvents();
-        return 0;
-    }
-    if (!gestureStarted && selectionChanged) redraw(0);
-
-    if (titleEditAllowed && hitItem && selection.size() == 1 && selection.front()->getId() == soleBefore &&
-        !transitionHit && canBeginEdit())
-        armTitleClickTimer();
-
-    ownerPart.onSelectionChanged(false);
-    updateSelectionBounds();
-    const bool fired = firePendingEvents();
-    inMouseGesture = false;
-    if (!fired) return 0;
-    handled = TRUE;
-    return 1;
-}
-
-void FlowchartControl::pressOnEmptySpace(const tavo::Point& client) {
-    rubberBandStart.set(client);
-    rubberBandRect = tavo::Rect{};
-    rubberBandShown = false;
-    dragScrolled = false;
-    if (clearSelectionOnEmptyClick(true)) {
-        searchSession = SearchSession{};
-        ownerPart.redraw();
-    }
-    ownerPart.onSelectionChanged(false);
-    SetCapture();
-    updateSelectionBounds();
-}
-
-void FlowchartControl::beginDragState(const tavo::Point& client, std::int32_t gesture, std::int32_t handle) {
-    dragStartPoint.set(client);
-    dragAnchorPoint = client;
-    dragCurrentPoint = client;
-    dragStartTick = 0;
-    dragStartScroll = scrollPos;
-    modelToDeviceX(dragStartScroll.x);
-    modelToDeviceY(dragStartScroll.y);
-    dragGesture = gesture;
-    dragHandle = handle;
-    dragStarted = false;
-    dragScrolled = false;
-}
-
-void FlowchartControl::repaintNow() {
-    TqRedrawWindow(nullptr, pixan::HGDIOBJ{}, RDW_INVALIDATE);
-    TqRedrawWindow(nullptr, pixan::HGDIOBJ{}, RDW_UPDATENOW);
-}
-
-bool FlowchartControl::runDragLoop(const tavo::Point&, std::int32_t gesture, std::int32_t, ISchemaItem* hitItem) {
-    // The item stays alive while the loop re-enters the control.
-    tavo::InterfacePtr<ISchemaItem> hold(hitItem);
-    SetCapture();
-    dragAlive = true;
-    POINT release{};
-    IUIService* ui = getUIService();
-    const std::int32_t result = ui ? ui->trackDrag(0, static_cast<IAnimationClient*>(this), &release) : 0;
-    if (pelta::get_capture() == this) ReleaseCapture();
-    if (dragging) {
-        dragging = false;
-        redraw(0);
-    }
-    // Alt reported by the loop stays in force for the drop: the items land where the
-    // outline showed them. The next press clears it.
-
-    bool plainClick = true;
-    if (result == 1 && dragAlive) {
-        ScreenToClient(&release);
-        tavo::Point offset{release.x - dragStartPoint.point.x, release.y - dragStartPoint.point.y};
-        if (offset != tavo::Point{0, 0} && dragStarted) {
-            deviceToModelPoint(offset);
-            const bool copy = pelta::isCtrlPressed() && !partDrag && (gesture == 1 || dragHandle == kHitBody);
-            if (copy)
-                dragCopyItems(offset);
-            else
-                applyDragTransform(offset, dragHandle);
-            redraw(0);
-            refreshWindowCommandState();
-            plainClick = false;
-        } else if (gesture == 1 && hitItem && hitItem->getGroupId() != 0 && isWholeGroupSelected(hitItem) &&
-                   GetKeyState(VK_SHIFT) >= 0) {
-            // A click without a drag on a member of a selected group keeps that member alone.
-            deselectGroup(hitItem->getGroupId());
-            addToSelection(hitItem);
-            setCurrentItem(hitItem->getId());
-            plainClick = false;
-            redraw(0);
-        }
-    } else {
-        if (dragScrolled) {
-            scrollPos = dragSavedScroll;
-            updateScrollBars();
-            redraw(0);
-        }
-        if (result != 1 && dragStarted) plainClick = false;
-    }
-    dragStarted = false;
-    partDrag = false;
-    dragStartPoint.clear();
-    dragAnchorPoint = tavo::Point{};
-    dragCurrentPoint = tavo::Point{};
-    return plainClick;
 }
 
 LRESULT FlowchartControl::onRButtonDown(UINT message, WPARAM wParam, LPARAM lParam, BOOL&) {
@@ -352,36 +153,8 @@ bool FlowchartControl::onMouseMove(WPARAM, LPARAM lParam) {
         return true;
     }
     if (insertionMode) return trackInsertionTool(client);
-    trackRubberBand(client);
+    rubberBand.trackRubberBand(client);
     return false;
-}
-
-void FlowchartControl::trackRubberBand(const tavo::Point& client) {
-    if (!rubberBandStart.present || GetKeyState(VK_LBUTTON) >= 0) return;
-    tavo::Rect frame = spannedBy(rubberBandStart.point, client);
-    if (frame == rubberBandRect || frame.width() == 0 || frame.height() == 0) return;
-    if (!rubberBandRect.isEmpty()) redrawRect(rubberBandRect, false);
-
-    tavo::Point step;
-    bool outside = false;
-    computeAutoScrollStep(step, client, outside);
-    if (step != tavo::Point{0, 0}) {
-        const tavo::Point before = scrollPos;
-        scrollByDragStep(step);
-        // The band's origin stays on the content it was drawn from: it moves by what
-        // the view really scrolled.
-        tavo::Point moved{scrollPos.x - before.x, scrollPos.y - before.y};
-        modelToDeviceX(moved.x);
-        modelToDeviceY(moved.y);
-        rubberBandStart.point.x -= moved.x;
-        rubberBandStart.point.y -= moved.y;
-        updateScrollBars();
-        TqRedrawWindow(nullptr, pixan::HGDIOBJ{}, RDW_UPDATENOW);
-        frame = spannedBy(rubberBandStart.point, client);
-    }
-    redrawRect(frame, false);
-    rubberBandShown = true;
-    rubberBandRect = frame;
 }
 
 bool FlowchartControl::onLButtonUp(WPARAM, LPARAM lParam) {
@@ -389,22 +162,7 @@ bool FlowchartControl::onLButtonUp(WPARAM, LPARAM lParam) {
     if (!hasCapture()) return false;
     const tavo::Point client = pointOf(lParam);
     if (insertionMode && insertionPressPoint.present) return placeInsertedItem(client);
-    if (!rubberBandStart.present) {
-        ReleaseCapture();
-        return false;
-    }
-    if (rubberBandShown) {
-        redrawRect(rubberBandRect, false);
-        rubberBandShown = false;
-    }
-    const tavo::Rect frame = spannedBy(rubberBandStart.point, client);
-    // Forgotten before the capture goes, so that the capture's loss finds no band.
-    rubberBandRect = tavo::Rect{};
-    rubberBandStart.clear();
-    ReleaseCapture();
-    if (frame.isEmpty()) return false;
-    selectItemsInRect(frame);
-    return true;
+    return rubberBand.endRubberBand(client);
 }
 
 bool FlowchartControl::onLButtonDblClk(WPARAM, LPARAM) {
@@ -424,6 +182,12 @@ bool FlowchartControl::onLButtonDblClk(WPARAM, LPARAM) {
     if (!suppressEvents) fireSelectionEvent();
     return false;
 }
+
+// --- the drag loop's reports: the control is the loop's animation client --------------------------
+
+void FlowchartControl::setAnimationSource(IUnknown* source) { drag.setAnimationSource(source); }
+void FlowchartControl::onAnimationEvent(const AnimationRecord& record) { drag.onAnimationEvent(record); }
+void FlowchartControl::onAnimationTick(const AnimationRecord& record) { drag.onAnimationTick(record); }
 
 // --- the wheel ---------------------------------------------------------------------------------------
 

@@ -131,7 +131,7 @@ void FlowchartControl::snapRectToGrid(const tavo::Rect& before, tavo::Rect& rect
     // Alt inverts snapping for this gesture, unless the drag loop reported Alt itself
     // or Shift is held with it.
     const bool shiftDown = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
-    if (!dragAltToggled && pelta::isAltPressed() && !shiftDown) snap = !snap;
+    if (!drag.dragAltToggled() && pelta::isAltPressed() && !shiftDown) snap = !snap;
     if (!snap) return;
 
     snapRectToSteps(before, rect, SnapEdges{snapLeft, snapTop, snapRight, snapBottom},

@@ -139,7 +139,7 @@ LRESULT FlowchartControl::handleKeyDown(UINT, WPARAM wParam, LPARAM keyData, BOO
     }
     if (selection.empty()) {
         if (key != VK_ESCAPE) return passOn(handled);
-        cancelRubberBand();
+        rubberBand.cancelRubberBand();
         if (tabOrderMode) {
             tabOrderMode = false;
             redraw(0);
@@ -169,7 +169,7 @@ LRESULT FlowchartControl::stepKeyboardMove(UINT key, BOOL& handled) {
         keyboardDragOffset = tavo::Point{};
         if (ctrl && !shift) {
             focusMarkKeyFlag = true;
-            dragHandle = 9;
+            drag.setDragHandle(kHitBody);
         } else {
             // Pushed before anything moves: the whole move, however many steps, is
             // one step of the history.
@@ -314,7 +314,7 @@ void FlowchartControl::endKeyboardMove() {
         focusMarkShown = false;
     }
     focusMarkKeyFlag = false;
-    dragHandle = 0;
+    drag.setDragHandle(0);
     keyboardDragMode = false;
     keyboardDragOffset = tavo::Point{};
     scrollPendingRectIntoView();
@@ -353,7 +353,7 @@ void FlowchartControl::getSelectionMinimumSize(tavo::Size& size) {
 }
 
 void FlowchartControl::duplicateSelection(const tavo::Point& offset) {
-    dragCopyItems(offset);
+    drag.dragCopyItems(offset);
     redraw(0);
     refreshWindowCommandState();
 }

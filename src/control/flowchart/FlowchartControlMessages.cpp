@@ -63,7 +63,7 @@ BOOL FlowchartControl::ProcessWindowMessage(HWND window, UINT message, WPARAM wP
 void FlowchartControl::onCaptureChanged(LPARAM newHolder) {
     stopPanning();
     // An unfinished band is forgotten when another window takes the pointer.
-    if (newHolder != static_cast<LPARAM>(hwnd().id)) cancelRubberBand();
+    if (newHolder != static_cast<LPARAM>(hwnd().id)) rubberBand.cancelRubberBand();
 }
 
 void FlowchartControl::onAttachedHWND(bool attached) {

@@ -100,8 +100,8 @@ bool FlowchartControl::preTranslateMessage(const MSG* message) {
                 endKeyboardMove();
                 return true;
             }
-            if (rubberBandStart.present) {
-                cancelRubberBand();
+            if (rubberBand.rubberBandStart().present) {
+                rubberBand.cancelRubberBand();
                 return true;
             }
             return false;

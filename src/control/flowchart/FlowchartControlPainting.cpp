@@ -174,8 +174,8 @@ bool FlowchartControl::drawSchema(pixan::_VDC device, const ViewScale& scale, co
             modelToClientRect(mark);
             gdi.drawFocusRect(device, toRECT(mark));
         }
-        if (rubberBandShown) gdi.drawFocusRect(device, toRECT(rubberBandRect));
-        drawDragFeedback(device);
+        if (rubberBand.rubberBandShown()) gdi.drawFocusRect(device, toRECT(rubberBand.rubberBandRect()));
+        drag.drawDragFeedback(device);
         drawDragFrame(device);
     }
     return true;

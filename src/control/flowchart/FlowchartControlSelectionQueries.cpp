@@ -1,9 +1,12 @@
-// The end of a rubber band, which selects what lies wholly inside it, and the
-// counting questions that command states and the clipboard ask about the selection.
+// The end of a rubber band, which selects what lies wholly inside it, the counting
+// questions that command states and the clipboard ask about the selection, and the
+// classing of its kinds and rotations that the drag outlines ask.
 #include <algorithm>
 #include <vector>
 
 #include "control/flowchart/FlowchartControl.h"
+#include "interfaces/DecorationInterfaces.h"
+#include "items/DecorationAngles.h"
 #include "interfaces/ItemRecords.h"
 #include "interfaces/IRoutePointItem.h"
 
@@ -120,6 +123,38 @@ std::int32_t FlowchartControl::selectionHasLineOrRoutePoint() {
 
 bool FlowchartControl::isSingleLineSelected() {
     return selection.size() == 1 && tavo::queryInterface<ILineItem>(selection.front().get());
+}
+
+void FlowchartControl::classifySelectionRotation(std::int32_t& kinds, std::int32_t& rotation) {
+    kinds = 0;
+    rotation = 0;
+    bool decorations = false;
+    bool others = false;
+    bool haveFirst = false;
+    double first = 0.0;
+    bool anglesDiffer = false;
+    bool someTurned = false;
+    for (const auto& item : selection) {
+        if (!item) continue;
+        if (!tavo::queryInterface<IDecorationItem>(item.get())) {
+            others = true;
+            continue;
+        }
+        decorations = true;
+        double angle = 0.0;
+        if (!item->getRotationAngle(angle)) angle = 0.0;
+        if (!haveFirst) {
+            first = angle;
+            haveFirst = true;
+        } else if (!anglesNearlyEqual(angle, first)) {
+            anglesDiffer = true;
+        }
+        if (!anglesNearlyEqual(angle, 0.0)) someTurned = true;
+    }
+    if (decorations && others) kinds = 3;
+    else if (decorations) kinds = 1;
+    else if (others) kinds = 2;
+    rotation = anglesDiffer ? 1 : (someTurned ? 2 : 0);
 }
 
 }  // namespace drafel

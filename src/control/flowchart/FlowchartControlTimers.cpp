@@ -125,8 +125,8 @@ bool FlowchartControl::cancelInteraction(WPARAM) {
         endKeyboardMove();
         cancelled = true;
     }
-    if (rubberBandStart.present) {
-        cancelRubberBand();
+    if (rubberBand.rubberBandStart().present) {
+        rubberBand.cancelRubberBand();
         cancelled = true;
     }
     return cancelled;
@@ -181,17 +181,6 @@ void FlowchartControl::updateSelectionBounds() {
 }
 
 // --- gesture ends ------------------------------------------------------------------------------------
-
-void FlowchartControl::cancelRubberBand() {
-    if (!rubberBandStart.present) return;
-    if (rubberBandShown) {
-        redrawRect(rubberBandRect, false);
-        rubberBandShown = false;
-    }
-    rubberBandRect = tavo::Rect{};
-    rubberBandStart.clear();
-    if (pelta::get_capture() == this) ReleaseCapture();
-}
 
 void FlowchartControl::cancelInsertion() {
     if (insertionMode) {

@@ -90,13 +90,13 @@ TEST_F(ControlObjectTest, ANewControlHasTheDefaultsOfAFlowchartEditor) {
     EXPECT_EQ(control.useOutput, 0);
     EXPECT_EQ(control.zOrderMode, 1);
     EXPECT_EQ(control.nextTabIndex, 1);
-    EXPECT_TRUE(control.dragAlive);
+    EXPECT_TRUE(control.drag.dragAlive());
     EXPECT_TRUE(control.formatStateStale);
     EXPECT_EQ(control.getMode(), 1);
     EXPECT_EQ(control.getBorderStyle(), 4);
     EXPECT_TRUE(control.canRender());
-    EXPECT_FALSE(control.dragStartPoint.present);
-    EXPECT_FALSE(control.rubberBandStart.present);
+    EXPECT_FALSE(control.drag.dragStartPoint().present);
+    EXPECT_FALSE(control.rubberBand.rubberBandStart().present);
     EXPECT_FALSE(control.insertionPressPoint.present);
 
     // Its own, empty schema is the current one and knows the mode; the route map is none.

@@ -51,7 +51,7 @@ class DragArithmeticTest : public LookupFixture {
     }
     tavo::Rect selectionDelta(tavo::Point offset, std::int32_t handle) {
         tavo::Rect deltas{};
-        control->computeSelectionDragDelta(deltas, offset, handle);
+        control->drag.computeSelectionDragDelta(deltas, offset, handle);
         return deltas;
     }
 };
@@ -213,7 +213,8 @@ TEST_F(DragArithmeticTest, PartDragsGoWhereTheirItemTakesThemAndReportTheirOwnRe
     line.labelDragged = {-5, 10, 95, 60};
     line.label = {1, 2, 3, 4};
     line.beginPoint = {10, 10};
-    control->partDrag = true;
+    // The press held the part: a drag from the client origin.
+    control->drag.beginDragState({0, 0}, DragGesture::kMoveDrag, 0, true);
 
     selectOnly({&point});
     EXPECT_EQ(selectionDelta({-120, 0}, 0), (tavo::Rect{-120, 0, -120, 0})) << "a band is not clamped";
@@ -224,7 +225,7 @@ TEST_F(DragArithmeticTest, PartDragsGoWhereTheirItemTakesThemAndReportTheirOwnRe
 
     // Without a part grabbed, the line's begin end moves alone: the status shows the
     // line with the edges the begin point lies on moved.
-    control->partDrag = false;
+    control->drag.endDragState();
     EXPECT_EQ(selectionDelta({30, 20}, kHitTopLeft), (tavo::Rect{30, 20, 30, 20}));
     EXPECT_EQ(control->selectionBounds, (tavo::Rect{40, 30, 110, 60}));
 }
@@ -407,7 +408,7 @@ TEST_F(DragApplyTest, AFinishedDragIsOneNamedStepThatUndoPutsBack) {
         SCOPED_TRACE(c.handle);
         control->selection.assign(1, control->findItemById(id));
         const std::size_t steps = control->undoCount();
-        control->applyDragTransform({16, 8}, c.handle);
+        control->drag.applyDragTransform({16, 8}, c.handle);
         EXPECT_EQ(frameOf(id), c.expected);
         EXPECT_EQ(control->undoCount(), steps + 1);
         EXPECT_EQ(lastUndoName(), text(c.step));
@@ -436,7 +437,7 @@ TEST_F(DragApplyTest, OnlyALoneConnectionLineIsDraggedItselfWhileDecorativeLines
         control->selection.clear();
         for (ScriptedShape* chosen : c.selected) control->selection.emplace_back(static_cast<ISchemaItem*>(chosen));
         resized.clear();
-        control->applyDragTransform({0, 16}, 0);
+        control->drag.applyDragTransform({0, 16}, 0);
         EXPECT_EQ(resized, c.expected);
     }
 }
@@ -447,7 +448,7 @@ TEST_F(DragApplyTest, ABrokenConnectionRuleUndoesTheDropAndLeavesNoRedo) {
     ruleBreaker();
     select({"a"}, "a");
     const std::size_t steps = control->undoCount();
-    control->applyDragTransform({16, 0}, 0);
+    control->drag.applyDragTransform({16, 0}, 0);
     EXPECT_EQ(frameOf(id), (tavo::Rect{40, 40, 100, 80}));
     EXPECT_EQ(control->undoCount(), steps);
     EXPECT_FALSE(control->canRedo());
@@ -463,7 +464,7 @@ TEST_F(DragApplyTest, UnderAParentHistoryTheRefusedDropKeepsItsRedoStepForThePar
     const std::int32_t id = idOf("a");
     ruleBreaker();
     select({"a"}, "a");
-    control->applyDragTransform({16, 0}, 0);
+    control->drag.applyDragTransform({16, 0}, 0);
     EXPECT_EQ(frameOf(id), (tavo::Rect{40, 40, 100, 80}));
     EXPECT_TRUE(control->canRedo());
     parent.detachChild(control->getHistory());
@@ -474,12 +475,12 @@ TEST_F(DragApplyTest, ARefusalLeftOverFromAnEarlierEditDoesNotUndoTheNextDragOrC
     const std::int32_t id = idOf("a");
     select({"a"}, "a");
     control->connectionRuleFailed = true;
-    control->applyDragTransform({16, 0}, 0);
+    control->drag.applyDragTransform({16, 0}, 0);
     EXPECT_EQ(frameOf(id), (tavo::Rect{56, 40, 116, 80}));
 
     const std::size_t count = control->items.size();
     control->connectionRuleFailed = true;
-    control->dragCopyItems({0, 80});
+    control->drag.dragCopyItems({0, 80});
     EXPECT_EQ(control->items.size(), count + 1);
 }
 
@@ -495,7 +496,7 @@ TEST_F(DragApplyTest, ACopyTakesTheOutgoingLinesThatStillEndWhereTheSourcesEnd) 
     const std::size_t count = control->items.size();
     const std::size_t steps = control->undoCount();
 
-    control->dragCopyItems({0, 200});
+    control->drag.dragCopyItems({0, 200});
 
     EXPECT_EQ(control->undoCount(), steps + 1);
     EXPECT_EQ(lastUndoName(), text("IDS_UNDO_COPY_ITEMS"));
@@ -526,7 +527,7 @@ TEST_F(DragApplyTest, ALineBetweenCopiedItemsJoinsTheCopies) {
     addAt("b", {200, 40, 260, 80});
     addLine("ab", {{100, 60}, {200, 60}}, "a", "b");
     select({"a", "b"}, "a");
-    control->dragCopyItems({0, 200});
+    control->drag.dragCopyItems({0, 200});
     ASSERT_EQ(control->selection.size(), 2u);
     const std::int32_t a2 = control->selection[0]->getId(), b2 = control->selection[1]->getId();
     const auto ends = lineEnds();
@@ -547,7 +548,7 @@ TEST_F(DragApplyTest, ASelectedConnectionLineIsNotCopiedButADecorativeLineIsAndS
         SCOPED_TRACE(c.line);
         select({c.line}, c.line);
         const std::size_t count = control->items.size();
-        control->dragCopyItems({0, 40});
+        control->drag.dragCopyItems({0, 40});
         EXPECT_EQ(control->items.size(), count + c.added);
         if (c.added) {
             ASSERT_EQ(control->selection.size(), 1u);
@@ -578,7 +579,7 @@ TEST_F(DragApplyTest, ACopiedDecorativeLineKeepsAnEndItemOnlyWhenItsOtherEndItem
         SCOPED_TRACE(c.what);
         select(c.selected, c.selected.front());
         const std::size_t count = control->items.size();
-        control->dragCopyItems({0, 100});
+        control->drag.dragCopyItems({0, 100});
         ASSERT_EQ(control->items.size(), count + c.selected.size());
         ISchemaItem* copy = control->selection.back().get();
         const auto line = tavo::queryInterface<ILineItem>(copy);
@@ -592,7 +593,7 @@ TEST_F(DragApplyTest, ACopiedDecorativeLineKeepsAnEndItemOnlyWhenItsOtherEndItem
             // Moving the source's items leaves the freed copy where it lies.
             for (const char* moved : {"a", "b"}) {
                 select({moved}, moved);
-                control->applyDragTransform({0, 40}, 0);
+                control->drag.applyDragTransform({0, 40}, 0);
             }
             EXPECT_EQ(pointsOf(copy), dropped);
             EXPECT_EQ(lineEnds().back(), (std::pair{-1, -1}));
@@ -611,7 +612,7 @@ TEST_F(DragApplyTest, CopiedGroupsGetNewIdsOfTheirOwnAndUngroupedItemsStayUngrou
     control->usedGroupIds.insert(3);
     control->usedGroupIds.insert(5);
     select({"g1", "g2", "h1", "h2", "u"}, "g1");
-    control->dragCopyItems({0, 200});
+    control->drag.dragCopyItems({0, 200});
     ASSERT_EQ(control->selection.size(), 5u);
     std::vector<std::int32_t> groups;
     for (const auto& copy : control->selection) groups.push_back(copy->getGroupId());
@@ -632,8 +633,8 @@ TEST_F(DragApplyTest, ACopyIsAMovedCloneEvenAfterAHandleDrag) {
     title.setString(u"#", u"Start");
     models["a"]->setTitleText(title);
     select({"a"}, "a");
-    control->dragHandle = kHitBottomRight;
-    control->dragCopyItems({16, 0});
+    control->drag.setDragHandle(kHitBottomRight);
+    control->drag.dragCopyItems({16, 0});
     ASSERT_EQ(control->selection.size(), 1u);
     tavo::Rect frame{};
     control->selection.front()->getRect(frame);
@@ -650,7 +651,7 @@ TEST_F(DragApplyTest, ACopyWhoseLinesBreakAConnectionRuleIsUndoneWhole) {
     ruleBreaker();
     select({"a"}, "a");
     const std::size_t steps = control->undoCount();
-    control->dragCopyItems({0, 200});
+    control->drag.dragCopyItems({0, 200});
     EXPECT_EQ(control->undoCount(), steps);
     EXPECT_FALSE(control->canRedo());
     const auto copies = std::count_if(control->items.begin(), control->items.end(), [&](const auto& held) {
@@ -702,9 +703,9 @@ TEST_F(DragApplyTest, ScrollingStopsAtTheOriginAndIsRefusedWhileATitleOrBandIsEd
     control->editedItemId = idOf("wide");
     EXPECT_FALSE(control->scrollWindow(0, 40));
     control->editedItemId = -1;
-    control->rubberBandStart.set({0, 0});
+    control->rubberBand.beginRubberBand({0, 0});
     EXPECT_FALSE(control->scrollWindow(0, 40)) << "a band from the client origin is a band";
-    control->rubberBandStart.clear();
+    control->rubberBand.cancelRubberBand();
     EXPECT_EQ(control->scrollPos, (tavo::Point{0, 40}));
 }
 

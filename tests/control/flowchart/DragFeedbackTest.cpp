@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "DragGestureProbe.h"
 #include "KeyboardFixture.h"
 #include "LookupFixture.h"
 #include "com/object.h"
@@ -35,19 +36,13 @@ class DragFeedbackTest : public KeyboardFixture {
         source = com::makeObject<RecordingAnimationSource>();
     }
     void TearDown() override {
-        control->animationSource.reset();
+        control->setAnimationSource(nullptr);
         if (source) source->Release();
         KeyboardFixture::TearDown();
     }
     // What the press handler sets before it enters the loop, then the loop's first call.
-    void beginDrag(const tavo::Point& press = kPress) {
-        control->dragStartPoint.set(press);
-        control->dragAnchorPoint = press;
-        control->dragCurrentPoint = press;
-        control->dragStartTick = 0;
-        control->dragStartScroll = control->scrollPos;
-        control->dragStarted = false;
-        control->dragScrolled = false;
+    void beginDrag(const tavo::Point& press = kPress, bool partDrag = false) {
+        control->drag.beginDragState(press, DragGesture::kMoveDrag, 0, partDrag);
         control->setAnimationSource(source);
     }
     void tick(const tavo::Point& client) {
@@ -59,12 +54,12 @@ class DragFeedbackTest : public KeyboardFixture {
         control->onAnimationTick(record);
     }
     // Past the threshold: away, then long enough later.
-    void startDrag(const tavo::Point& press = kPress) {
-        beginDrag(press);
+    void startDrag(const tavo::Point& press = kPress, bool partDrag = false) {
+        beginDrag(press, partDrag);
         tick({press.x + 10, press.y});
         platform::advanceVirtualClock(150);
         tick({press.x + 10, press.y});
-        ASSERT_TRUE(control->dragStarted);
+        ASSERT_TRUE(control->drag.dragStarted());
     }
 
     RecordingAnimationSource* source = nullptr;
@@ -95,14 +90,13 @@ TEST_F(DragFeedbackTest, TheDragStartsOnlyFourPixelsAwayAndAfterMoreThanAHundred
         for (const Step& step : c.steps) {
             platform::advanceVirtualClock(step.waitMs);
             tick(step.at);
-            EXPECT_EQ(control->dragStarted, step.started) << c.name;
-            EXPECT_EQ(control->dragging, step.started) << c.name;
+            EXPECT_EQ(control->drag.dragStarted(), step.started) << c.name;
+            EXPECT_EQ(control->drag.dragging(), step.started) << c.name;
         }
-        if (control->dragStarted) {
-            EXPECT_EQ(control->dragCurrentPoint, c.steps.back().at) << c.name;
+        if (control->drag.dragStarted()) {
+            EXPECT_EQ(control->drag.dragCurrentPoint(), c.steps.back().at) << c.name;
         }
-        control->dragging = false;
-        control->dragStarted = false;
+        control->drag.endDragState();
     }
 }
 
@@ -111,8 +105,8 @@ TEST_F(DragFeedbackTest, NoReportCountsWithoutADragStartPoint) {
     tick({300, 200});
     platform::advanceVirtualClock(500);
     tick({300, 200});
-    EXPECT_FALSE(control->dragStarted);
-    EXPECT_EQ(control->dragStartTick, 0u);
+    EXPECT_FALSE(control->drag.dragStarted());
+    EXPECT_EQ(control->drag.dragStartTick(), 0u);
 }
 
 TEST_F(DragFeedbackTest, AtTheWindowsEdgeTheViewScrollsAndThePressPointStaysOnTheContent) {
@@ -131,24 +125,23 @@ TEST_F(DragFeedbackTest, AtTheWindowsEdgeTheViewScrollsAndThePressPointStaysOnTh
     for (const Case& c : cases) {
         control->scrollPos = {0, 0};
         control->updateScrollBars();
-        control->partDrag = c.partDrag;
-        startDrag();
+        startDrag(kPress, c.partDrag);
         tick(c.at);
-        EXPECT_TRUE(control->dragging) << c.name;
-        EXPECT_EQ(control->dragCurrentPoint, c.at) << c.name;
-        EXPECT_EQ(control->dragScrolled, c.scrolls) << c.name;
+        EXPECT_TRUE(control->drag.dragging()) << c.name;
+        EXPECT_EQ(control->drag.dragCurrentPoint(), c.at) << c.name;
+        EXPECT_EQ(control->drag.dragScrolled(), c.scrolls) << c.name;
         if (c.scrolls) {
             EXPECT_GT(control->scrollPos.x, 0) << c.name;
-            EXPECT_EQ(control->dragSavedScroll, (tavo::Point{0, 0})) << c.name;
+            EXPECT_EQ(control->drag.dragSavedScroll(), (tavo::Point{0, 0})) << c.name;
             tavo::Point shift = control->scrollPos;
             control->modelToDevicePoint(shift);
-            EXPECT_EQ(control->dragStartPoint.point, (tavo::Point{kPress.x - shift.x, kPress.y})) << c.name;
+            EXPECT_EQ(control->drag.dragStartPoint().point, (tavo::Point{kPress.x - shift.x, kPress.y})) << c.name;
         } else {
             EXPECT_EQ(control->scrollPos, (tavo::Point{0, 0})) << c.name;
-            EXPECT_EQ(control->dragStartPoint.point, kPress) << c.name;
+            EXPECT_EQ(control->drag.dragStartPoint().point, kPress) << c.name;
         }
     }
-    control->partDrag = false;
+    control->drag.endDragState();
 }
 
 TEST_F(DragFeedbackTest, OnlyTheAltEventStopsSnappingInversionAndTellsTheSource) {
@@ -156,13 +149,13 @@ TEST_F(DragFeedbackTest, OnlyTheAltEventStopsSnappingInversionAndTellsTheSource)
     AnimationRecord other;
     other.code = 5;
     control->onAnimationEvent(other);
-    EXPECT_FALSE(control->dragAltToggled);
+    EXPECT_FALSE(control->drag.dragAltToggled());
     EXPECT_TRUE(source->requests.empty());
 
     AnimationRecord alt;
     alt.code = kAnimationEventAlt;
     control->onAnimationEvent(alt);
-    EXPECT_TRUE(control->dragAltToggled);
+    EXPECT_TRUE(control->drag.dragAltToggled());
     EXPECT_EQ(source->requests, (std::vector<std::pair<std::int32_t, std::int32_t>>{{2, 0}}));
 }
 
@@ -231,21 +224,9 @@ class TurnedDecoration : public OutlinedShape, public IDecorationItem {
     double angle = 0.0;
 };
 
-class DragOutlineTest : public LookupFixture {
-  protected:
-    bool dragDeltaBuilt() {
-        try {
-            tavo::Rect edges{};
-            control->computeSelectionDragDelta(edges, {}, 0);
-            return true;
-        } catch (...) {
-            return false;
-        }
-    }
-};
+class DragOutlineTest : public LookupFixture {};
 
 TEST_F(DragOutlineTest, AResizeOfSeveralItemsWithATurnedDecorationDrawsNoOutlines) {
-    if (!dragDeltaBuilt()) GTEST_SKIP() << "computeSelectionDragDelta is not built yet";
     using Log = std::vector<std::string>;
     struct Case {
         const char* name;
@@ -267,16 +248,13 @@ TEST_F(DragOutlineTest, AResizeOfSeveralItemsWithATurnedDecorationDrawsNoOutline
         control->selection.clear();
         if (c.withUpright) control->selection.emplace_back(face(upright));
         control->selection.emplace_back(face(turned));
-        control->dragAlive = true;
-        control->dragging = true;
-        control->dragStartPoint.set({30, 30});
-        control->dragCurrentPoint = {40, 45};
-        control->dragHandle = c.handle;
-        control->drawDragFeedback(control->getReferenceDevice());
+        control->drag.beginDragState({30, 30}, DragGesture::kHandleDrag, c.handle, false);
+        DragGestureProbe::reportedAt(control->drag, {40, 45});
+        control->drag.drawDragFeedback(control->getReferenceDevice());
         EXPECT_EQ(log, c.outlines) << c.name;
-        EXPECT_EQ(control->dragAlive, c.alive) << c.name;
+        EXPECT_EQ(control->drag.dragAlive(), c.alive) << c.name;
     }
-    control->dragging = false;
+    control->drag.endDragState();
 }
 
 // A line whose end `grabbed` lies under every point (2: none).
@@ -299,7 +277,6 @@ class PortedShape : public ScriptedShape {
 };
 
 TEST_F(DragOutlineTest, ADraggedLineEndShowsTheFreePortsOfTheItemItWouldAttachTo) {
-    if (!dragDeltaBuilt()) GTEST_SKIP() << "computeSelectionDragDelta is not built yet";
     using Log = std::vector<std::string>;
     struct Case {
         const char* name;
@@ -323,14 +300,12 @@ TEST_F(DragOutlineTest, ADraggedLineEndShowsTheFreePortsOfTheItemItWouldAttachTo
         shape.port = 1;
         line.grabbed = c.grabbed;
         control->selection.assign(1, tavo::InterfacePtr<ISchemaItem>(face(line)));
-        control->dragging = true;
-        control->dragStartPoint.set({30, 30});
-        control->dragCurrentPoint = {70, 30};
-        control->dragHandle = 0;
-        control->drawDragFeedback(control->getReferenceDevice());
+        control->drag.beginDragState({30, 30}, DragGesture::kMoveDrag, 0, false);
+        DragGestureProbe::reportedAt(control->drag, {70, 30});
+        control->drag.drawDragFeedback(control->getReferenceDevice());
         EXPECT_EQ(log, c.drawn) << c.name;
     }
-    control->dragging = false;
+    control->drag.endDragState();
 }
 
 }  // namespace

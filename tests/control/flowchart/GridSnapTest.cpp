@@ -126,9 +126,18 @@ TEST_F(GridSnapTest, AltWithoutShiftInvertsSnappingUnlessTheDragLoopReportedIt) 
         {true, true, false, true, snapped},   {false, false, false, false, free}, {false, true, false, false, snapped},
         {false, true, true, false, free},
     };
+    // The drag loop reports Alt; the next press forgets the report.
+    auto reportAlt = [&](bool reported) {
+        AnimationRecord alt;
+        alt.code = kAnimationEventAlt;
+        if (reported)
+            control().onAnimationEvent(alt);
+        else
+            control().drag.clearAltToggle();
+    };
     for (const Case& c : cases) {
         control().setGridEnabled(c.gridOn);
-        control().dragAltToggled = c.dragAlt;
+        reportAlt(c.dragAlt);
         holdKey(VK_MENU, c.alt);
         holdKey(VK_SHIFT, c.shift);
         EXPECT_EQ(resized(), c.expected) << "grid " << c.gridOn << " alt " << c.alt << " shift " << c.shift

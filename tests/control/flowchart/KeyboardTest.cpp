@@ -225,10 +225,10 @@ TEST_F(KeyboardTest, EscWithNothingSelectedIsConsumedAndEndsTheBandAndTabOrderMo
     };
     for (const Case& c : {Case{"nothing going on", false, false}, Case{"a rubber band", true, false},
                           Case{"tab-order mode", false, true}}) {
-        if (c.band) control->rubberBandStart.set({5, 5});
+        if (c.band) control->rubberBand.beginRubberBand({5, 5});
         control->tabOrderMode = c.tabOrder;
         EXPECT_TRUE(keyDown(VK_ESCAPE)) << c.name;
-        EXPECT_FALSE(control->rubberBandStart.present) << c.name;
+        EXPECT_FALSE(control->rubberBand.rubberBandStart().present) << c.name;
         EXPECT_FALSE(control->tabOrderMode) << c.name;
     }
 }
@@ -413,13 +413,13 @@ TEST_F(KeyboardTest, CtrlArrowsMoveOnlyACopyOutlineAndPushNoStepOfTheirOwn) {
     EXPECT_TRUE(control->focusMarkShown);
     EXPECT_EQ(control->focusMarkRect, moved(start, 3 * step().x, 0));
     EXPECT_EQ(control->keyboardDragOffset, (tavo::Point{3 * step().x, 0}));
-    EXPECT_EQ(control->dragHandle, 9);
+    EXPECT_EQ(control->drag.dragHandle(), 9);
     // Ctrl let go: the next arrow ends the copy and is passed on; nothing was copied.
     const std::size_t count = control->items.size();
     EXPECT_FALSE(keyDown(VK_RIGHT));
     EXPECT_FALSE(control->keyboardDragMode);
     EXPECT_FALSE(control->focusMarkShown);
-    EXPECT_EQ(control->dragHandle, 0);
+    EXPECT_EQ(control->drag.dragHandle(), 0);
     EXPECT_EQ(control->keyboardDragOffset, tavo::Point{});
     EXPECT_EQ(control->items.size(), count);
     EXPECT_EQ(rectOf("a"), start);
@@ -501,7 +501,7 @@ TEST_F(KeyboardTest, CtrlRightThreeTimesAndLetGoLeavesOneCopyThreeStepsRightOfTh
     EXPECT_EQ(lastUndoName(), text("IDS_UNDO_COPY_ITEMS"));
     EXPECT_FALSE(control->keyboardDragMode);
     EXPECT_EQ(control->keyboardDragOffset, tavo::Point{});
-    EXPECT_EQ(control->dragHandle, 0);
+    EXPECT_EQ(control->drag.dragHandle(), 0);
 }
 
 TEST_F(KeyboardTest, HomeScrollsToTheOriginAndEndToTheItemsEndThenPassesItOn) {

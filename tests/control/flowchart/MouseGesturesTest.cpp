@@ -53,8 +53,8 @@ TEST_F(MouseGesturesTest, ADragStartsOnlyPastThreePixelsAndAHundredMilliseconds)
         queueRelease(c.to.x, c.to.y);
         GESTURE_STEP_OR_SKIP(leftPress(30, 20));
         EXPECT_EQ(rectOf("a"), c.moves_item ? (tavo::Rect{50, 10, 100, 40}) : (tavo::Rect{10, 10, 60, 40}));
-        EXPECT_FALSE(control->dragStartPoint.present);
-        EXPECT_FALSE(control->dragStarted);
+        EXPECT_FALSE(control->drag.dragStartPoint().present);
+        EXPECT_FALSE(control->drag.dragStarted());
         models["a"]->setRect({10, 10, 60, 40});
     }
 }
@@ -131,11 +131,11 @@ TEST_F(MouseGesturesTest, ACancelledDragReturnsTheViewAndChangesNoItem) {
     for (int i = 0; i < 3; ++i) queueMove(nearEdge, 150);
     queue(key(VK_ESCAPE));
     GESTURE_STEP_OR_SKIP(leftPress(200, 150));
-    EXPECT_TRUE(control->dragScrolled) << "the drag ran into the edge and scrolled";
+    EXPECT_TRUE(control->drag.dragScrolled()) << "the drag ran into the edge and scrolled";
     EXPECT_EQ(control->scrollPos, (tavo::Point{0, 0}));
     EXPECT_EQ(rectOf("wide"), (tavo::Rect{10, 10, 3000, 2000}));
     EXPECT_FALSE(control->isTitleClickPending()) << "a drag that started is no click";
-    EXPECT_FALSE(control->dragging);
+    EXPECT_FALSE(control->drag.dragging());
 }
 
 TEST_F(MouseGesturesTest, AClickWithoutDragOnAGroupMemberLeavesItAloneSelectedUnlessShiftIsDown) {
@@ -195,12 +195,12 @@ TEST_F(MouseGesturesTest, APressOnEmptySpaceEmptiesTheSelectionAndStartsABandEve
         EXPECT_TRUE(selectedNames().empty());
         EXPECT_EQ(control->currentItemId, -1);
         EXPECT_EQ(recorder->log, (Log{"OnActivate"}));
-        ASSERT_TRUE(control->rubberBandStart.present);
-        EXPECT_EQ(control->rubberBandStart.point, at);
+        ASSERT_TRUE(control->rubberBand.rubberBandStart().present);
+        EXPECT_EQ(control->rubberBand.rubberBandStart().point, at);
         EXPECT_TRUE(control->hasCapture());
         // Let go where it began: an empty frame selects nothing.
         EXPECT_FALSE(control->onLButtonUp(0, pointParam(at.x, at.y)));
-        EXPECT_FALSE(control->rubberBandStart.present);
+        EXPECT_FALSE(control->rubberBand.rubberBandStart().present);
         EXPECT_FALSE(control->hasCapture());
     }
 }
@@ -210,13 +210,13 @@ TEST_F(MouseGesturesTest, TheBandIsDrawnOnlyWithAreaAndSelectsWhatLiesWhollyInsi
     addAt("across", {140, 100, 220, 130});
     leftPress(100, 100);
     deliver(platform::InputEvent::Kind::pointerMove, 100, 170);
-    EXPECT_FALSE(control->rubberBandShown);
+    EXPECT_FALSE(control->rubberBand.rubberBandShown());
     deliver(platform::InputEvent::Kind::pointerMove, 180, 170);
-    EXPECT_TRUE(control->rubberBandShown);
-    EXPECT_EQ(control->rubberBandRect, (tavo::Rect{100, 100, 180, 170}));
+    EXPECT_TRUE(control->rubberBand.rubberBandShown());
+    EXPECT_EQ(control->rubberBand.rubberBandRect(), (tavo::Rect{100, 100, 180, 170}));
     deliver(platform::InputEvent::Kind::buttonUp, 180, 170);
     EXPECT_EQ(selectedNames(), std::vector<std::string>{"inside"});
-    EXPECT_FALSE(control->rubberBandStart.present);
+    EXPECT_FALSE(control->rubberBand.rubberBandStart().present);
     EXPECT_FALSE(control->hasCapture());
 }
 
@@ -229,7 +229,7 @@ TEST_F(MouseGesturesTest, ABandNearTheEdgeScrollsTheViewAndKeepsItsOrigin) {
     const std::int32_t nearEdge = kControlRect.right - 4;
     deliver(platform::InputEvent::Kind::pointerMove, nearEdge, 150);
     EXPECT_GT(control->scrollPos.x, 0);
-    EXPECT_EQ(control->rubberBandStart.point.x, 200 - control->scrollPos.x);
+    EXPECT_EQ(control->rubberBand.rubberBandStart().point.x, 200 - control->scrollPos.x);
     deliver(platform::InputEvent::Kind::buttonUp, nearEdge, 150);
     EXPECT_GT(control->scrollPos.x, 0) << "a band keeps the scroll it made";
 }
@@ -248,7 +248,7 @@ TEST_F(MouseGesturesTest, AReadOnlyOrLockedControlSelectsButDragsNothingAndAHand
         // On the selected item's handle the press starts a band instead.
         ASSERT_NE(item("a")->hitTestFrame(device, {60, 40}), 0);
         leftPress(60, 40);
-        EXPECT_TRUE(control->rubberBandStart.present);
+        EXPECT_TRUE(control->rubberBand.rubberBandStart().present);
         EXPECT_TRUE(dragLog().empty());
         control->cancelInteraction(0);
         deliver(platform::InputEvent::Kind::buttonUp, 60, 40);
@@ -322,7 +322,7 @@ TEST_F(MouseGesturesTest, ARightPressChangesTheSelectionOnlyWithoutModifiersOrWi
     deliver(platform::InputEvent::Kind::buttonDown, 300, 250, 0, platform::Button::right);
     EXPECT_TRUE(selectedNames().empty());
     EXPECT_EQ(recorder->log, (Log{"OnActivate"}));
-    EXPECT_FALSE(control->rubberBandStart.present);
+    EXPECT_FALSE(control->rubberBand.rubberBandStart().present);
 }
 
 TEST_F(MouseGesturesTest, EveryLeftOrRightPressEndsPanning) {
@@ -370,10 +370,10 @@ TEST_F(MouseGesturesTest, PointerMovesAreIgnoredInAFlowchartOfTheFormsModeUntilI
     KeyboardFormState::modeOf(*control) = 0;
     KeyboardFormState::editStateOf(*control) = 0;
     deliver(platform::InputEvent::Kind::pointerMove, 180, 170);
-    EXPECT_FALSE(control->rubberBandShown);
+    EXPECT_FALSE(control->rubberBand.rubberBandShown());
     KeyboardFormState::editStateOf(*control) = 1;
     deliver(platform::InputEvent::Kind::pointerMove, 180, 170);
-    EXPECT_TRUE(control->rubberBandShown);
+    EXPECT_TRUE(control->rubberBand.rubberBandShown());
     KeyboardFormState::modeOf(*control) = 1;
 }
 

@@ -206,13 +206,13 @@ TEST_F(NavigationTest, EscEndsTheGestureInProgressInItsOrderAndIsNotTakenWithout
     for (const Case& c : cases) {
         control->insertionMode = c.insertion;
         control->keyboardDragMode = c.keyboardMove;
-        if (c.band) control->rubberBandStart.set({0, 0});
+        if (c.band) control->rubberBand.beginRubberBand({0, 0});
         EXPECT_EQ(filter(WM_KEYDOWN, VK_ESCAPE), c.taken) << c.name;
         EXPECT_FALSE(control->insertionMode) << c.name;
         EXPECT_EQ(control->keyboardDragMode, c.keyboardMove && c.insertion) << c.name;
-        EXPECT_EQ(control->rubberBandStart.present, c.band && (c.insertion || c.keyboardMove)) << c.name;
+        EXPECT_EQ(control->rubberBand.rubberBandStart().present, c.band && (c.insertion || c.keyboardMove)) << c.name;
         control->keyboardDragMode = false;
-        control->rubberBandStart.clear();
+        control->rubberBand.cancelRubberBand();
     }
     EXPECT_EQ(selectedNames(), std::vector<std::string>{"a"}) << "the selection is the window's Esc";
 }

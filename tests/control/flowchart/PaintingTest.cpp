@@ -257,8 +257,7 @@ TEST_F(PaintingTest, TheFocusMarkIsKeptInModelUnitsAndDrawnWhereTheItemIsOnTheSc
 }
 
 TEST_F(PaintingTest, WithoutItemsTheSchemaIsNotToldOfADrawingButTheFeedbackIsDrawn) {
-    control->rubberBandShown = true;
-    control->rubberBandRect = {10, 10, 90, 60};
+    control->rubberBand.showRubberBand({10, 10, 90, 60});
     draw(FlowchartControl::kDrawScreen);
     EXPECT_EQ(notices(), schemamodel::DrawNoticeCounts{});
     EXPECT_EQ(countOf(calls(), "drawFocusRect"), 1u);

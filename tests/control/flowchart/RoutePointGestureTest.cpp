@@ -155,7 +155,7 @@ TEST_F(RoutePointGestureTest, ThePressOnTheOnlySelectedLinesLabelTakesTheLineOve
     clickAt({150, 150});
     ASSERT_EQ(control->selection.size(), 1u);
     EXPECT_EQ(control->selection.front().get(), face(line));
-    EXPECT_FALSE(control->partDrag) << "the part flag lasts only the gesture";
+    EXPECT_FALSE(control->drag.partDrag()) << "the part flag lasts only the gesture";
     // Off the label the item above takes the press.
     clickAt({200, 200});
     ASSERT_EQ(control->selection.size(), 1u);
@@ -182,7 +182,7 @@ TEST_F(RoutePointGestureTest, ALinesSideHandleDragsOnlyWhileTheLineIsTheOnlySele
         ui.log().clear();
         clickAt({150, 5});
         EXPECT_EQ(ui.log().lines("drag").size(), c.drags ? 1u : 0u);
-        EXPECT_FALSE(control->rubberBandStart.present);
+        EXPECT_FALSE(control->rubberBand.rubberBandStart().present);
         platform::InputQueue::instance().clear();
     }
 }

@@ -139,9 +139,8 @@ TEST_F(TimersPanningTest, CancelInteractionEndsEveryGestureAndSaysWhetherThereWa
     makeScrollable();
     middleClick(200, 150);
     // A rubber band from client pixel (0, 0) is a real band.
-    control->rubberBandStart.set({0, 0});
-    control->rubberBandRect = {0, 0, 50, 40};
-    control->rubberBandShown = true;
+    control->rubberBand.beginRubberBand({0, 0});
+    control->rubberBand.showRubberBand({0, 0, 50, 40});
     control->insertionMode = true;
     control->insertionRect = {10, 10, 60, 60};
     control->insertionLastPoint.set({60, 60});
@@ -151,9 +150,9 @@ TEST_F(TimersPanningTest, CancelInteractionEndsEveryGestureAndSaysWhetherThereWa
     EXPECT_FALSE(control->insertionMode);
     EXPECT_EQ(control->insertionRect, tavo::Rect{});
     EXPECT_FALSE(control->insertionLastPoint.present);
-    EXPECT_FALSE(control->rubberBandStart.present);
-    EXPECT_FALSE(control->rubberBandShown);
-    EXPECT_EQ(control->rubberBandRect, tavo::Rect{});
+    EXPECT_FALSE(control->rubberBand.rubberBandStart().present);
+    EXPECT_FALSE(control->rubberBand.rubberBandShown());
+    EXPECT_EQ(control->rubberBand.rubberBandRect(), tavo::Rect{});
     EXPECT_FALSE(control->hasCapture());
     EXPECT_FALSE(control->cancelInteraction(0)) << "all ended";
 }
@@ -162,16 +161,16 @@ TEST_F(TimersPanningTest, CancellingARubberBandReleasesOnlyTheControlsOwnCapture
     pelta::Window other;
     ASSERT_TRUE(other.attach(parent.hwnd(), pelta::AttachOptions{RECT{500, 0, 600, 100}, true, false}));
     other.SetCapture();
-    control->cancelRubberBand();
+    control->rubberBand.cancelRubberBand();
     EXPECT_TRUE(other.hasCapture()) << "no band: nothing at all happens";
 
-    control->rubberBandStart.set({5, 5});
-    control->cancelRubberBand();
+    control->rubberBand.beginRubberBand({5, 5});
+    control->rubberBand.cancelRubberBand();
     EXPECT_TRUE(other.hasCapture()) << "another window's capture stays";
 
-    control->rubberBandStart.set({5, 5});
+    control->rubberBand.beginRubberBand({5, 5});
     control->SetCapture();
-    control->cancelRubberBand();
+    control->rubberBand.cancelRubberBand();
     EXPECT_FALSE(control->hasCapture());
     other.detach();
 }

@@ -110,7 +110,7 @@ TEST_F(WindowMessagesTest, LosingTheCaptureStopsPanningAndEndsABandUnlessTheCont
             startPanning();
         } else {
             leftPress(300, 250);  // empty space: a band starts
-            ASSERT_TRUE(control->rubberBandStart.present);
+            ASSERT_TRUE(control->rubberBand.rubberBandStart().present);
         }
         LRESULT result = 1;
         const LPARAM holder = c.toControl ? static_cast<LPARAM>(control->hwnd().id) : static_cast<LPARAM>(parent.hwnd().id);
@@ -120,7 +120,7 @@ TEST_F(WindowMessagesTest, LosingTheCaptureStopsPanningAndEndsABandUnlessTheCont
         if (c.pan) {
             EXPECT_FALSE(panCursorOf()->isShown());
         }
-        EXPECT_EQ(control->rubberBandStart.present, c.bandKept);
+        EXPECT_EQ(control->rubberBand.rubberBandStart().present, c.bandKept);
         control->cancelInteraction(0);
         deliver(platform::InputEvent::Kind::buttonUp, 300, 250);
     }
