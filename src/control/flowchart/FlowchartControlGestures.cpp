@@ -13,8 +13,7 @@
 #include "foundation/ServiceGetters.h"
 #include "interfaces/DecorationInterfaces.h"
 #include "pelta/input_state.h"
-#include "interfaces/IRoutePointItem.h"
-#include "interfaces/ISwitchPointTransitions.h"
+#include "interfaces/IItemPartPress.h"
 #include "services/property_palette.h"
 #include "win/messages.h"
 #include "win/user.h"
@@ -127,10 +126,10 @@ LRESULT FlowchartControl::onRButtonDown(UINT message, WPARAM wParam, LPARAM lPar
     }
     if (item) {
         selectOnRightClick(item.get(), GetKeyState(VK_SHIFT) < 0, pelta::isCtrlPressed());
+        // The only selected item takes the press on a part of its own (a switch point
+        // chooses the transition under it); a right press starts no drag.
         if (hitCode != 0 && selection.size() == 1)
-            if (auto point = tavo::queryInterface<IRoutePointItem>(item.get()); point && point->getPointKind() == kSwitchPointKind)
-                if (auto transitions = tavo::queryInterface<ISwitchPointTransitions>(item.get()))
-                    transitions->selectTransitionAt(model);
+            if (auto parts = tavo::queryInterface<IItemPartPress>(item.get())) parts->pressPart(model);
     } else if (clearSelectionOnEmptyClick(false)) {
         ownerPart.redraw();
     }

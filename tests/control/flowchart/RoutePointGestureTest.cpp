@@ -1,5 +1,7 @@
-// Presses on the parts of a route point: a switch point's transition bands take a
-// press before the gesture goes on and keep the click from starting a title edit.
+// Presses on the parts of a route point, which the point answers through its part
+// press: a switch point's transition bands take a press before the gesture goes on
+// and keep the click from starting a title edit; an action point's band is dragged
+// on its own.
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "pelta/input_state.h"
 #include "pelta/window.h"
 #include "interfaces/IActionPointItem.h"
+#include "interfaces/IItemPartPress.h"
 #include "services/ui_script.h"
 #include "win/virtual_keys.h"
 #include "win/messages.h"
@@ -16,14 +19,19 @@
 namespace drafel::testing {
 namespace {
 
-// A switch point whose bands lie in `bandArea`; it notes each band selection asked of it.
-class ScriptedSwitchPoint : public ScriptedRoutePoint, public ISwitchPointTransitions {
+// A switch point whose bands lie in `bandArea`; it notes each band selection asked of
+// it, and a press on a band chooses that transition.
+class ScriptedSwitchPoint : public ScriptedRoutePoint, public ISwitchPointTransitions, public IItemPartPress {
   public:
     static const com::InterfaceEntry* interfaceMap() {
         static const com::InterfaceEntry map[] = {com::entry<ScriptedSwitchPoint, ISwitchPointTransitions>(),
+                                                  com::entry<ScriptedSwitchPoint, IItemPartPress>(),
                                                   com::chain<ScriptedSwitchPoint, ScriptedRoutePoint>(),
                                                   com::endOfMap()};
         return map;
+    }
+    PartPress pressPart(const tavo::Point& p) override {
+        return selectTransitionAt(p) ? PartPress::choosesPart : PartPress::none;
     }
     std::int32_t getPointKind() override { return 6; }
     void getModel(tavo::InterfacePtr<IUnknown>& out) override { out = model; }
@@ -49,15 +57,20 @@ class ScriptedSwitchPoint : public ScriptedRoutePoint, public ISwitchPointTransi
     tavo::Rect bandArea{};
 };
 
-// An action point whose band lies in `bandArea`; a drag of the band changes only
-// the band, so the point answers the drag's rectangle unchanged.
-class ScriptedActionPoint : public ScriptedRoutePoint, public IActionPointItem {
+// An action point whose band lies in `bandArea`: a press on the band drags it on its
+// own, and a drag of the band changes only the band, so the point answers the drag's
+// rectangle unchanged.
+class ScriptedActionPoint : public ScriptedRoutePoint, public IActionPointItem, public IItemPartPress {
   public:
     static const com::InterfaceEntry* interfaceMap() {
         static const com::InterfaceEntry map[] = {com::entry<ScriptedActionPoint, IActionPointItem>(),
+                                                  com::entry<ScriptedActionPoint, IItemPartPress>(),
                                                   com::chain<ScriptedActionPoint, ScriptedRoutePoint>(),
                                                   com::endOfMap()};
         return map;
+    }
+    PartPress pressPart(const tavo::Point& p) override {
+        return hitTestBand(p.x, p.y) ? PartPress::dragsPart : PartPress::none;
     }
     void getModel(tavo::InterfacePtr<IUnknown>& out) override { out = model; }
     std::int32_t hitTest(pixan::_VDC, const tavo::Point& p) override { return rect.contains(p) ? 9 : 0; }
@@ -74,6 +87,26 @@ class ScriptedActionPoint : public ScriptedRoutePoint, public IActionPointItem {
 
     tavo::InterfacePtr<IUnknown> model;
     tavo::Rect bandArea{};
+};
+
+// A route point of no kind the control knows (it has no model) that answers a press on
+// its parts as told and notes each press asked of it.
+class PartPressPoint : public ScriptedRoutePoint, public IItemPartPress {
+  public:
+    static const com::InterfaceEntry* interfaceMap() {
+        static const com::InterfaceEntry map[] = {com::entry<PartPressPoint, IItemPartPress>(),
+                                                  com::chain<PartPressPoint, ScriptedRoutePoint>(), com::endOfMap()};
+        return map;
+    }
+    std::int32_t hitTest(pixan::_VDC, const tavo::Point& p) override { return rect.contains(p) ? 9 : 0; }
+    std::int32_t hitTestFrame(pixan::_VDC, const tavo::Point&) override { return 0; }
+    bool getTitleEditLayout(TitleEditLayout&) override { return true; }
+    std::int32_t getGroupId() override { return 0; }
+    PartPress pressPart(const tavo::Point& p) override {
+        note("pressPart " + std::to_string(p.x) + "," + std::to_string(p.y));
+        return answer;
+    }
+    PartPress answer = PartPress::none;
 };
 
 // The click-edit wait of the control, reached as a derived class reaches it.
@@ -144,6 +177,36 @@ TEST_F(RoutePointGestureTest, APressOnATransitionBandOfTheOnlySelectedSwitchPoin
         control->cancelInteraction(0);
         ClickEditAccess::pendingOf(*control) = false;
     }
+}
+
+TEST_F(RoutePointGestureTest, EveryItemIsAskedForAPressOnItsPartsWhateverItsKind) {
+    struct Case {
+        const char* what;
+        PartPress answer;
+        bool titleEditWaits;
+    };
+    const std::vector<Case> cases = {
+        {"a part chosen", PartPress::choosesPart, false},
+        {"no part under the press", PartPress::none, true},
+    };
+    auto& point = make<PartPressPoint>("point", 7, {100, 100, 200, 180});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        point.answer = c.answer;
+        control->selection.assign(1, tavo::InterfacePtr<ISchemaItem>(face(point)));
+        control->currentItemId = 7;
+        log.clear();
+        clickAt({150, 150});
+        EXPECT_EQ(log, std::vector<std::string>{"point.pressPart 150,150"});
+        EXPECT_EQ(control->isTitleClickPending(), c.titleEditWaits);
+        control->cancelInteraction(0);
+        ClickEditAccess::pendingOf(*control) = false;
+    }
+    // A right press lets the item take it too.
+    log.clear();
+    BOOL handled = TRUE;
+    control->onRButtonDown(WM_RBUTTONDOWN, 0, at(150, 160), handled);
+    EXPECT_EQ(log, std::vector<std::string>{"point.pressPart 150,160"});
 }
 
 TEST_F(RoutePointGestureTest, ThePressOnTheOnlySelectedLinesLabelTakesTheLineOverAnItemAbove) {

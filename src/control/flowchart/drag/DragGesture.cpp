@@ -8,9 +8,8 @@
 
 #include "control/flowchart/FlowchartControl.h"
 #include "foundation/ServiceGetters.h"
-#include "interfaces/IActionPointItem.h"
+#include "interfaces/IItemPartPress.h"
 #include "interfaces/ILineItem.h"
-#include "interfaces/ISwitchPointTransitions.h"
 #include "interfaces/ItemRecords.h"
 #include "pelta/input_state.h"
 #include "schemamodel/item_interfaces.h"
@@ -30,6 +29,16 @@ std::int32_t modelKindOf(ISchemaItem* item) {
     item->getModel(model);
     auto itemModel = tavo::queryInterface<IItemModel>(model.get());
     return itemModel ? itemModel->getKind() : -1;
+}
+
+// What a press at the model point does on a part of the item: a route point answers
+// for its own parts; a line's movable segment (its label or a middle segment) is
+// dragged on its own.
+PartPress pressOnPart(ISchemaItem* item, const tavo::Point& model) {
+    if (auto parts = tavo::queryInterface<IItemPartPress>(item)) return parts->pressPart(model);
+    if (auto line = tavo::queryInterface<ILineItem>(item))
+        return line->hitTestMovableSegment(model.x, model.y) ? PartPress::dragsPart : PartPress::none;
+    return PartPress::none;
 }
 
 }  // namespace
@@ -85,21 +94,9 @@ LRESULT DragGesture::pressOnItems(const tavo::Point& client, const tavo::Point& 
 
     if (hitItem && hitCode != 0 && editable) {
         if (selection.size() == 1) {
-            switch (modelKindOf(hitItem.get())) {
-                case kSwitchPointKind:
-                    if (auto transitions = tavo::queryInterface<ISwitchPointTransitions>(hitItem.get()))
-                        partChosen = transitions->selectTransitionAt(model);
-                    break;
-                case kActionPointKind:
-                    if (auto action = tavo::queryInterface<IActionPointItem>(hitItem.get()))
-                        part = action->hitTestBand(model.x, model.y);
-                    break;
-                case kLineKind:
-                    if (auto line = tavo::queryInterface<ILineItem>(hitItem.get()))
-                        part = line->hitTestMovableSegment(model.x, model.y);
-                    break;
-                default: break;
-            }
+            const PartPress press = pressOnPart(hitItem.get(), model);
+            part = press == PartPress::dragsPart;
+            partChosen = press == PartPress::choosesPart;
         }
         beginDragState(client, kMoveDrag, 0, part);
         if (selectionChanged || partChosen) repaintNow();
