@@ -225,6 +225,19 @@ TEST_F(RoutePointGestureTest, ThePressOnTheOnlySelectedLinesLabelTakesTheLineOve
     EXPECT_EQ(control->selection.front()->getId(), 4);
 }
 
+TEST_F(RoutePointGestureTest, APressOnALabelThatStartsNoDragLeavesNoPartHeld) {
+    auto& line = make<ScriptedLabelledLine>("line", 3, {0, 0, 300, 300});
+    line.partArea = {140, 140, 180, 160};
+    control->selection.assign(1, tavo::InterfacePtr<ISchemaItem>(face(line)));
+    control->currentItemId = 3;
+    control->readOnly = true;  // the press selects, but drags nothing
+    clickAt({150, 150});
+    EXPECT_EQ(control->selection.front().get(), face(line));
+    EXPECT_FALSE(control->drag.partDrag()) << "a later drag or keyboard copy would move the label alone";
+    control->readOnly = false;
+    platform::InputQueue::instance().clear();
+}
+
 TEST_F(RoutePointGestureTest, ALinesSideHandleDragsOnlyWhileTheLineIsTheOnlySelectedItem) {
     auto& line = make<ScriptedLabelledLine>("line", 3, {0, 0, 300, 300});
     line.model = tavo::InterfacePtr<IUnknown>(createSchemaElement(*control->getCurrentSchema(), 1).get());

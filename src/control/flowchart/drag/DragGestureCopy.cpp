@@ -12,7 +12,6 @@
 #include "control/flowchart/drag/DragGesture.h"
 #include "control/flowchart/drag/EdgeDeltas.h"
 #include "foundation/Module.h"
-#include "foundation/ServiceGetters.h"
 #include "interfaces/ILineItem.h"
 #include "interfaces/IRoutePointItem.h"
 #include "interfaces/ItemRecords.h"
