@@ -53,7 +53,4 @@ inline constexpr std::int32_t kStandardPicturePlacement = 8;
 inline constexpr std::int32_t kStandardPictureStretch = 9;
 inline constexpr std::int32_t kStandardPicture = 10;
 
-// True for the indices of the common properties (and for nothing below 0).
-constexpr bool isCommonProperty(std::int32_t index) { return index >= kNameProperty && index <= kHyperlinkProperty; }
-
 }  // namespace drafel
