@@ -649,6 +649,7 @@ class FlowchartControl : public com::ComObjectRoot,
     friend class PrintablePart;
     friend class StandardTextsPart;
     friend class InplaceTextEditor;  // --- in-place title editing --- ends the click-edit wait
+    friend class ControlPropertyRows;  // its property rows set the border colour and announce changes
 
     FlowchartControl();
     FlowchartControl(const FlowchartControl&) = delete;
