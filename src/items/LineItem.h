@@ -16,7 +16,6 @@
 //   LineItemDrag.cpp        drag outline and segment dragging
 //   LineItemEditing.cpp     interactive moves of the line, its segments and ends
 //   LineItemRepair.cpp      laying the polyline again and freeing ends
-// Until a subject is built, its file answers what a line without a model answers.
 #pragma once
 
 #include <cstdint>

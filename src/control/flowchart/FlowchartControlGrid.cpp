@@ -59,7 +59,7 @@ tavo::InterfacePtr<IViewProperties> viewPropertiesOf(IGraphicalSchema* schema) {
     return properties;
 }
 
-// D-15: a step below 1 is kept as entered but used as 1.
+// A step below 1 is kept as entered but used as 1.
 std::int32_t usableStep(std::int32_t step) { return std::max(step, 1); }
 
 tavo::Rect toRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }

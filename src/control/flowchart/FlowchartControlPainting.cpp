@@ -270,8 +270,8 @@ pixan::_VDC FlowchartControl::getReferenceDevice() {
 
 COLORREF FlowchartControl::getResolvedBackColor() { return getBackColorValue(); }
 
-// The format bar's state is the editing services' to compute; until they exist there
-// is nothing to refresh, and the paint that asks for it goes on drawing.
+// The format bar's state is the editing services' to compute; the control holds none
+// to refresh, and the paint that asks for it goes on drawing.
 void FlowchartControl::refreshFormatState() {}
 
 }  // namespace drafel
