@@ -179,8 +179,8 @@ TEST_F(PrinterSetupTest, EachPrinterSettingMarksItsOwnFieldOfTheDevMode) {
         clearPrinterFieldSettings();
         setPrintSetting(c.setting, c.value);
         auto device = newPrinterDevice();
-        ASSERT_TRUE(control->preparePrinterSetup(device.get(), orsa::BasicString()));
-        const DEVMODEW own = devModeOf(control->printerDevMode.handle);
+        ASSERT_TRUE(print->preparePrinterSetup(device.get(), orsa::BasicString()));
+        const DEVMODEW own = devModeOf(print->printerDevMode().handle);
         EXPECT_EQ(own.dmFields, c.field) << "the one setting given marks its own field and no other";
         EXPECT_EQ(own.*c.member, static_cast<SHORT>(c.value));
     }
