@@ -33,9 +33,11 @@
 #include "tavo/mutex.h"
 
 #include "control/flowchart/ControlParts.h"
+#include "control/flowchart/insertion/InsertionTools.h"
 #include "control/flowchart/services/ControlEditContext.h"
 #include "control/flowchart/services/EditingServices.h"
 #include "control/flowchart/services/PrinterSetup.h"
+#include "control/flowchart/taborder/TabOrderMode.h"
 #include "control/base/ControlBase.h"
 #include "interfaces/ISchemaFileSave.h"
 #include "interfaces/ISchemaOwner.h"
@@ -179,7 +181,7 @@ class FlowchartControl : public com::ComObjectRoot,
     std::int32_t getEditedItemId() override { return editedItemId; }
     std::int32_t getCurrentItemId() override { return currentItemId; }
     bool isLineFittingOff() override { return lineFittingOff; }
-    bool isTabOrderMode() override { return tabOrderMode; }
+    bool isTabOrderMode() override { return tabOrder.isOn(); }
     tavo::Point getScrollPos() override { return scrollPos; }
     COLORREF getResolvedBackColor() override;
     pelta::Window* getWindow() override { return this; }
@@ -246,8 +248,6 @@ class FlowchartControl : public com::ComObjectRoot,
     // One auto-scroll step of a drag or band (device pixels), clamped at the origin;
     // the first of a gesture keeps the scroll position it started from.
     void scrollByDragStep(const tavo::Point& deviceStep);
-    // Repaints where the insertion feedback is shown.
-    void redrawInsertionFeedback(bool lineTool);
     void onAnimationEvent(const AnimationRecord& record) override;
     void onAnimationTick(const AnimationRecord& record) override;
     void getDesignBand(IUnknown** band) override;
@@ -267,10 +267,8 @@ class FlowchartControl : public com::ComObjectRoot,
     void collectSelectedItemsInPaintOrder(std::vector<tavo::InterfacePtr<ISchemaItem>>& ordered);
     // The dashed one-pixel strip of the extent border and the page boundaries.
     void fillPatternRect(pixan::_VDC device, const tavo::Rect& rect, COLORREF lineColour, COLORREF backColour);
-    // Feedback of gestures the paint redraws on the screen.
-    void drawInsertionFeedback(pixan::_VDC device);
+    // Feedback of the drag the paint redraws on the screen.
     void drawDragFeedback(pixan::_VDC device);
-    void drawDragFrame(pixan::_VDC device);
     // The steps of drawSchema: the items with their marks and badges, and on the screen
     // the extent border and the page boundaries.
     void drawItems(pixan::_VDC device, const ViewScale& scale, const tavo::Rect& areaRect,
@@ -298,7 +296,9 @@ class FlowchartControl : public com::ComObjectRoot,
     void loadEventHandlerMap(IListInStreamHolder* reader);
     // One named step holding a snapshot of the state before the caller's edit.
     void recordUndoStep(const orsa::BasicString& stepName);
-    void commitPendingSnapshot(const orsa::BasicString& stepName);
+    // The same from a snapshot taken earlier, before an edit that began then; nothing
+    // without a snapshot.
+    void commitPendingSnapshot(UndoRecordPtr snapshot, const orsa::BasicString& stepName);
     // The host context and the document hear of every step, undo and redo.
     void notifyHistoryChanged();
     bool canInsertItems();
@@ -441,11 +441,6 @@ class FlowchartControl : public com::ComObjectRoot,
     void updateSelectionBounds();
     // Gesture ends that cancelInteraction runs.
     void cancelRubberBand();
-    void cancelInsertion();
-    // The line tool's unplaced line is never walked to, selected, edited, recorded or
-    // stored: a key that acts, a command and storing the control end the tool first.
-    void endLineTool();
-    void endLineToolForKey(UINT key);
     void endKeyboardMove();
     // --- end of in-place title editing, timers, panning, gesture cancel and status texts ---
 
@@ -455,10 +450,6 @@ class FlowchartControl : public com::ComObjectRoot,
     bool isCommandEditable();
     bool isCommandBlocked();
     // Commands the dispatcher carries out itself.
-    void chooseInsertionTool(std::int32_t kind);
-    void updateInsertionToolState(ICommandUIState* state, std::int32_t kind);
-    void notifyHostToolChanged();
-    void toggleTabOrderMode();
     void selectAllItems();
     void executeZoomCommand(const CommandInvocation& command);
     void updateZoomCommandState(ICommandUIState* state);
@@ -467,7 +458,6 @@ class FlowchartControl : public com::ComObjectRoot,
     void executeItemCommand(const CommandInvocation& command);
     void updateItemCommandState(ICommandUIState* state);
     // Operations of other subjects the dispatcher routes to.
-    void startDecorativeLine(std::int32_t unused);
     LRESULT handleKeyDown(UINT message, WPARAM key, LPARAM keyData, BOOL& handled);
     // --- end of command dispatch ---
 
@@ -540,48 +530,27 @@ class FlowchartControl : public com::ComObjectRoot,
     void onAttachedHWND(bool attached) override;
     void queryGestureConfig(const POINT& screenPoint, pelta::GestureConfig& config) override;
     bool onGesture(pelta::IGesture* gesture) override;
-    // Tab-order mode: a click gives the item the next tab index.
-    void assignNextTabIndex(std::int32_t itemId);
-    bool setItemTabIndex(ISchemaItem* item, std::int32_t position);
     // The modal drag loop of a move (gesture 1) or handle drag (2) whose state
     // beginDragState set; false when the gesture rules out a title edit of the click.
     bool runDragLoop(const tavo::Point& clientPoint, std::int32_t gesture, std::int32_t handle, ISchemaItem* hitItem);
     void beginDragState(const tavo::Point& clientPoint, std::int32_t gesture, std::int32_t handle);
-    // Steps of the left press: a tab-order click, a press on or between the items, the
-    // start of a rubber band; then the band's tracking and an immediate repaint.
-    void pressInTabOrder(const tavo::Point& modelPoint);
+    // Steps of the left press: a press on or between the items, the start of a rubber
+    // band; then the band's tracking and an immediate repaint.
     LRESULT pressOnItems(const tavo::Point& clientPoint, const tavo::Point& modelPoint, BOOL& handled);
     void pressOnEmptySpace(const tavo::Point& clientPoint);
     void trackRubberBand(const tavo::Point& clientPoint);
     void repaintNow();
-    // Branches of the handlers that other subjects build: the insertion tool's press,
-    // move and release (client pixels; the move answers whether it moved), the line
-    // tool's hover mark, the finished drag and the frame selection.
-    LRESULT pressInsertionTool(const tavo::Point& clientPoint);
-    bool trackInsertionTool(const tavo::Point& clientPoint);
-    bool placeInsertedItem(const tavo::Point& clientPoint);
-    void showLineToolPortFeedback(const tavo::Point& clientPoint);
+    // Branches of the handlers: the finished drag and the frame selection.
     void applyDragTransform(const tavo::Point& offset, std::int32_t handle);
     void selectItemsInRect(const tavo::Rect& clientRect);
     // --- end of mouse gestures and window messages ---
 
-    // --- insertion, rubber band, drag feedback and selection queries ---
-    // (pressInsertionTool, trackInsertionTool, placeInsertedItem and selectItemsInRect
-    // are declared with the mouse gestures, startDecorativeLine with the command
-    // dispatch, drawInsertionFeedback and drawDragFeedback with the painting.)
-    // One connection line leaving `port` of the item `beginItemId`, laid out later;
-    // the caller records the undo step.
+    // --- new items, rubber band, drag feedback and selection queries ---
+    // (selectItemsInRect is declared with the mouse gestures and drawDragFeedback with
+    // the painting.) One connection line leaving `port` of the item `beginItemId`, laid
+    // out later; the caller records the undo step.
     void createConnectionLine(std::int32_t beginItemId, const tavo::Rect& rect, std::int32_t port,
                               const orsa::BasicString& title);
-    // The lines and transitions a new route point of `kind` starts with.
-    void addRoutePointDefaults(ISchemaItem* item, const tavo::Rect& rect, std::int32_t kind);
-    // The two ends of a placement: the line tool's line, or a new item of a shape tool
-    // (null when nothing was placed).
-    tavo::InterfacePtr<ISchemaItem> placeLineTool(const tavo::Point& clientPoint);
-    tavo::InterfacePtr<ISchemaItem> placeShapeTool(const tavo::Point& clientPoint);
-    // The line tool's line clicked on a port: out of the port along its side, as long
-    // as a click line; `clickModel` picks the side when the whole item was clicked.
-    void layLineOutOfPort(const tavo::Point& clickModel);
     // A new element of the shown schema and its view (null, and no element left
     // behind, when either cannot be made).
     tavo::InterfacePtr<ISchemaItem> createElementView(std::int32_t kind, std::int32_t flag);
@@ -615,12 +584,12 @@ class FlowchartControl : public com::ComObjectRoot,
     // when none is remembered; false when nothing was saved (the saving subject
     // builds it).
     bool saveSchemaToFile(bool askForPath);
-    // --- end of insertion, rubber band, drag feedback and selection queries ---
+    // --- end of new items, rubber band, drag feedback and selection queries ---
 
     // --- moving, resizing and copying the selection ---
     // (resizeRectByHandle is the ItemHost one; clampAndSnapRect, dragCopyItems,
-    // computeSelectionDragDelta, showLineToolPortFeedback and applyDragTransform are
-    // declared with their callers.) A value rounded up to a multiple of that axis's
+    // computeSelectionDragDelta and applyDragTransform are declared with their
+    // callers.) A value rounded up to a multiple of that axis's
     // grid step while the grid is on; unchanged when it is off or already a multiple.
     std::int32_t roundUpToGridStepX(std::int32_t value);
     std::int32_t roundUpToGridStepY(std::int32_t value);
@@ -682,11 +651,7 @@ class FlowchartControl : public com::ComObjectRoot,
     tavo::Point dragStartScroll{};
     std::int32_t dragGesture = 0;
     std::int32_t dragHandle = 0;
-    bool insertionMode = false;
-    OptionalPoint insertionPressPoint;
-    tavo::Rect insertionRect{};
-    OptionalPoint insertionLastPoint;
-    std::int32_t insertionKind = -1;
+    InsertionTools insertion{*this};
     IdSet pendingLines;
     tavo::Point scrollPos{};
     OptionalPoint rubberBandStart;
@@ -746,9 +711,7 @@ class FlowchartControl : public com::ComObjectRoot,
     bool partDrag = false;
     pixan::HBRUSH gridPatternBrush;
     bool editorTabPressed = false;
-    bool tabOrderMode = false;
-    IdSet tabOrderDone;
-    std::int32_t nextTabIndex = 1;
+    TabOrderMode tabOrder{*this};
     std::int32_t findFlags = 0;
     SearchParameters searchParameters;
     SearchSession searchSession;
@@ -757,12 +720,6 @@ class FlowchartControl : public com::ComObjectRoot,
     tavo::Size itemsExtent{};
     bool showItemsExtent = false;
     bool dragAlive = true;
-    tavo::InterfacePtr<ILineItem> newLine;
-    bool portFeedbackShown = false;
-    tavo::Rect portFeedbackRect{};
-    std::int32_t portFeedbackCode = 0;
-    tavo::Rect portTargetRect{};
-    UndoRecordPtr pendingSnapshot;
     bool flowchartMode = true;
     std::int32_t zOrderMode = 1;
     IdSet usedGroupIds;

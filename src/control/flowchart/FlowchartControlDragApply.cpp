@@ -1,7 +1,7 @@
 // Moving, resizing and copying the selection: the edge arithmetic of a drag (handle
 // edges, minimum sizes, the origin, the grid, the route points' own minimums), the
-// finished drag applied as one step, the Ctrl-drag copy, the line tool's port mark and
-// the control's own scrolling.
+// finished drag applied as one step, the Ctrl-drag copy and the control's own
+// scrolling.
 #include <algorithm>
 #include <cstdlib>
 #include <map>
@@ -24,11 +24,6 @@
 namespace drafel {
 
 namespace {
-
-// Half the port mark's side follows the zoom: this many model units per selection
-// margin step, divided by kPortMarkDivisor once in device pixels.
-constexpr std::int32_t kDefaultSelectionMargin = 5;
-constexpr std::int32_t kPortMarkDivisor = 5;
 
 bool isConnectionLine(ISchemaItem* item) {
     const auto line = tavo::queryInterface<ILineItem>(item);
@@ -449,41 +444,6 @@ void FlowchartControl::dragCopyItems(const tavo::Point& offset) {
     updateScrollBars();
     rollBackIfConnectionRuleFailed();
     updateCommandState();
-}
-
-// --- the line tool's port mark -------------------------------------------------------------------------
-
-void FlowchartControl::showLineToolPortFeedback(const tavo::Point& clientPoint) {
-    if (!insertionMode || insertionKind != kLineKind) return;
-    tavo::Point model = clientPoint;
-    clientToModelPoint(model);
-    const auto lineItem = tavo::queryInterface<ISchemaItem>(newLine.get());
-    const std::int32_t lineId = lineItem ? lineItem->getId() : -1;
-    tavo::InterfacePtr<ISchemaItem> target;
-    const std::int32_t code = hitTestItem(model, target, static_cast<std::uint32_t>(lineId), kLineBeginEnd);
-
-    if (portFeedbackShown) {
-        redraw(0);
-        portFeedbackShown = false;
-    }
-    portFeedbackCode = code;
-    if (code == kNoPort || !target) return;
-
-    if (code == kPortHitWholeItem) {
-        target->getRect(portTargetRect);
-    } else {
-        tavo::Point port{};
-        target->getPortPoint(port, code, tavo::Point{0, 0}, false);
-        modelToClientPoint(port);
-        const std::int32_t margin = lineItem ? lineItem->getSelectionMargin() : kDefaultSelectionMargin;
-        std::int32_t width = (margin / 2) * 4;
-        modelToDeviceX(width);
-        const std::int32_t d = width / kPortMarkDivisor;
-        // The square around the port, one pixel wider on each side.
-        portFeedbackRect = {port.x - d - 1, port.y - d - 1, port.x + 1 + d + 1, port.y + 1 + d + 1};
-    }
-    redraw(0);
-    portFeedbackShown = true;
 }
 
 // --- scrolling -------------------------------------------------------------------------------------------

@@ -22,8 +22,6 @@ namespace {
 constexpr std::int32_t kDragStartDistance = 4;
 constexpr std::uint32_t kDragStartDelayMs = 100;
 constexpr std::int32_t kNoLineEnd = 2;
-// The line tool's frame around a whole item, pixels.
-constexpr std::int32_t kItemFrameThickness = 4;
 
 }  // namespace
 
@@ -130,28 +128,6 @@ void FlowchartControl::drawDragFeedback(pixan::_VDC device) {
     }
     for (const auto& item : selection)
         if (item) item->drawDragOutline(scale, device, start, edgeDeltas);
-}
-
-// The line tool's mark of where its line would start: a thick frame around a whole
-// item, or an inverted square on one port.
-void FlowchartControl::drawDragFrame(pixan::_VDC device) {
-    if (!insertionMode || insertionKind != kLineKind || !portFeedbackShown || !moduleVirtualGdi) return;
-    IVirtualGdi& gdi = *moduleVirtualGdi;
-    if (portFeedbackCode == kPortHitWholeItem) {
-        // The frame is kept in model units: it is drawn where the item is shown now.
-        tavo::Rect frame = portTargetRect;
-        modelToClientRect(frame);
-        for (std::int32_t i = 0; i < kItemFrameThickness; ++i) {
-            gdi.drawFocusRect(device, RECT{frame.left - i, frame.top - i, frame.right + i, frame.bottom + i});
-        }
-        return;
-    }
-    const pixan::HBRUSH brush = gdi.createBrushIndirect(LOGBRUSH{BS_SOLID, RGB(255, 255, 255), 0});
-    const pixan::HGDIOBJ oldBrush = gdi.selectObject(device, brush);
-    gdi.patBlt(device, portFeedbackRect.left, portFeedbackRect.top, portFeedbackRect.width(),
-               portFeedbackRect.height(), PATINVERT);
-    gdi.selectObject(device, oldBrush);
-    gdi.deleteObject(brush);
 }
 
 tavo::InterfacePtr<ISchemaItem> FlowchartControl::findLineEndTarget(const tavo::Point& start,

@@ -1,7 +1,8 @@
 // The mouse gestures of the control: a left press selects, starts a move or handle
 // drag (run by the platform's modal drag loop) or a rubber band; moves draw the band
 // and the pan direction; the release ends the band; double and right clicks; the
-// clicks of tab-order mode; the wheel.
+// wheel. Presses, moves and releases of tab-order mode and the insertion tools go to
+// those subjects.
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -89,24 +90,15 @@ LRESULT FlowchartControl::onLButtonDown(UINT message, WPARAM wParam, LPARAM lPar
     tavo::Point model = client;
     clientToModelPoint(model);
 
-    if (tabOrderMode) {
-        pressInTabOrder(model);
+    if (tabOrder.isOn()) {
+        tabOrder.press(model);
         return 0;
     }
-    if (insertionMode) {
-        pressInsertionTool(client);
+    if (insertion.isActive()) {
+        insertion.press(client);
         return 0;
     }
     return pressOnItems(client, model, handled);
-}
-
-void FlowchartControl::pressInTabOrder(const tavo::Point& model) {
-    if (tavo::InterfacePtr<ISchemaItem> item = findItemAtPoint(getReferenceDevice(), model)) {
-        assignNextTabIndex(item->getId());
-        return;
-    }
-    tabOrderMode = false;
-    redraw(0);
 }
 
 LRESULT FlowchartControl::pressOnItems(const tavo::Point& client, const tavo::Point& model, BOOL& handled) {
@@ -304,8 +296,8 @@ LRESULT FlowchartControl::onRButtonDown(UINT message, WPARAM wParam, LPARAM lPar
         onMouseMessage(message, wParam, lParam, baseHandled);
         return 0;
     }
-    if (tabOrderMode) {
-        pressInTabOrder(model);
+    if (tabOrder.isOn()) {
+        tabOrder.press(model);
         return 0;
     }
     pixan::_VDC device = getReferenceDevice();
@@ -344,14 +336,14 @@ bool FlowchartControl::onMouseMove(WPARAM, LPARAM lParam) {
     if (ownerPart.isFlowchartMode() && getMode() == 0 && getEditState() != 1) return false;
     const tavo::Point client = pointOf(lParam);
     if (!hasCapture()) {
-        if (insertionMode && insertionKind == kLineKind) showLineToolPortFeedback(client);
+        insertion.showPortMark(client);
         return false;
     }
     if (panning) {
         SetCursor(LoadCursorW(moduleInstance(), panCursorFor(client.x - panOrigin.x, client.y - panOrigin.y)));
         return true;
     }
-    if (insertionMode) return trackInsertionTool(client);
+    if (insertion.isActive()) return insertion.track(client);
     trackRubberBand(client);
     return false;
 }
@@ -388,7 +380,7 @@ bool FlowchartControl::onLButtonUp(WPARAM, LPARAM lParam) {
     if (!getCurrentSchema() && !ownerPart.isFlowchartMode()) return false;
     if (!hasCapture()) return false;
     const tavo::Point client = pointOf(lParam);
-    if (insertionMode && insertionPressPoint.present) return placeInsertedItem(client);
+    if (insertion.isActive() && insertion.isPressed()) return insertion.place(client);
     if (!rubberBandStart.present) {
         ReleaseCapture();
         return false;
@@ -410,7 +402,7 @@ bool FlowchartControl::onLButtonUp(WPARAM, LPARAM lParam) {
 bool FlowchartControl::onLButtonDblClk(WPARAM, LPARAM) {
     clickEditPending = false;
     if (!getCurrentSchema() && !ownerPart.isFlowchartMode()) return false;
-    if ((getMode() == 0 || documentMode) && !ownerPart.isReadOnly() && !tabOrderMode) {
+    if ((getMode() == 0 || documentMode) && !ownerPart.isReadOnly() && !tabOrder.isOn()) {
         if (IPropertyPalette* palette = getPropertyPalette()) {
             palette->activate(true);
             ownerPart.onSelectionChanged(true);
@@ -430,7 +422,7 @@ bool FlowchartControl::onLButtonDblClk(WPARAM, LPARAM) {
 LRESULT FlowchartControl::onMouseWheel(UINT, WPARAM wParam, LPARAM lParam, BOOL& handled) {
     handled = TRUE;
     stopPanning();
-    if (insertionMode) return 0;
+    if (insertion.isActive()) return 0;
     const std::int32_t delta = static_cast<std::int16_t>((wParam >> 16) & 0xFFFF) / kWheelDelta;
     if (wParam & MK_CONTROL) {
         RECT window{};
@@ -472,41 +464,6 @@ LRESULT FlowchartControl::onMouseWheel(UINT, WPARAM wParam, LPARAM lParam, BOOL&
     // The view scrolls the platform's way.
     handled = FALSE;
     return 0;
-}
-
-// --- tab-order clicks --------------------------------------------------------------------------------
-
-void FlowchartControl::assignNextTabIndex(std::int32_t itemId) {
-    if (tavo::InterfacePtr<ISchemaItem> item = findItemById(itemId)) {
-        std::int32_t position = nextTabIndex;
-        // An item numbered below the counter already keeps the counter where it is.
-        if (item->getTabIndex() < nextTabIndex)
-            position = nextTabIndex - 1;
-        else
-            ++nextTabIndex;
-        tabOrderDone.insert(static_cast<std::uint32_t>(itemId));
-        setItemTabIndex(item.get(), position);
-    }
-    redraw(0);
-}
-
-bool FlowchartControl::setItemTabIndex(ISchemaItem* item, std::int32_t position) {
-    const std::int32_t k = position - 1;
-    if (!item || k < 0 || k >= static_cast<std::int32_t>(items.size())) return false;
-    std::vector<tavo::InterfacePtr<ISchemaItem>> ordered;
-    for (const auto& other : items)
-        if (other.get() != item) ordered.push_back(other);
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const auto& a, const auto& b) { return a->getTabIndex() < b->getTabIndex(); });
-    ordered.insert(ordered.begin() + std::min<std::ptrdiff_t>(k, static_cast<std::ptrdiff_t>(ordered.size())),
-                   tavo::InterfacePtr<ISchemaItem>(item));
-    ownerPart.pushUndoSnapshot(loadModuleText("IDS_PUSH_UNDO_TAB_ORDER"));
-    for (std::size_t u = 0; u < ordered.size(); ++u) {
-        const std::int32_t index = static_cast<std::int32_t>(u) + 1;
-        if (ordered[u]->getTabIndex() != index) ordered[u]->setTabIndex(index);
-    }
-    updateCommandState();
-    return true;
 }
 
 }  // namespace drafel

@@ -135,7 +135,7 @@ void FlowchartControl::snapRectToGrid(const tavo::Rect& before, tavo::Rect& rect
     if (!snap) return;
 
     snapRectToSteps(before, rect, SnapEdges{snapLeft, snapTop, snapRight, snapBottom},
-                    tavo::Size{getGridStepX(), getGridStepY()}, insertionMode);
+                    tavo::Size{getGridStepX(), getGridStepY()}, insertion.isActive());
 }
 
 void FlowchartControl::snapToGridByValue(const tavo::Rect& before, tavo::Rect& rect, bool snapLeft, bool snapTop,

@@ -80,7 +80,7 @@ void FlowchartControl::queryGestureConfig(const POINT& screenPoint, pelta::Gestu
     if (client.x < area.left || client.x >= area.right || client.y < area.top || client.y >= area.bottom) return;
     pelta::Window::queryGestureConfig(screenPoint, config);
     config.pan = false;
-    config.twoFingerTap = !insertionMode;
+    config.twoFingerTap = !insertion.isActive();
     config.zoomValue = static_cast<float>(zoomNumerator);
 }
 

@@ -210,7 +210,7 @@ bool FlowchartControl::onSetCursor(WPARAM wParam, LPARAM lParam) {
         SetCursor(LoadCursorW(nullptr, IDC_ARROW));
         return true;
     }
-    if (insertionMode) {
+    if (insertion.isActive()) {
         itemCursorShown = false;
         SetCursor(LoadCursorW(nullptr, IDC_CROSS));
         return true;

@@ -117,8 +117,8 @@ bool FlowchartControl::cancelInteraction(WPARAM) {
         stopPanning();
         cancelled = true;
     }
-    if (insertionMode) {
-        cancelInsertion();
+    if (insertion.isActive()) {
+        insertion.cancel();
         cancelled = true;
     }
     if (keyboardDragMode) {
@@ -191,42 +191,6 @@ void FlowchartControl::cancelRubberBand() {
     rubberBandRect = tavo::Rect{};
     rubberBandStart.clear();
     if (pelta::get_capture() == this) ReleaseCapture();
-}
-
-void FlowchartControl::cancelInsertion() {
-    if (insertionMode) {
-        insertionRect = tavo::Rect{};
-        insertionLastPoint.clear();
-        insertionMode = false;
-        redraw(0);
-        ReleaseCapture();
-        SetCursor(LoadCursorW(HINSTANCE{}, IDC_ARROW));
-    }
-    if (newLine) {
-        tavo::InterfacePtr<ISchemaItem> line = tavo::queryInterface<ISchemaItem>(newLine.get());
-        auto held = std::find_if(items.begin(), items.end(), [&](const auto& item) { return item.get() == line.get(); });
-        if (line && held != items.end() && line->canBeDeleted()) {
-            line->detachLines();
-            if (IGraphicalSchema* shown = getCurrentSchema()) {
-                const std::int32_t index = shown->findElementIndex(line->getId());
-                if (index >= 0) shown->removeElement(index);
-            }
-            items.erase(held);
-        }
-        newLine.reset();
-    }
-    // The half-made line's snapshot goes too: no undo step is left behind.
-    pendingSnapshot.reset();
-}
-
-void FlowchartControl::endLineTool() {
-    if (newLine) cancelInsertion();
-}
-
-void FlowchartControl::endLineToolForKey(UINT key) {
-    // The modifiers alone do nothing, and Esc ends the tool by itself.
-    if (key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU || key == VK_ESCAPE) return;
-    endLineTool();
 }
 
 }  // namespace drafel

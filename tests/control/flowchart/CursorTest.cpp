@@ -61,10 +61,10 @@ TEST_F(CursorTest, EditingInsertingPanningAndTheHostsModeComeFirst) {
     control->editedItemId = -1;
 
     control->itemCursorShown = true;
-    control->insertionMode = true;
+    control->insertion.chooseTool(kDecorationKind);
     EXPECT_EQ(cursorAt(120, 120), standard(IDC_CROSS));
     EXPECT_FALSE(control->itemCursorShown);
-    control->insertionMode = false;
+    control->insertion.cancel();
 
     control->panning = true;
     cursorAt(120, 120);

@@ -1,7 +1,6 @@
 // Moving, resizing and copying the selection: the edge arithmetic of a drag, the
 // finished drag as one named step, its rollback when a connection rule breaks, the
-// Ctrl-drag copy with its lines and groups, the line tool's port mark and the
-// control's own scrolling.
+// Ctrl-drag copy with its lines and groups and the control's own scrolling.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -227,61 +226,6 @@ TEST_F(DragArithmeticTest, PartDragsGoWhereTheirItemTakesThemAndReportTheirOwnRe
     control->partDrag = false;
     EXPECT_EQ(selectionDelta({30, 20}, kHitTopLeft), (tavo::Rect{30, 20, 30, 20}));
     EXPECT_EQ(control->selectionBounds, (tavo::Rect{40, 30, 110, 60}));
-}
-
-// --- the line tool's port mark ---------------------------------------------------------------------------
-
-class PortMarkTest : public LookupFixture {
-  protected:
-    ScriptedShape& shapeWithPort(std::int32_t port) {
-        auto& shape = make("shape", 1, {100, 100, 200, 160});
-        shape.portArea = {95, 125, 105, 135};
-        shape.port = port;
-        return shape;
-    }
-    void lineTool() {
-        control->insertionMode = true;
-        control->insertionKind = kLineKind;
-    }
-};
-
-TEST_F(PortMarkTest, ThePortUnderThePointerGetsASquareThatGrowsWithTheZoom) {
-    auto& shape = shapeWithPort(1);
-    lineTool();
-    for (const auto& [zoom, side] : std::vector<std::pair<std::int32_t, std::int32_t>>{{100, 5}, {200, 9}}) {
-        SCOPED_TRACE(zoom);
-        control->zoomNumerator = zoom;
-        tavo::Point client{100, 130};
-        control->modelToClientPoint(client);
-        control->showLineToolPortFeedback(client);
-        ASSERT_TRUE(control->portFeedbackShown);
-        EXPECT_EQ(control->portFeedbackCode, 1);
-        tavo::Point port{};
-        face(shape)->getPortPoint(port, 1, {0, 0}, false);
-        control->modelToClientPoint(port);
-        const tavo::Rect& mark = control->portFeedbackRect;
-        EXPECT_EQ(mark.width(), side);
-        EXPECT_EQ(mark.height(), side);
-        EXPECT_EQ(mark.left + side / 2, port.x) << "centred on the port";
-        EXPECT_EQ(mark.top + side / 2, port.y);
-    }
-}
-
-TEST_F(PortMarkTest, TheWholeItemIsFramedAndLeavingItTakesTheMarkAway) {
-    shapeWithPort(kPortHitWholeItem);
-    lineTool();
-    control->showLineToolPortFeedback({100, 130});
-    EXPECT_TRUE(control->portFeedbackShown);
-    EXPECT_EQ(control->portFeedbackCode, kPortHitWholeItem);
-    EXPECT_EQ(control->portTargetRect, (tavo::Rect{100, 100, 200, 160}));
-
-    control->showLineToolPortFeedback({300, 300});
-    EXPECT_FALSE(control->portFeedbackShown);
-    EXPECT_EQ(control->portFeedbackCode, 0);
-
-    control->insertionKind = kDecorationKind;
-    control->showLineToolPortFeedback({100, 130});
-    EXPECT_FALSE(control->portFeedbackShown) << "only the line tool marks ports";
 }
 
 // --- applying a drag and copying, on the control's own schema ------------------------------------------

@@ -137,9 +137,9 @@ TEST_F(GridSnapTest, AltWithoutShiftInvertsSnappingUnlessTheDragLoopReportedIt) 
 }
 
 TEST_F(GridSnapTest, AnInsertionToolGrowsTheRectangleToWholeCells) {
-    control().insertionMode = true;
+    control().insertion.chooseTool(kDecorationKind);
     EXPECT_EQ(resized(), (tavo::Rect{4, 0, 16, 10}));
-    control().insertionMode = false;
+    control().insertion.cancel();
     EXPECT_EQ(resized(), (tavo::Rect{8, 0, 12, 10}));
 }
 

@@ -208,9 +208,9 @@ TEST_F(KeyboardTest, DeleteRemovesTheSelectionAsOneStepAndLeavesTabOrderMode) {
     EXPECT_EQ(control->undoCount(), steps);
 
     select({"a", "b"}, "a");
-    control->tabOrderMode = true;
+    control->tabOrder.enter();
     EXPECT_TRUE(keyDown(VK_DELETE));
-    EXPECT_FALSE(control->tabOrderMode);
+    EXPECT_FALSE(control->tabOrder.isOn());
     EXPECT_EQ(control->items.size(), 1u);
     EXPECT_EQ(control->items.front().get(), item("kept"));
     EXPECT_EQ(control->undoCount(), steps + 1);
@@ -226,10 +226,10 @@ TEST_F(KeyboardTest, EscWithNothingSelectedIsConsumedAndEndsTheBandAndTabOrderMo
     for (const Case& c : {Case{"nothing going on", false, false}, Case{"a rubber band", true, false},
                           Case{"tab-order mode", false, true}}) {
         if (c.band) control->rubberBandStart.set({5, 5});
-        control->tabOrderMode = c.tabOrder;
+        if (c.tabOrder) control->tabOrder.enter();
         EXPECT_TRUE(keyDown(VK_ESCAPE)) << c.name;
         EXPECT_FALSE(control->rubberBandStart.present) << c.name;
-        EXPECT_FALSE(control->tabOrderMode) << c.name;
+        EXPECT_FALSE(control->tabOrder.isOn()) << c.name;
     }
 }
 

@@ -285,7 +285,10 @@ TEST_F(MouseGesturesTest, ADoubleClickFiresSelectionOrOpensThePaletteInTheFormsM
         KeyboardFormState::modeOf(*control) = c.mode;
         control->documentMode = c.documentMode;
         control->readOnly = c.readOnly;
-        control->tabOrderMode = c.tabOrder;
+        if (c.tabOrder)
+            control->tabOrder.enter();
+        else
+            control->tabOrder.leave();
         select(c.current == "-" ? std::vector<std::string>{} : std::vector<std::string>{c.current}, c.current);
         palette()->activate(false);
         recorder->log.clear();
@@ -296,7 +299,7 @@ TEST_F(MouseGesturesTest, ADoubleClickFiresSelectionOrOpensThePaletteInTheFormsM
     KeyboardFormState::modeOf(*control) = 1;
     control->documentMode = false;
     control->readOnly = false;
-    control->tabOrderMode = false;
+    control->tabOrder.leave();
 }
 
 TEST_F(MouseGesturesTest, ARightPressChangesTheSelectionOnlyWithoutModifiersOrWithCtrlAlone) {
@@ -383,8 +386,8 @@ TEST_F(MouseGesturesTest, TabOrderClicksNumberItemsAndAClickOnEmptySpaceEndsTheM
     models["b"]->setTabIndex(2);
     models["c"]->setTabIndex(3);
     select({"a"}, "a");
-    control->tabOrderMode = true;
-    control->nextTabIndex = 1;
+    control->tabOrder.enter();
+    ASSERT_EQ(control->tabOrder.nextIndex(), 1);
     click(230, 20);  // c first
     EXPECT_EQ(item("c")->getTabIndex(), 1);
     EXPECT_EQ(item("a")->getTabIndex(), 2);
@@ -393,13 +396,13 @@ TEST_F(MouseGesturesTest, TabOrderClicksNumberItemsAndAClickOnEmptySpaceEndsTheM
     click(130, 20);  // then b
     EXPECT_EQ(item("b")->getTabIndex(), 2);
     EXPECT_EQ(item("a")->getTabIndex(), 3);
-    EXPECT_EQ(control->nextTabIndex, 3);
+    EXPECT_EQ(control->tabOrder.nextIndex(), 3);
     // Clicking c again, numbered below the counter, keeps the counter.
     click(230, 20);
-    EXPECT_EQ(control->nextTabIndex, 3);
+    EXPECT_EQ(control->tabOrder.nextIndex(), 3);
     EXPECT_EQ(selectedNames(), std::vector<std::string>{"a"}) << "tab-order clicks select nothing";
     click(300, 250);
-    EXPECT_FALSE(control->tabOrderMode);
+    EXPECT_FALSE(control->tabOrder.isOn());
 }
 
 TEST_F(MouseGesturesTest, CtrlWheelStepsTheZoomWithinTheTable) {
@@ -419,9 +422,9 @@ TEST_F(MouseGesturesTest, CtrlWheelStepsTheZoomWithinTheTable) {
     // Outside the window or with an insertion tool nothing changes, and it stays handled.
     control->zoomNumerator = 100;
     EXPECT_TRUE(wheel(120, true, {500, 50}));
-    control->insertionMode = true;
+    control->insertion.chooseTool(kDecorationKind);
     EXPECT_TRUE(wheel(120, true));
-    control->insertionMode = false;
+    control->insertion.cancel();
     EXPECT_EQ(control->zoomNumerator, 100);
     // A plain wheel leaves the scrolling to the window.
     EXPECT_FALSE(wheel(120, false));

@@ -142,15 +142,18 @@ TEST_F(TimersPanningTest, CancelInteractionEndsEveryGestureAndSaysWhetherThereWa
     control->rubberBandStart.set({0, 0});
     control->rubberBandRect = {0, 0, 50, 40};
     control->rubberBandShown = true;
-    control->insertionMode = true;
-    control->insertionRect = {10, 10, 60, 60};
-    control->insertionLastPoint.set({60, 60});
+    // A shape tool pressed and dragged.
+    control->insertion.chooseTool(kDecorationKind);
+    control->insertion.press({10, 10});
+    control->insertion.track({60, 60});
+    ASSERT_NE(control->insertion.spannedRect(), tavo::Rect{});
+    ASSERT_TRUE(control->insertion.hasMoved());
 
     EXPECT_TRUE(control->cancelInteraction(0));
     EXPECT_FALSE(control->panning);
-    EXPECT_FALSE(control->insertionMode);
-    EXPECT_EQ(control->insertionRect, tavo::Rect{});
-    EXPECT_FALSE(control->insertionLastPoint.present);
+    EXPECT_FALSE(control->insertion.isActive());
+    EXPECT_EQ(control->insertion.spannedRect(), tavo::Rect{});
+    EXPECT_FALSE(control->insertion.hasMoved());
     EXPECT_FALSE(control->rubberBandStart.present);
     EXPECT_FALSE(control->rubberBandShown);
     EXPECT_EQ(control->rubberBandRect, tavo::Rect{});
@@ -178,23 +181,21 @@ TEST_F(TimersPanningTest, CancellingARubberBandReleasesOnlyTheControlsOwnCapture
 
 TEST_F(TimersPanningTest, CancellingTheLineToolRemovesTheHalfDrawnLineFromTheSchema) {
     IGraphicalSchema* schema = control->getCurrentSchema();
-    tavo::InterfacePtr<IItemModel> lineModel = createSchemaElement(*schema, 1);
-    auto* line = static_cast<ISchemaItem*>(itemViewOf(*lineModel));
-    line->setOwner(control);
-    control->items.emplace_back(line);
-    control->newLine = tavo::queryInterface<ILineItem>(line);
-    ASSERT_TRUE(control->newLine);
-    control->insertionMode = true;
-    control->insertionKind = 1;
+    control->insertion.startDecorativeLine();
+    auto line = tavo::queryInterface<ISchemaItem>(control->insertion.placingLine().get());
+    ASSERT_TRUE(line);
+    ASSERT_EQ(control->items.size(), 1u);
+    ASSERT_TRUE(control->insertion.hasPendingSnapshot());
     const std::int32_t id = line->getId();
+    ASSERT_NE(schema->findElementIndex(id), -1);
 
-    control->cancelInsertion();
-    EXPECT_FALSE(control->insertionMode);
-    EXPECT_EQ(control->insertionKind, 1) << "the tool kind stays";
-    EXPECT_FALSE(control->newLine);
+    control->insertion.cancel();
+    EXPECT_FALSE(control->insertion.isActive());
+    EXPECT_EQ(control->insertion.toolKind(), 1) << "the tool kind stays";
+    EXPECT_FALSE(control->insertion.placingLine());
     EXPECT_EQ(schema->findElementIndex(id), -1);
     EXPECT_TRUE(control->items.empty());
-    EXPECT_FALSE(control->pendingSnapshot);
+    EXPECT_FALSE(control->insertion.hasPendingSnapshot());
     EXPECT_EQ(control->undoCount(), 0u) << "no undo step is left behind";
 }
 

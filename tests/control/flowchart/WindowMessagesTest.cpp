@@ -203,7 +203,7 @@ TEST_F(WindowMessagesTest, GestureSettingsOnlyInsideTheClientAreaAndNotInTheForm
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         KeyboardFormState::modeOf(*control) = c.mode;
-        control->insertionMode = c.insertion;
+        if (c.insertion) control->insertion.chooseTool(kDecorationKind);
         POINT screen{c.client.x, c.client.y};
         control->ClientToScreen(&screen);
         pelta::GestureConfig config = untouched;
@@ -220,7 +220,7 @@ TEST_F(WindowMessagesTest, GestureSettingsOnlyInsideTheClientAreaAndNotInTheForm
         EXPECT_EQ(config.twoFingerTap, c.twoFingerTap);
         EXPECT_EQ(config.zoomValue, 125.0f);
     }
-    control->insertionMode = false;
+    control->insertion.cancel();
 }
 
 TEST_F(WindowMessagesTest, OnlyTheControlShowingAWaitingSchemaActsOnThePrintNotice) {
