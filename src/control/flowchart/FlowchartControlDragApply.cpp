@@ -489,7 +489,7 @@ void FlowchartControl::showLineToolPortFeedback(const tavo::Point& clientPoint) 
 // --- scrolling -------------------------------------------------------------------------------------------
 
 bool FlowchartControl::scrollWindow(int dx, int dy) {
-    if (editedItemId != -1 || rubberBandStart.present) return false;
+    if (titleEditing.isEditing() || rubberBandStart.present) return false;
     scrollPos.x = std::max(0, scrollPos.x + dx);
     scrollPos.y = std::max(0, scrollPos.y + dy);
     updateScrollBars();
