@@ -34,6 +34,10 @@
 
 #include "control/flowchart/ControlParts.h"
 #include "control/flowchart/insertion/InsertionTools.h"
+#include "control/flowchart/panning/ControlPanningHost.h"
+#include "control/flowchart/panning/Panning.h"
+#include "control/flowchart/titleedit/ControlTitleEditHost.h"
+#include "control/flowchart/titleedit/TitleEditing.h"
 #include "control/flowchart/services/ControlEditContext.h"
 #include "control/flowchart/services/EditingServices.h"
 #include "control/flowchart/services/PrinterSetup.h"
@@ -56,8 +60,6 @@
 #include "interfaces/ItemInterfaces.h"
 
 namespace drafel {
-
-class InplaceTextEditor;
 
 // The print notification the control listens to.
 inline constexpr GUID kPrintNotificationId = com::guid("044277F9-8FF5-48A7-A88F-5F0DCB4C033D");
@@ -144,9 +146,14 @@ class FlowchartControl : public com::ComObjectRoot,
     void showRestoredState() override;
 
     // --- ControlBase overrides ---------------------------------------------------------------
-    bool beginEdit() override;
-    bool canBeginEdit() override;
-    bool focusActiveChild(WPARAM wParam) override;
+    // In-place title editing: begin an edit, whether one may begin, and the focus back
+    // to the open box (always true).
+    bool beginEdit() override { return titleEditing.begin(); }
+    bool canBeginEdit() override { return titleEditing.canBegin(); }
+    bool focusActiveChild(WPARAM) override {
+        titleEditing.focusEditor();
+        return true;
+    }
     bool cancelInteraction(WPARAM wParam) override;
     bool onResized(WPARAM wParam, LPARAM size) override;
     void applyModelContext() override;
@@ -178,7 +185,7 @@ class FlowchartControl : public com::ComObjectRoot,
     RoutePointServices* routePointServices() override { return nullptr; }
     bool isDocumentMode() override { return documentMode; }
     bool isLocked() override { return locked; }
-    std::int32_t getEditedItemId() override { return editedItemId; }
+    std::int32_t getEditedItemId() override { return titleEditing.editedItemId(); }
     std::int32_t getCurrentItemId() override { return currentItemId; }
     bool isLineFittingOff() override { return lineFittingOff; }
     bool isTabOrderMode() override { return tabOrder.isOn(); }
@@ -412,26 +419,10 @@ class FlowchartControl : public com::ComObjectRoot,
     // One auto-scroll tick of a drag at a client point, in device pixels.
     void computeAutoScrollStep(tavo::Point& step, const tavo::Point& clientPoint, bool& outside);
 
-    // --- in-place title editing, timers, panning, gesture cancel and status texts ---
-    // The click-edit delay of the control (armed by its left-button handler) and the
-    // middle-button pan tick.
-    static constexpr UINT_PTR kTitleClickTimerId = 84739775;
-    static constexpr UINT kTitleClickDelayMs = 500;
-    static constexpr UINT_PTR kPanTimerId = 732151;
-    static constexpr UINT kPanTickMs = 100;
-    // The title-edit layout of the only selected item; false unless exactly one is.
-    bool getTitleEditLayout(TitleEditLayout& layout);
-    // Takes an edited title into the only selected item as one undo step; false (the
-    // text dropped) when the selection is no longer exactly one item.
-    bool commitItemTitle(const orsa::BasicString& text);
+    // --- timers, gesture cancel and status texts ---
+    // The timers go to the subjects that run them: the title edit's click wait, the
+    // pan tick; any other to the base.
     bool onTimer(UINT_PTR id, LPARAM lParam) override;
-    // What the left-button handler does after a click on the item that already was the
-    // only selection: wait the click-edit delay, then edit unless something changed.
-    void armTitleClickTimer();
-    bool isTitleClickPending() const { return clickEditPending; }
-    // WM_MBUTTONDOWN: starts middle-button panning, or stops it when it runs. Answers 0.
-    LRESULT togglePanMode(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
-    void stopPanning();
     // The status texts of the selection's place ("12, 40") and size ("80 x 60").
     void updatePositionStatus(ICommandUIState* state);
     void updateSizeStatus(ICommandUIState* state);
@@ -442,7 +433,7 @@ class FlowchartControl : public com::ComObjectRoot,
     // Gesture ends that cancelInteraction runs.
     void cancelRubberBand();
     void endKeyboardMove();
-    // --- end of in-place title editing, timers, panning, gesture cancel and status texts ---
+    // --- end of timers, gesture cancel and status texts ---
 
     // --- command dispatch ---
     // The gates of command families: an editable control (its host mode is not 0, or it
@@ -617,7 +608,6 @@ class FlowchartControl : public com::ComObjectRoot,
     friend class EventContainerPart;
     friend class PrintablePart;
     friend class StandardTextsPart;
-    friend class InplaceTextEditor;  // --- in-place title editing --- ends the click-edit wait
     friend class ControlPropertyRows;  // its property rows set the border colour and announce changes
 
     FlowchartControl();
@@ -640,7 +630,6 @@ class FlowchartControl : public com::ComObjectRoot,
     std::map<std::uint32_t, tavo::InterfacePtr<IUnknown>> eventHandlers;
 
     // --- own fields, in declaration order -------------------------------------------------------
-    tavo::InterfacePtr<InplaceTextEditor> inplaceEditor;
     std::vector<tavo::InterfacePtr<ISchemaItem>> items;
     std::vector<tavo::InterfacePtr<ISchemaItem>> selection;
     tavo::InterfacePtr<IUnknown> animationSource;
@@ -682,7 +671,6 @@ class FlowchartControl : public com::ComObjectRoot,
     bool connectionRuleFailed = false;
     bool dragging = false;
     std::vector<std::uint32_t> inspectorIds;
-    std::int32_t editedItemId = -1;
     tavo::Rect selectionBounds{};
     std::uint8_t formatFlagsByte = 0;
     std::uint16_t formatFlagsWord = 0;
@@ -703,7 +691,6 @@ class FlowchartControl : public com::ComObjectRoot,
     bool borderStylesLoaded = false;
     std::vector<tavo::TqBorder> borderStyles;
     bool checkingSchema = false;
-    bool swallowNextClick = false;
     bool readOnly = false;  // the script property; ControlBase::readOnly is the form's
     bool documentMode = false;
     std::vector<orsa::BasicString> procedureNames;
@@ -732,12 +719,15 @@ class FlowchartControl : public com::ComObjectRoot,
     // --- painting --- a screen context, made at the first use and kept for the control's
     // life; items measure and hit-test on it outside painting.
     std::unique_ptr<DisplayContext> referenceDevice;
-    tavo::InterfacePtr<IPanCursor> panCursor;
-    bool panning = false;
-    tavo::Point panOrigin{};
     bool schemaPropertiesOnEmptySelection = false;
     bool schemaPropertiesOnFocusOnly = false;
     std::array<bool, 2> metadataFlags{};
+    // --- subjects of the control's own --- in-place title editing and middle-button
+    // panning, each over what it may use of the control.
+    ControlTitleEditHost titleEditHost{*this};
+    TitleEditing titleEditing{titleEditHost};
+    ControlPanningHost panningHost{*this};
+    Panning panning{panningHost};
     // --- editing services --- what they may use of the control, and the services the
     // module lists, made over it. Declared last: they go before every other field.
     ControlEditContext editContext{*this};
@@ -748,8 +738,6 @@ class FlowchartControl : public com::ComObjectRoot,
     void createOwnSchema();
     void attachSchemaExtension();
     void createGridPatternBrush();
-    // Closes an open title editor without committing its text.
-    void cancelInplaceEdit();
 };
 
 }  // namespace drafel

@@ -216,7 +216,7 @@ void FlowchartControl::executeZoomCommand(const CommandInvocation& command) {
 void FlowchartControl::updateZoomCommandState(ICommandUIState* state) {
     const std::int32_t step = state->getCommand().number - kFirstZoomCommand;
     if (step < 0 || step >= static_cast<std::int32_t>(kZoomLevels.size())) return;
-    state->setEnabled(editedItemId == -1);
+    state->setEnabled(!titleEditing.isEditing());
     state->setChecked(zoomNumerator == kZoomLevels[static_cast<std::size_t>(step)]);
 }
 

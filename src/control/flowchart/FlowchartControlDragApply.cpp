@@ -449,7 +449,7 @@ void FlowchartControl::dragCopyItems(const tavo::Point& offset) {
 // --- scrolling -------------------------------------------------------------------------------------------
 
 bool FlowchartControl::scrollWindow(int dx, int dy) {
-    if (editedItemId != -1 || rubberBandStart.present) return false;
+    if (titleEditing.isEditing() || rubberBandStart.present) return false;
     scrollPos.x = std::max(0, scrollPos.x + dx);
     scrollPos.y = std::max(0, scrollPos.y + dy);
     updateScrollBars();

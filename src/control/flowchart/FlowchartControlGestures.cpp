@@ -1,14 +1,12 @@
 // The mouse gestures of the control: a left press selects, starts a move or handle
 // drag (run by the platform's modal drag loop) or a rubber band; moves draw the band
-// and the pan direction; the release ends the band; double and right clicks; the
-// wheel. Presses, moves and releases of tab-order mode and the insertion tools go to
-// those subjects.
+// (and show the pan direction while panning runs); the release ends the band; double
+// and right clicks; the wheel. Presses, moves and releases of tab-order mode and the
+// insertion tools go to those subjects.
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 
 #include "control/flowchart/FlowchartControl.h"
-#include "cursors/ModuleCursors.h"
 #include "foundation/Module.h"
 #include "foundation/ServiceGetters.h"
 #include "interfaces/DecorationInterfaces.h"
@@ -26,8 +24,6 @@ namespace drafel {
 namespace {
 
 constexpr int kActivateByClick = 4;
-
-constexpr std::int32_t kPanDeadZone = 10;
 
 constexpr std::array<std::int32_t, 6> kWheelZoomLevels{50, 75, 100, 125, 150, 200};
 constexpr int kWheelDelta = 120;
@@ -52,12 +48,6 @@ std::int32_t modelKindOf(ISchemaItem* item) {
     return itemModel ? itemModel->getKind() : -1;
 }
 
-int panCursorFor(std::int32_t dx, std::int32_t dy) {
-    if (std::max(std::abs(dx), std::abs(dy)) < kPanDeadZone) return kPanCursorAll;
-    if (std::abs(dx) > std::abs(dy)) return dx > 0 ? kPanCursorRight : kPanCursorLeft;
-    return dy > 0 ? kPanCursorDown : kPanCursorUp;
-}
-
 }  // namespace
 
 // --- presses ---------------------------------------------------------------------------------------
@@ -67,7 +57,7 @@ int panCursorFor(std::int32_t dx, std::int32_t dy) {
 bool FlowchartControl::onLButtonDown(WPARAM, LPARAM) { return true; }
 
 LRESULT FlowchartControl::onLButtonDown(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled) {
-    stopPanning();
+    panning.stop();
     // Alt that the last drag loop reported belongs to that drag only.
     dragAltToggled = false;
     if (getEditState() != 1) {
@@ -82,10 +72,8 @@ LRESULT FlowchartControl::onLButtonDown(UINT message, WPARAM wParam, LPARAM lPar
         }
     }
     enterEditState();
-    if (swallowNextClick) {
-        swallowNextClick = false;
-        return 0;
-    }
+    // The press that ended a title edit outside its box neither selects nor drags.
+    if (titleEditing.takeSwallowedClick()) return 0;
     const tavo::Point client = pointOf(lParam);
     tavo::Point model = client;
     clientToModelPoint(model);
@@ -185,7 +173,7 @@ LRESULT FlowchartControl::pressOnItems(const tavo::Point& client, const tavo::Po
 
     if (titleEditAllowed && hitItem && selection.size() == 1 && selection.front()->getId() == soleBefore &&
         !transitionHit && canBeginEdit())
-        armTitleClickTimer();
+        titleEditing.armClickTimer();
 
     ownerPart.onSelectionChanged(false);
     updateSelectionBounds();
@@ -285,7 +273,7 @@ bool FlowchartControl::runDragLoop(const tavo::Point&, std::int32_t gesture, std
 }
 
 LRESULT FlowchartControl::onRButtonDown(UINT message, WPARAM wParam, LPARAM lParam, BOOL&) {
-    stopPanning();
+    panning.stop();
     enterEditState();
     const tavo::Point client = pointOf(lParam);
     tavo::Point model = client;
@@ -339,8 +327,8 @@ bool FlowchartControl::onMouseMove(WPARAM, LPARAM lParam) {
         insertion.showPortMark(client);
         return false;
     }
-    if (panning) {
-        SetCursor(LoadCursorW(moduleInstance(), panCursorFor(client.x - panOrigin.x, client.y - panOrigin.y)));
+    if (panning.isActive()) {
+        panning.showDirectionCursor(client);
         return true;
     }
     if (insertion.isActive()) return insertion.track(client);
@@ -400,7 +388,7 @@ bool FlowchartControl::onLButtonUp(WPARAM, LPARAM lParam) {
 }
 
 bool FlowchartControl::onLButtonDblClk(WPARAM, LPARAM) {
-    clickEditPending = false;
+    cancelClickWait();
     if (!getCurrentSchema() && !ownerPart.isFlowchartMode()) return false;
     if ((getMode() == 0 || documentMode) && !ownerPart.isReadOnly() && !tabOrder.isOn()) {
         if (IPropertyPalette* palette = getPropertyPalette()) {
@@ -421,7 +409,7 @@ bool FlowchartControl::onLButtonDblClk(WPARAM, LPARAM) {
 
 LRESULT FlowchartControl::onMouseWheel(UINT, WPARAM wParam, LPARAM lParam, BOOL& handled) {
     handled = TRUE;
-    stopPanning();
+    panning.stop();
     if (insertion.isActive()) return 0;
     const std::int32_t delta = static_cast<std::int16_t>((wParam >> 16) & 0xFFFF) / kWheelDelta;
     if (wParam & MK_CONTROL) {
@@ -429,7 +417,7 @@ LRESULT FlowchartControl::onMouseWheel(UINT, WPARAM wParam, LPARAM lParam, BOOL&
         GetWindowRect(&window);
         const tavo::Point at = pointOf(lParam);
         const bool inside = at.x >= window.left && at.x < window.right && at.y >= window.top && at.y < window.bottom;
-        if (editedItemId != -1 || !inside) return 0;
+        if (titleEditing.isEditing() || !inside) return 0;
         const auto first = std::lower_bound(kWheelZoomLevels.begin(), kWheelZoomLevels.end(), zoomNumerator);
         const std::int32_t last = static_cast<std::int32_t>(kWheelZoomLevels.size()) - 1;
         const std::int32_t from = std::min<std::int32_t>(last, static_cast<std::int32_t>(first - kWheelZoomLevels.begin()));
@@ -441,7 +429,7 @@ LRESULT FlowchartControl::onMouseWheel(UINT, WPARAM wParam, LPARAM lParam, BOOL&
         refreshWindowCommandState();
         return 0;
     }
-    if (selection.size() == 1 && editedItemId == -1 && tavo::queryInterface<IDecorationItem>(selection.front().get())) {
+    if (selection.size() == 1 && !titleEditing.isEditing() && tavo::queryInterface<IDecorationItem>(selection.front().get())) {
         POINT cursor{};
         GetCursorPos(&cursor);
         ScreenToClient(&cursor);

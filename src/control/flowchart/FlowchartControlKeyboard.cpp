@@ -73,8 +73,8 @@ bool takesPartInKeyboardMove(ISchemaItem* item, bool shift) {
 
 LRESULT FlowchartControl::handleKeyDown(UINT, WPARAM wParam, LPARAM keyData, BOOL& handled) {
     UINT key = static_cast<UINT>(wParam);
-    if (key == VK_ESCAPE && panning) {
-        stopPanning();
+    if (key == VK_ESCAPE && panning.isActive()) {
+        panning.stop();
         return passOn(handled);
     }
     if (isLocked()) return passOn(handled);

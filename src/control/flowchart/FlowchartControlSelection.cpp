@@ -205,8 +205,8 @@ bool FlowchartControl::clearSelectionOnEmptyClick(bool leftButton) {
 
 bool FlowchartControl::onSetCursor(WPARAM wParam, LPARAM lParam) {
     if (flowchartMode && getMode() == 0 && getEditState() != 1) return false;
-    if (panning) return false;
-    if (editedItemId != -1) {
+    if (panning.isActive()) return false;
+    if (titleEditing.isEditing()) {
         SetCursor(LoadCursorW(nullptr, IDC_ARROW));
         return true;
     }

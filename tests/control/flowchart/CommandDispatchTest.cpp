@@ -429,7 +429,8 @@ TEST_F(CommandDispatchTest, AZoomCommandSetsItsLevelAndIsThenTheOnlyCheckedOne) 
         EXPECT_EQ(control->zoomNumerator, level) << id.number;
     }
     // While a title is edited in place no zoom step is offered.
-    control->editedItemId = control->items.front()->getId();
+    control->selection.assign(1, control->items.front());
+    ASSERT_TRUE(control->beginEdit());
     for (const auto& [id, checked] : zooms) EXPECT_EQ(stateCalls(id).front(), "enabled 0") << id.number;
 }
 

@@ -86,7 +86,7 @@ TEST_F(ControlObjectTest, ANewControlHasTheDefaultsOfAFlowchartEditor) {
     EXPECT_EQ(control.zoomNumerator, 100);
     EXPECT_EQ(control.zoomDenominator, 100);
     EXPECT_EQ(control.currentItemId, -1);
-    EXPECT_EQ(control.editedItemId, -1);
+    EXPECT_EQ(control.titleEditing.editedItemId(), -1);
     EXPECT_EQ(control.useOutput, 0);
     EXPECT_EQ(control.zOrderMode, 1);
     EXPECT_EQ(control.tabOrder.nextIndex(), 1);

@@ -643,9 +643,10 @@ TEST_F(DragApplyTest, ScrollingStopsAtTheOriginAndIsRefusedWhileATitleOrBandIsEd
     EXPECT_TRUE(control->scrollWindow(-10, 40));
     EXPECT_EQ(control->scrollPos, (tavo::Point{0, 40}));
 
-    control->editedItemId = idOf("wide");
+    select({"wide"}, "wide");
+    ASSERT_TRUE(control->beginEdit());
     EXPECT_FALSE(control->scrollWindow(0, 40));
-    control->editedItemId = -1;
+    control->titleEditing.inplaceEditor()->close();
     control->rubberBandStart.set({0, 0});
     EXPECT_FALSE(control->scrollWindow(0, 40)) << "a band from the client origin is a band";
     control->rubberBandStart.clear();

@@ -134,7 +134,7 @@ TEST_F(MouseGesturesTest, ACancelledDragReturnsTheViewAndChangesNoItem) {
     EXPECT_TRUE(control->dragScrolled) << "the drag ran into the edge and scrolled";
     EXPECT_EQ(control->scrollPos, (tavo::Point{0, 0}));
     EXPECT_EQ(rectOf("wide"), (tavo::Rect{10, 10, 3000, 2000}));
-    EXPECT_FALSE(control->isTitleClickPending()) << "a drag that started is no click";
+    EXPECT_FALSE(control->titleEditing.isClickPending()) << "a drag that started is no click";
     EXPECT_FALSE(control->dragging);
 }
 
@@ -173,17 +173,17 @@ TEST_F(MouseGesturesTest, TheClickEditWaitStartsOnlyOnASecondPlainClickOnTheOnly
         select(c.before, c.before.front());
         control->readOnly = c.readOnly;
         click(30, 20);
-        EXPECT_EQ(control->isTitleClickPending(), c.pending);
+        EXPECT_EQ(control->titleEditing.isClickPending(), c.pending);
         // A double click ends the wait.
         deliver(platform::InputEvent::Kind::doubleClick, 30, 20);
         deliver(platform::InputEvent::Kind::buttonUp, 30, 20);
-        EXPECT_FALSE(control->isTitleClickPending());
+        EXPECT_FALSE(control->titleEditing.isClickPending());
         control->readOnly = false;
     }
     // A drag of the only selected item is no click.
     select({"a"}, "a");
     dragBy({30, 20}, {70, 50});
-    EXPECT_FALSE(control->isTitleClickPending());
+    EXPECT_FALSE(control->titleEditing.isClickPending());
 }
 
 TEST_F(MouseGesturesTest, APressOnEmptySpaceEmptiesTheSelectionAndStartsABandEvenAtTheOrigin) {
@@ -332,10 +332,10 @@ TEST_F(MouseGesturesTest, EveryLeftOrRightPressEndsPanning) {
     makeScrollable();
     for (const platform::Button button : {platform::Button::left, platform::Button::right}) {
         deliver(platform::InputEvent::Kind::buttonDown, 200, 150, 0, platform::Button::middle);
-        ASSERT_TRUE(control->panning);
+        ASSERT_TRUE(control->panning.isActive());
         control->readOnly = true;  // the press on the schema's item starts no drag
         deliver(platform::InputEvent::Kind::buttonDown, 200, 150, 0, button);
-        EXPECT_FALSE(control->panning);
+        EXPECT_FALSE(control->panning.isActive());
         deliver(platform::InputEvent::Kind::buttonUp, 200, 150, 0, button);
         control->readOnly = false;
     }
@@ -344,7 +344,7 @@ TEST_F(MouseGesturesTest, EveryLeftOrRightPressEndsPanning) {
 TEST_F(MouseGesturesTest, PanningShowsTheDirectionOfThePointer) {
     makeScrollable();
     deliver(platform::InputEvent::Kind::buttonDown, 200, 150, 0, platform::Button::middle);
-    ASSERT_TRUE(control->panning);
+    ASSERT_TRUE(control->panning.isActive());
     struct Case {
         tavo::Point at;
         int cursor;
@@ -366,6 +366,18 @@ TEST_F(MouseGesturesTest, PanningShowsTheDirectionOfThePointer) {
         shown.insert(cursor);
     }
     EXPECT_EQ(shown.size(), cases.size()) << "one cursor of its own per direction";
+}
+
+TEST_F(MouseGesturesTest, WhilePanningTheCursorQueryLeavesTheCursorToTheMoves) {
+    makeScrollable();
+    POINT over{200, 150};  // on the schema's item, which chooses a cursor of its own
+    control->ClientToScreen(&over);
+    SetCursorPos(over.x, over.y);
+    deliver(platform::InputEvent::Kind::buttonDown, 200, 150, 0, platform::Button::middle);
+    ASSERT_TRUE(control->panning.isActive());
+    EXPECT_FALSE(control->onSetCursor(0, 0));
+    control->panning.stop();
+    EXPECT_TRUE(control->onSetCursor(0, 0)) << "the item chooses once panning stopped";
 }
 
 TEST_F(MouseGesturesTest, PointerMovesAreIgnoredInAFlowchartOfTheFormsModeUntilItIsEdited) {

@@ -169,8 +169,8 @@ TEST_F(NavigationTest, AnEditCarriedOnByTabPassesOverUntitledLinesAndEditsTheNex
     EXPECT_TRUE(filter(WM_KEYDOWN, VK_TAB));
     EXPECT_EQ(selectedNames(), std::vector<std::string>{"second"});
     EXPECT_FALSE(control->editorTabPressed);
-    EXPECT_EQ(control->editedItemId, idOf("second"));
-    control->inplaceEditor->close();
+    EXPECT_EQ(control->titleEditing.editedItemId(), idOf("second"));
+    control->titleEditing.inplaceEditor()->close();
 
     // Past the last item the edit wraps to the first instead of letting go.
     control->editorTabPressed = true;

@@ -140,7 +140,7 @@ TEST_F(RoutePointGestureTest, APressOnATransitionBandOfTheOnlySelectedSwitchPoin
         clickAt(c.press);
         EXPECT_EQ(log, std::vector<std::string>{"switch.selectTransitionAt " + std::to_string(c.press.x) + "," +
                                                 std::to_string(c.press.y)});
-        EXPECT_EQ(control->isTitleClickPending(), c.titleEditWaits);
+        EXPECT_EQ(control->titleEditing.isClickPending(), c.titleEditWaits);
         control->cancelInteraction(0);
         ClickEditAccess::pendingOf(*control) = false;
     }
