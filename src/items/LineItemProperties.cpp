@@ -1,6 +1,7 @@
 // LineItem: the property list — the common rows a line shows, then its line style,
 // label place and the two arrows, each change of those an undo step of its own — and
 // the line's part of the comparison and the difference report.
+#include <utility>
 #include <vector>
 
 #include "services/picture_service.h"
@@ -15,6 +16,8 @@
 #include "foundation/PictureChoices.h"
 #include "foundation/ServiceGetters.h"
 #include "items/CommonProperties.h"
+#include <utility>
+
 #include "items/LineItem.h"
 
 namespace drafel {
@@ -60,18 +63,6 @@ tavo::InterfacePtr<IUnknown> lineEndPicture(std::int32_t cell) {
     return picture ? tavo::InterfacePtr<IUnknown>(static_cast<IUnknown*>(picture.get())) : tavo::InterfacePtr<IUnknown>();
 }
 
-// A choice shown by its text alone.
-void addTextChoice(IChoiceEditor& editor, std::int32_t value, const orsa::BasicString& text) {
-    tavo::InterfacePtr<IPictureChoice> choice;
-    createPictureChoice(choice);
-    auto described = tavo::queryInterface<IStyleChoiceList>(choice.get());
-    if (!described) return;
-    described->setValue(tavo::Value(static_cast<double>(value)));
-    described->setText(text);
-    tavo::InterfacePtr<IValueList> list;
-    editor.getChoiceList(list.put());
-    if (list) list->addItem(choice.get());
-}
 
 // A connection line takes its arrows from the route map, not from the user.
 std::int32_t arrowAccess(SchemaItem& item) {
@@ -125,8 +116,13 @@ bool prepareTextLocationEditor(SchemaItem&, IUnknown* editor) {
     auto choices = tavo::queryInterface<IChoiceEditor>(editor);
     if (!choices) return false;
     choices->setChoiceFlags(1, 1);
-    addTextChoice(*choices, 0, loadModuleText("IDS_PROPVAL_TEXTPOS_FIRST_SEGMENT"));
-    addTextChoice(*choices, 1, loadModuleText("IDS_PROPVAL_TEXTPOS_CENTER_LINE"));
+    const std::pair<std::int32_t, const char*> locations[] = {{0, "IDS_PROPVAL_TEXTPOS_FIRST_SEGMENT"},
+                                                              {1, "IDS_PROPVAL_TEXTPOS_CENTER_LINE"}};
+    for (const auto& [value, textKey] : locations) {
+        tavo::InterfacePtr<IValueList> list;
+        choices->getChoiceList(list.put());
+        addTextChoice(list.get(), value, loadModuleText(textKey));
+    }
     return true;
 }
 

@@ -19,6 +19,7 @@
 #include "foundation/ComUtilities.h"
 #include "foundation/Module.h"
 #include "foundation/PaletteEditorLock.h"
+#include "foundation/PictureChoices.h"
 #include "foundation/PropertyRow.h"
 #include "items/CommonProperties.h"
 
@@ -63,16 +64,6 @@ std::int32_t toInt32(double number) {
     return static_cast<std::int32_t>(number < low ? low : number > high ? high : number);
 }
 
-// One entry of a choice list without a picture: its value and text.
-void addTextChoice(IValueList* list, std::int32_t value, const orsa::BasicString& text) {
-    tavo::InterfacePtr<IPictureChoice> choice;
-    createPictureChoice(choice);
-    auto described = tavo::queryInterface<IStyleChoiceList>(choice.get());
-    if (!described) return;
-    described->setValue(tavo::Value(static_cast<double>(value)));
-    described->setText(text);
-    list->addItem(choice.get());
-}
 
 }  // namespace
 
