@@ -6,9 +6,10 @@
 # interfaces (which bring the view records their operations take).
 set(LAYERS foundation view interfaces items routepoints control editing documents module)
 # Inside the control the same rule holds for the folders listed here, from the
-# ground up: the undo history knows its owner only through an interface of its own,
-# and never includes the flowchart control.
-set(CONTROL_LAYERS undo flowchart)
+# ground up: the control base (with the in-place editor, which knows the one that
+# opens it only through an interface of its own) and the undo history (which knows
+# its owner only as a snapshot source and target) never include the flowchart control.
+set(CONTROL_LAYERS base undo flowchart)
 set(HOST_ALLOWED interfaces)
 
 file(GLOB PLATFORM_LIBRARIES RELATIVE ${ROOT}/platform/include ${ROOT}/platform/include/*)

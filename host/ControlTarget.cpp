@@ -39,14 +39,17 @@ const char* const kKindNames[] = {"decoration", "line",      "entry",     "end",
                                   "switch",     "branching", "gathering", "processing", "subprocess"};
 
 std::string rectText(const tavo::Rect& r) {
-    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+    return '(' + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
            std::to_string(r.bottom) + ")";
 }
 
 std::string idsText(const std::vector<std::uint32_t>& ids) {
     if (ids.empty()) return "none";
     std::string text;
-    for (std::uint32_t id : ids) text += (text.empty() ? "" : " ") + std::to_string(id);
+    for (std::uint32_t id : ids) {
+        if (!text.empty()) text += ' ';
+        text += std::to_string(id);
+    }
     return text;
 }
 
@@ -61,7 +64,7 @@ class EventLogger : public com::ComObjectRoot, public IControlEvents {
     bool fireEvent(std::int32_t eventIndex, const std::vector<tavo::Value>&) override {
         std::string name = eventIndex >= 0 && eventIndex < 2 ? kEventNames[eventIndex]
                                                              : "event " + std::to_string(eventIndex);
-        if (selection) name += " " + std::to_string(selection->getCurrentItemId());
+        if (selection) name += ' ' + std::to_string(selection->getCurrentItemId());
         if (log) log->write("event", name);
         return true;
     }

@@ -156,8 +156,9 @@ DRAFEL_CREATE_BY_CLASS(createHelpViewer, IHelpViewer)
 DRAFEL_CREATE_BY_CLASS(createConfigurationSupport, IConfigurationSupport)
 #undef DRAFEL_CREATE_BY_CLASS
 
-// Queries from a smart pointer (or a plain pointer where callers hold one).
-#define DRAFEL_QUERY(function, Interface)                                               \
+// Queries from a smart pointer (or a plain pointer where callers hold one). The macro
+// stays defined so that the queries of the module's own interfaces are made alike.
+#define DRAFEL_DEFINE_QUERY(function, Interface)                                               \
     template <class Source>                                                             \
     void function(tavo::InterfacePtr<Interface>& result, const tavo::InterfacePtr<Source>& source) { \
         queryObjectAs(result, source);                                                  \
@@ -166,23 +167,22 @@ DRAFEL_CREATE_BY_CLASS(createConfigurationSupport, IConfigurationSupport)
     void function(tavo::InterfacePtr<Interface>& result, Source* source) {              \
         queryObjectAs(result, source);                                                  \
     }
-DRAFEL_QUERY(queryItemModel, IItemModel)
-DRAFEL_QUERY(queryEventHandlersModel, IEventHandlersModel)
-DRAFEL_QUERY(querySubprocessPointModel, ISubprocessPointModel)
-DRAFEL_QUERY(queryViewProperties, IViewProperties)
-DRAFEL_QUERY(querySchemaExtension, ISchemaExtension)
-DRAFEL_QUERY(queryColorValue, IColorValue)
-DRAFEL_QUERY(queryFontValue, IFontValue)
-DRAFEL_QUERY(queryBorderValue, IBorderValue)
-DRAFEL_QUERY(queryPropertyEditor, IPropertyEditor)
-DRAFEL_QUERY(queryLocalStringEditor, ILocalStringEditor)
-DRAFEL_QUERY(queryLocalString, tavo::ILocalString)
-DRAFEL_QUERY(queryFormItemValue, IFormItemValue)
-DRAFEL_QUERY(queryFormItemLayout, IFormItemLayout)
-DRAFEL_QUERY(queryFormItemKind, IFormItemKind)
-DRAFEL_QUERY(queryFormItemTitle, IFormItemTitle)
-DRAFEL_QUERY(queryValueComparer, IValueComparer)
-#undef DRAFEL_QUERY
+DRAFEL_DEFINE_QUERY(queryItemModel, IItemModel)
+DRAFEL_DEFINE_QUERY(queryEventHandlersModel, IEventHandlersModel)
+DRAFEL_DEFINE_QUERY(querySubprocessPointModel, ISubprocessPointModel)
+DRAFEL_DEFINE_QUERY(queryViewProperties, IViewProperties)
+DRAFEL_DEFINE_QUERY(querySchemaExtension, ISchemaExtension)
+DRAFEL_DEFINE_QUERY(queryColorValue, IColorValue)
+DRAFEL_DEFINE_QUERY(queryFontValue, IFontValue)
+DRAFEL_DEFINE_QUERY(queryBorderValue, IBorderValue)
+DRAFEL_DEFINE_QUERY(queryPropertyEditor, IPropertyEditor)
+DRAFEL_DEFINE_QUERY(queryLocalStringEditor, ILocalStringEditor)
+DRAFEL_DEFINE_QUERY(queryLocalString, tavo::ILocalString)
+DRAFEL_DEFINE_QUERY(queryFormItemValue, IFormItemValue)
+DRAFEL_DEFINE_QUERY(queryFormItemLayout, IFormItemLayout)
+DRAFEL_DEFINE_QUERY(queryFormItemKind, IFormItemKind)
+DRAFEL_DEFINE_QUERY(queryFormItemTitle, IFormItemTitle)
+DRAFEL_DEFINE_QUERY(queryValueComparer, IValueComparer)
 
 // Assignments that keep one interface of any pointer.
 template <class Source>

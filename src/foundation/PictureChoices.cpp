@@ -22,4 +22,15 @@ void addPictureChoice(IUnknown* editor, const tavo::Value& value, const orsa::Ba
     if (list) list->addItem(choice.get());
 }
 
+void addTextChoice(IValueList* list, std::int32_t value, const orsa::BasicString& text) {
+    if (!list) return;
+    tavo::InterfacePtr<IPictureChoice> choice;
+    createPictureChoice(choice);
+    auto described = tavo::queryInterface<IStyleChoiceList>(choice.get());
+    if (!described) return;
+    described->setValue(tavo::Value(static_cast<double>(value)));
+    described->setText(text);
+    list->addItem(choice.get());
+}
+
 }  // namespace drafel

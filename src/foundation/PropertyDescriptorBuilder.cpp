@@ -27,4 +27,6 @@ void buildPropertyDescriptor(PaletteRecord& record, const orsa::BasicString& tex
     record.defaultValue = tavo::Value();
 }
 
+void kindOneRecord(PaletteRecord& record) { record.kind = 1; }
+
 }  // namespace drafel

@@ -19,4 +19,7 @@ void splitTitleText(const orsa::BasicString& text, orsa::BasicString& title, ors
 void buildPropertyDescriptor(PaletteRecord& record, const orsa::BasicString& text, const orsa::BasicString& category,
                              const tavo::TermPair* names);
 
+// Sets the record's kind 1, which most properties take in place of the builder's 2.
+void kindOneRecord(PaletteRecord& record);
+
 }  // namespace drafel

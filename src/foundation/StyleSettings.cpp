@@ -34,8 +34,7 @@ void registerFileType(TIKO_Process* process) {
     description.number = 70.0;
     description.picture = tavo::TqPicture(tavo::URL(u"tqres", u"kelda/_fileTypeQSH.zip"));
 
-    // Until the document classes exist the factory cannot be made; a null factory is
-    // passed on, as when any creation fails.
+    // A factory that cannot be made is passed on as null, as when any creation fails.
     tavo::InterfacePtr<IDocumentFactory> factory;
     createObjectOf(factory, classes::kDocumentFactory, process);
     manager->registerDocumentType(description, factory.get(), 0);

@@ -22,23 +22,11 @@ inline void createFlowchartControlObject(tavo::InterfacePtr<ISchemaOwner>& resul
 }
 
 // Queries from a smart pointer or a plain pointer.
-#define DRAFEL_QUERY(function, Interface)                                                            \
-    template <class Source>                                                                          \
-    void function(tavo::InterfacePtr<Interface>& result, const tavo::InterfacePtr<Source>& source) { \
-        queryObjectAs(result, source);                                                               \
-    }                                                                                                \
-    template <class Source>                                                                          \
-    void function(tavo::InterfacePtr<Interface>& result, Source* source) {                           \
-        queryObjectAs(result, source);                                                               \
-    }
-
-DRAFEL_QUERY(querySchemaItem, ISchemaItem)
-DRAFEL_QUERY(querySchemaItemBase, ISchemaItemBase)
-DRAFEL_QUERY(queryRoutePointItem, IRoutePointItem)
-DRAFEL_QUERY(querySearchableTexts, ISearchableTexts)
-DRAFEL_QUERY(querySchemaDocumentMarker, ISchemaDocumentLink)
-
-#undef DRAFEL_QUERY
+DRAFEL_DEFINE_QUERY(querySchemaItem, ISchemaItem)
+DRAFEL_DEFINE_QUERY(querySchemaItemBase, ISchemaItemBase)
+DRAFEL_DEFINE_QUERY(queryRoutePointItem, IRoutePointItem)
+DRAFEL_DEFINE_QUERY(querySearchableTexts, ISearchableTexts)
+DRAFEL_DEFINE_QUERY(querySchemaDocumentMarker, ISchemaDocumentLink)
 
 // Keeps the item interface of any pointer.
 template <class Source>

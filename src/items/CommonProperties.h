@@ -1,11 +1,13 @@
-// The sixteen properties every item shows at the top of the property palette, their
-// access states and the palette's value type ids. Item classes number their own
+// The sixteen properties every item shows at the top of the property palette, the
+// palette's access codes (PropertyAccess) and value type ids. Item classes number their own
 // properties from SchemaItem::kCommonPropertyCount (16) upward.
 #pragma once
 
 #include <cstdint>
 
 #include "com/guid.h"
+
+#include "foundation/PropertyRow.h"
 
 namespace drafel {
 
@@ -28,13 +30,6 @@ enum CommonProperty : std::int32_t {
     kHyperlinkProperty = 15,
 };
 
-// What IPropertyProvider::getPropertyAccess answers.
-enum PropertyAccess : std::int32_t {
-    kPropertyHidden = 0,
-    kPropertyShown = 2,
-    kPropertyEditable = 3,
-};
-
 // Properties sent with IItemPropertyEvents::onPropertyChanged when a change of one
 // property changes another: the title, and the task description of the route points
 // that keep one.
@@ -50,13 +45,12 @@ inline constexpr GUID kFont = com::guid("B24DAE43-A2A5-4B37-A893-77BDECAA1AFC");
 inline constexpr GUID kCheckBox = com::guid("24385F72-A64B-4C59-8186-08A84BB3E60D");
 }  // namespace propertytypes
 
-// The platform's standard properties behind the alignments and the picture placement
-// (IValueList codes).
+// The platform's standard properties behind the alignments, the picture placement,
+// the picture stretch and the picture (IValueList codes).
 inline constexpr std::int32_t kStandardHorizontalAlign = 0;
 inline constexpr std::int32_t kStandardVerticalAlign = 1;
 inline constexpr std::int32_t kStandardPicturePlacement = 8;
-
-// True for the indices of the common properties (and for nothing below 0).
-constexpr bool isCommonProperty(std::int32_t index) { return index >= kNameProperty && index <= kHyperlinkProperty; }
+inline constexpr std::int32_t kStandardPictureStretch = 9;
+inline constexpr std::int32_t kStandardPicture = 10;
 
 }  // namespace drafel

@@ -12,7 +12,7 @@
 //   DecorationItem.cpp            identity, model data, pictures, tooltip area
 //   DecorationItemLines.cpp       ports and attached lines
 //   DecorationItemOutline.cpp     drag outline, shape handles, rotation
-//   DecorationItemProperties.cpp  the three own properties
+//   DecorationItemProperties.cpp  the property rows
 //   DecorationItemComparison.cpp  comparison and difference report
 #pragma once
 
@@ -86,16 +86,9 @@ class DecorationItem : public SchemaItem, public IDecorationItem, public IDecora
     void copyFormatTo(IUnknown* carrier, const GUID& format) override;
     void applyFormatFrom(IUnknown* carrier, const GUID& format) override;
 
-    // --- IPropertyProvider: the common properties, then Picture, stretch, Shape ----
+    // --- IPropertyProvider: the common rows, then Picture, stretch, Shape ----------
     void getTypeName(orsa::BasicString& name) override;
-    std::int32_t getPropertyCount() override;
-    std::int32_t checkPropertyIndex(std::int32_t index) override;
-    void getPropertyDescriptor(std::int32_t index, PaletteRecord& record) override;
-    void getPropertyType(std::int32_t index, GUID& type) override;
-    void getPropertyValueList(std::int32_t index, IUnknown* editor) override;
-    std::int32_t getPropertyAccess(std::int32_t index) override;
-    void getPropertyValue(std::int32_t index, tavo::GenericValue& value) override;
-    bool setPropertyValue(std::int32_t index, const tavo::GenericValue& value) override;
+    std::span<const ItemPropertyRow> propertyRows() override;
 
     // --- IComparable, IDifferenceLister ---------------------------------------------
     bool isEqualTo(IUnknown* other, IUnknown* comparer, const tavo::LocaleKeySet& languages) override;
@@ -113,8 +106,6 @@ class DecorationItem : public SchemaItem, public IDecorationItem, public IDecora
   private:
     tavo::InterfacePtr<IDecorationModel> decorationModel() const { return modelAs<IDecorationModel>(); }
     void loadShapePictures();
-    // The shape choice list of a palette editor.
-    void fillShapeChoices(IUnknown* editor);
 
     // By picture slot; destroyed (released) from the last slot to the first.
     tavo::InterfacePtr<IUnknown> shapePictures_[kShapePictureCount];

@@ -16,7 +16,6 @@
 //   LineItemDrag.cpp        drag outline and segment dragging
 //   LineItemEditing.cpp     interactive moves of the line, its segments and ends
 //   LineItemRepair.cpp      laying the polyline again and freeing ends
-// Until a subject is built, its file answers what a line without a model answers.
 #pragma once
 
 #include <cstdint>
@@ -114,16 +113,10 @@ class LineItem : public SchemaItem, public LineItemPart, public LinePointsPart, 
     void save(IListOutStreamHolder* writer) override;
     void load(IListInStreamHolder* reader) override;
 
-    // --- IPropertyProvider: the common properties, then Line, TextLocation, arrows --
+    // --- IPropertyProvider: the common rows a line shows, then Line, TextLocation,
+    // the arrows
     void getTypeName(orsa::BasicString& name) override;
-    std::int32_t getPropertyCount() override;
-    std::int32_t checkPropertyIndex(std::int32_t index) override;
-    void getPropertyDescriptor(std::int32_t index, PaletteRecord& record) override;
-    void getPropertyType(std::int32_t index, GUID& type) override;
-    void getPropertyValueList(std::int32_t index, IUnknown* editor) override;
-    std::int32_t getPropertyAccess(std::int32_t index) override;
-    void getPropertyValue(std::int32_t index, tavo::GenericValue& value) override;
-    bool setPropertyValue(std::int32_t index, const tavo::GenericValue& value) override;
+    std::span<const ItemPropertyRow> propertyRows() override;
 
     // --- IComparable, IDifferenceLister ---------------------------------------------
     bool isEqualTo(IUnknown* other, IUnknown* comparer, const tavo::LocaleKeySet& languages) override;

@@ -1,6 +1,9 @@
-// LineItem: the property list — the common properties a line shows, then its line
-// style, label place and the two arrows, each change of those an undo step of its
-// own — and the line's part of the comparison and the difference report.
+// LineItem: the property list — the common rows a line shows, then its line style,
+// label place and the two arrows, each change of those an undo step of its own — and
+// the line's part of the comparison and the difference report.
+#include <utility>
+#include <vector>
+
 #include "services/picture_service.h"
 #include "services/property_editors.h"
 #include "services/property_palette.h"
@@ -8,13 +11,13 @@
 #include "tavo/generic_value.h"
 #include "tavo/value_objects.h"
 
-#include "interfaces/ISchemaOwner.h"
 #include "foundation/ComUtilities.h"
 #include "foundation/Module.h"
 #include "foundation/PictureChoices.h"
-#include "foundation/PropertyDescriptorBuilder.h"
 #include "foundation/ServiceGetters.h"
 #include "items/CommonProperties.h"
+#include <utility>
+
 #include "items/LineItem.h"
 
 namespace drafel {
@@ -42,28 +45,8 @@ constexpr ArrowChoice kArrowChoices[] = {
     {2, "IDS_PROPVAL_UNFILLED_CAP_STYLE", 4, 1},
 };
 
-constexpr tavo::TermPair kLineColorNames{u"LineColor", u"ЦветЛинии"};
-constexpr tavo::TermPair kLineStyleNames{u"Line", u"Линия"};
-constexpr tavo::TermPair kTextLocationNames{u"TextLocation", u"ПоложениеТекста"};
-constexpr tavo::TermPair kBeginArrowNames{u"BeginArrow", u"СтрелкаНачала"};
-constexpr tavo::TermPair kEndArrowNames{u"EndArrow", u"СтрелкаКонца"};
-
-bool isOwnProperty(std::int32_t index) {
-    return index >= LineItem::kLineStylePropertyIndex && index < LineItem::kPropertyCount;
-}
-
-const char* undoStepOf(std::int32_t index) {
-    switch (index) {
-        case LineItem::kLineStylePropertyIndex: return "IDS_UNDO_CHANGE_LINE_STYLE";
-        case LineItem::kTextLocationPropertyIndex: return "IDS_UNDO_CHANGE_TEXT_POS";
-        default: return "IDS_UNDO_CHANGE_LINE_CAP";
-    }
-}
-
-void describe(PaletteRecord& record, const char* titleKey, const char* categoryKey, const tavo::TermPair& names) {
-    buildPropertyDescriptor(record, loadModuleText(titleKey), loadModuleText(categoryKey), &names);
-    record.kind = 1;
-}
+// The rows below are listed by the line alone.
+LineItem& lineOf(SchemaItem& item) { return static_cast<LineItem&>(item); }
 
 // The cell of the line-end strip, or null when the picture cannot be had or cut.
 tavo::InterfacePtr<IUnknown> lineEndPicture(std::int32_t cell) {
@@ -80,17 +63,141 @@ tavo::InterfacePtr<IUnknown> lineEndPicture(std::int32_t cell) {
     return picture ? tavo::InterfacePtr<IUnknown>(static_cast<IUnknown*>(picture.get())) : tavo::InterfacePtr<IUnknown>();
 }
 
-// A choice shown by its text alone.
-void addTextChoice(IChoiceEditor& editor, std::int32_t value, const orsa::BasicString& text) {
-    tavo::InterfacePtr<IPictureChoice> choice;
-    createPictureChoice(choice);
-    auto described = tavo::queryInterface<IStyleChoiceList>(choice.get());
-    if (!described) return;
-    described->setValue(tavo::Value(static_cast<double>(value)));
-    described->setText(text);
-    tavo::InterfacePtr<IValueList> list;
-    editor.getChoiceList(list.put());
-    if (list) list->addItem(choice.get());
+
+// A connection line takes its arrows from the route map, not from the user.
+std::int32_t arrowAccess(SchemaItem& item) {
+    if (!lineOf(item).isDecorative()) return kPropertyHidden;
+    return styleAccess(item);
+}
+
+void getLineStyle(SchemaItem& item, tavo::GenericValue& value) {
+    tavo::InterfacePtr<IPictureProvider> style;
+    createPictureProvider(style);
+    if (!style) return;
+    tavo::TqLine current;
+    lineOf(item).getLineStyle(current);
+    style->setLine(current);
+    value.assign(static_cast<IUnknown*>(style.get()));
+}
+
+void getTextLocation(SchemaItem& item, tavo::GenericValue& value) { value.assign(lineOf(item).getTextLocation()); }
+void getBeginArrow(SchemaItem& item, tavo::GenericValue& value) { value.assign(lineOf(item).getBeginArrow()); }
+void getEndArrow(SchemaItem& item, tavo::GenericValue& value) { value.assign(lineOf(item).getEndArrow()); }
+
+// A value without a line keeps the style.
+void storeLineStyle(SchemaItem& item, const tavo::GenericValue& value) {
+    if (auto style = queryLineStyleValue(value.getObject())) {
+        tavo::TqLine chosen;
+        style->getLine(chosen);
+        lineOf(item).setLineStyle(chosen);
+    }
+}
+
+// The number as it comes, without a range check; a value that is no number reads as 0.
+std::int32_t numberOf(const tavo::GenericValue& value) { return static_cast<std::int32_t>(value.getNumeric()); }
+
+void storeTextLocation(SchemaItem& item, const tavo::GenericValue& value) {
+    lineOf(item).setTextLocation(numberOf(value));
+}
+void storeBeginArrow(SchemaItem& item, const tavo::GenericValue& value) { lineOf(item).setBeginArrow(numberOf(value)); }
+void storeEndArrow(SchemaItem& item, const tavo::GenericValue& value) { lineOf(item).setEndArrow(numberOf(value)); }
+
+// The editors: one that lacks the interfaces a list needs is left alone, unlocked too.
+bool prepareLineStyleEditor(SchemaItem&, IUnknown* editor) {
+    auto choices = tavo::queryInterface<IChoiceEditor>(editor);
+    auto styles = tavo::queryInterface<ILineStyleEditor>(editor);
+    if (!styles || !choices) return false;
+    styles->setAllowedClasses({kConnectorLineClass});
+    choices->setListRows(kLineStyleListRows);
+    return true;
+}
+
+bool prepareTextLocationEditor(SchemaItem&, IUnknown* editor) {
+    auto choices = tavo::queryInterface<IChoiceEditor>(editor);
+    if (!choices) return false;
+    choices->setChoiceFlags(1, 1);
+    const std::pair<std::int32_t, const char*> locations[] = {{0, "IDS_PROPVAL_TEXTPOS_FIRST_SEGMENT"},
+                                                              {1, "IDS_PROPVAL_TEXTPOS_CENTER_LINE"}};
+    for (const auto& [value, textKey] : locations) {
+        tavo::InterfacePtr<IValueList> list;
+        choices->getChoiceList(list.put());
+        addTextChoice(list.get(), value, loadModuleText(textKey));
+    }
+    return true;
+}
+
+// A head whose picture cannot be had is left out; the others still come.
+template <std::int32_t ArrowChoice::*cell>
+bool prepareArrowEditor(SchemaItem&, IUnknown* editor) {
+    auto choices = tavo::queryInterface<IChoiceEditor>(editor);
+    if (!choices) return false;
+    choices->setChoiceFlags(1, 1);
+    for (const ArrowChoice& arrow : kArrowChoices)
+        addPictureChoice(editor, tavo::Value(static_cast<double>(arrow.value)), loadModuleText(arrow.textKey),
+                         lineEndPicture(arrow.*cell).get());
+    return true;
+}
+
+constexpr ItemPropertyRow kOwnRows[] = {
+    {.id = LineItem::kLineStylePropertyIndex,
+     .names = {u"Line", u"Линия"},
+     .titleKey = "IDS_PROPERTY_LINESTYLE",
+     .categoryKey = "IDS_PROP_CATEGORY_APPEARANCE",
+     .describe = kindOneRecord,
+     .type = typeIs<kLineStyleType>,
+     .access = styleAccess,
+     .get = getLineStyle,
+     .set = storeAsOneStep<storeLineStyle>,
+     .undoKey = "IDS_UNDO_CHANGE_LINE_STYLE",
+     .prepareEditor = prepareLineStyleEditor},
+    {.id = LineItem::kTextLocationPropertyIndex,
+     .names = {u"TextLocation", u"ПоложениеТекста"},
+     .titleKey = "IDS_PROP_TEXT_POS",
+     .categoryKey = "IDS_PROP_CATEGORY_BEHAVIOR",
+     .describe = kindOneRecord,
+     .type = typeIs<propertytypes::kTextField>,
+     .access = styleAccess,
+     .get = getTextLocation,
+     .set = storeAsOneStep<storeTextLocation>,
+     .undoKey = "IDS_UNDO_CHANGE_TEXT_POS",
+     .prepareEditor = prepareTextLocationEditor},
+    {.id = LineItem::kBeginArrowPropertyIndex,
+     .names = {u"BeginArrow", u"СтрелкаНачала"},
+     .titleKey = "IDS_PROPERTY_BEGINARROW",
+     .categoryKey = "IDS_PROP_CATEGORY_APPEARANCE",
+     .describe = kindOneRecord,
+     .type = typeIs<propertytypes::kTextField>,
+     .access = arrowAccess,
+     .get = getBeginArrow,
+     .set = storeAsOneStep<storeBeginArrow>,
+     .undoKey = "IDS_UNDO_CHANGE_LINE_CAP",
+     .prepareEditor = prepareArrowEditor<&ArrowChoice::beginCell>},
+    {.id = LineItem::kEndArrowPropertyIndex,
+     .names = {u"EndArrow", u"СтрелкаКонца"},
+     .titleKey = "IDS_PROPERTY_ENDARROW",
+     .categoryKey = "IDS_PROP_CATEGORY_APPEARANCE",
+     .describe = kindOneRecord,
+     .type = typeIs<propertytypes::kTextField>,
+     .access = arrowAccess,
+     .get = getEndArrow,
+     .set = storeAsOneStep<storeEndArrow>,
+     .undoKey = "IDS_UNDO_CHANGE_LINE_CAP",
+     .prepareEditor = prepareArrowEditor<&ArrowChoice::endCell>},
+};
+static_assert(isInIndexOrder<SchemaItem>(kOwnRows, SchemaItem::kCommonPropertyCount));
+static_assert(SchemaItem::kCommonPropertyCount + std::size(kOwnRows) == LineItem::kPropertyCount);
+
+// The common rows as a line shows them, then the line's own: a line has no back
+// colour, alignments, picture placement or transparency, and its line colour has a
+// title of its own.
+std::vector<ItemPropertyRow> lineRows() {
+    std::vector<ItemPropertyRow> rows(SchemaItem::commonPropertyRows().begin(), SchemaItem::commonPropertyRows().end());
+    for (const std::int32_t index : {kBackColorProperty, kHorizontalAlignProperty, kVerticalAlignProperty,
+                                     kPicturePlacementProperty, kTransparentProperty})
+        rows[static_cast<std::size_t>(index)].access = neverOffered<SchemaItem>;
+    rows[kLineColorProperty].titleKey = "IDS_PROP_LINE_COLOR";
+    rows.insert(rows.end(), std::begin(kOwnRows), std::end(kOwnRows));
+    return rows;
 }
 
 // What the comparison and the report read of the other item.
@@ -119,131 +226,9 @@ void LineItem::getTypeName(orsa::BasicString& name) {
     name = loadModuleText(isDecorative() ? "IDS_CMD_DECORATIVE_LINE" : "IDS_CMD_CONNECTION_LINE");
 }
 
-std::int32_t LineItem::getPropertyCount() { return kPropertyCount; }
-
-std::int32_t LineItem::checkPropertyIndex(std::int32_t index) {
-    return static_cast<std::uint32_t>(index) < static_cast<std::uint32_t>(kPropertyCount) ? index : -1;
-}
-
-void LineItem::getPropertyDescriptor(std::int32_t index, PaletteRecord& record) {
-    switch (index) {
-        case kLineColorProperty:
-            describe(record, "IDS_PROP_LINE_COLOR", "IDS_PROP_CATEGORY_APPEARANCE", kLineColorNames);
-            return;
-        case kLineStylePropertyIndex:
-            describe(record, "IDS_PROPERTY_LINESTYLE", "IDS_PROP_CATEGORY_APPEARANCE", kLineStyleNames);
-            return;
-        case kTextLocationPropertyIndex:
-            describe(record, "IDS_PROP_TEXT_POS", "IDS_PROP_CATEGORY_BEHAVIOR", kTextLocationNames);
-            return;
-        case kBeginArrowPropertyIndex:
-            describe(record, "IDS_PROPERTY_BEGINARROW", "IDS_PROP_CATEGORY_APPEARANCE", kBeginArrowNames);
-            return;
-        case kEndArrowPropertyIndex:
-            describe(record, "IDS_PROPERTY_ENDARROW", "IDS_PROP_CATEGORY_APPEARANCE", kEndArrowNames);
-            return;
-        default: SchemaItem::getPropertyDescriptor(index, record);
-    }
-}
-
-void LineItem::getPropertyType(std::int32_t index, GUID& type) {
-    if (index == kLineStylePropertyIndex) type = kLineStyleType;
-    else if (isOwnProperty(index)) type = propertytypes::kTextField;
-    else SchemaItem::getPropertyType(index, type);
-}
-
-void LineItem::getPropertyValueList(std::int32_t index, IUnknown* editor) {
-    if (!isOwnProperty(index)) {
-        SchemaItem::getPropertyValueList(index, editor);
-        return;
-    }
-    auto choices = tavo::queryInterface<IChoiceEditor>(editor);
-    if (index == kLineStylePropertyIndex) {
-        auto styles = tavo::queryInterface<ILineStyleEditor>(editor);
-        if (!styles || !choices) return;
-        styles->setAllowedClasses({kConnectorLineClass});
-        choices->setListRows(kLineStyleListRows);
-    } else {
-        if (!choices) return;
-        choices->setChoiceFlags(1, 1);
-        if (index == kTextLocationPropertyIndex) {
-            addTextChoice(*choices, 0, loadModuleText("IDS_PROPVAL_TEXTPOS_FIRST_SEGMENT"));
-            addTextChoice(*choices, 1, loadModuleText("IDS_PROPVAL_TEXTPOS_CENTER_LINE"));
-        } else {
-            // A head whose picture cannot be had is left out; the others still come.
-            for (const ArrowChoice& arrow : kArrowChoices) {
-                const std::int32_t cell = index == kBeginArrowPropertyIndex ? arrow.beginCell : arrow.endCell;
-                addPictureChoice(editor, tavo::Value(static_cast<double>(arrow.value)), loadModuleText(arrow.textKey),
-                                 lineEndPicture(cell).get());
-            }
-        }
-    }
-    lockEditorIfReadOnly(editor);
-}
-
-std::int32_t LineItem::getPropertyAccess(std::int32_t index) {
-    switch (index) {
-        case kBackColorProperty:
-        case kHorizontalAlignProperty:
-        case kVerticalAlignProperty:
-        case kPicturePlacementProperty:
-        case kTransparentProperty:
-            return kPropertyHidden;
-        default: break;
-    }
-    if (!isOwnProperty(index)) return SchemaItem::getPropertyAccess(index);
-    // A connection line takes its arrows from the route map, not from the user.
-    if ((index == kBeginArrowPropertyIndex || index == kEndArrowPropertyIndex) && !isDecorative())
-        return kPropertyHidden;
-    ItemHost* host = owner();
-    if (!host) return kPropertyEditable;
-    ISchemaOwner* schema = host->schemaOwner();
-    if ((schema && schema->isFlowchartMode()) || host->isFlowchartOrDocumentMode()) return kPropertyEditable;
-    return kPropertyShown;
-}
-
-void LineItem::getPropertyValue(std::int32_t index, tavo::GenericValue& value) {
-    switch (index) {
-        case kLineStylePropertyIndex: {
-            tavo::InterfacePtr<IPictureProvider> style;
-            createPictureProvider(style);
-            if (!style) return;
-            tavo::TqLine current;
-            getLineStyle(current);
-            style->setLine(current);
-            value.assign(static_cast<IUnknown*>(style.get()));
-            return;
-        }
-        case kTextLocationPropertyIndex: value.assign(getTextLocation()); return;
-        case kBeginArrowPropertyIndex: value.assign(getBeginArrow()); return;
-        case kEndArrowPropertyIndex: value.assign(getEndArrow()); return;
-        default: SchemaItem::getPropertyValue(index, value);
-    }
-}
-
-bool LineItem::setPropertyValue(std::int32_t index, const tavo::GenericValue& value) {
-    if (index >= kPropertyCount) return false;
-    if (!isOwnProperty(index)) return SchemaItem::setPropertyValue(index, value);
-    ItemHost* host = owner();
-    if (host) host->pushUndoSnapshot(loadModuleText(undoStepOf(index)));
-    const auto number = static_cast<std::int32_t>(value.getNumeric());
-    switch (index) {
-        case kLineStylePropertyIndex:
-            if (auto style = queryLineStyleValue(value.getObject())) {
-                tavo::TqLine chosen;
-                style->getLine(chosen);
-                setLineStyle(chosen);
-            }
-            break;
-        case kTextLocationPropertyIndex: setTextLocation(number); break;
-        case kBeginArrowPropertyIndex: setBeginArrow(number); break;
-        default: setEndArrow(number);
-    }
-    if (host) {
-        host->redraw(0);
-        host->updateCommandState();
-    }
-    return true;
+std::span<const ItemPropertyRow> LineItem::propertyRows() {
+    static const std::vector<ItemPropertyRow> rows = lineRows();
+    return rows;
 }
 
 // --- comparison and difference report -------------------------------------------------------

@@ -12,7 +12,8 @@
 //   SchemaItem.cpp            binding, owner, model forwarding, titles, languages
 //   SchemaItemPersistence.cpp stored form, format transfer, editor locking
 //   SchemaItemPorts.cpp       ports and attached lines
-//   SchemaItemProperties.cpp  the sixteen common properties
+//   SchemaItemProperties.cpp  the sixteen common property rows; the provider that
+//                             runs the rows a class lists
 //   SchemaItemDrawing.cpp     overlay, free ports, cursors, title editor layout
 //   SchemaItemHitTest.cpp     hit tests, handles, frame geometry
 //   SchemaItemComparison.cpp  comparison and difference report
@@ -23,6 +24,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "com/connection_point.h"
@@ -36,6 +38,7 @@
 #include "interfaces/ISchemaItem.h"
 #include "interfaces/ISchemaItemBase.h"
 #include "items/ItemHost.h"
+#include "items/ItemPropertyRows.h"
 #include "interfaces/ItemInterfaces.h"
 #include "interfaces/ItemRecords.h"
 
@@ -200,9 +203,9 @@ class SchemaItem : public ISchemaItemBase,
     void copyFormatAndPictureTo(IUnknown* carrier, const GUID& format);
     void applyFormatAndPictureFrom(IUnknown* carrier, const GUID& format);
 
-    // --- IPropertyProvider (getTypeName, getPropertyCount, checkPropertyIndex own) --
-    // These are the common parts for the indices 0 to 15; a class answers its own
-    // indices and hands the rest on to them.
+    // --- IPropertyProvider (getTypeName own): runs the rows of propertyRows() -------
+    std::int32_t getPropertyCount() override;
+    std::int32_t checkPropertyIndex(std::int32_t index) override;
     void getPropertyDescriptor(std::int32_t index, PaletteRecord& record) override;
     void getPropertyType(std::int32_t index, GUID& type) override;
     void getPropertyValueList(std::int32_t index, IUnknown* editor) override;
@@ -210,6 +213,11 @@ class SchemaItem : public ISchemaItemBase,
     void getPropertyValue(std::int32_t index, tavo::GenericValue& value) override;
     bool setPropertyValue(std::int32_t index, const tavo::GenericValue& value) override;
     void getPropertyNote(tavo::LocalWString& note) override;
+    // The rows of the class's property list in index order: the sixteen common ones
+    // here; a class with properties of its own lists them after these.
+    virtual std::span<const ItemPropertyRow> propertyRows();
+    // The sixteen common rows, indices 0 to 15.
+    static std::span<const ItemPropertyRow> commonPropertyRows();
 
     // --- IConnectionPointContainer: the one point for IItemPropertyEvents ----------
     HRESULT EnumConnectionPoints(IEnumConnectionPoints** out) override;
@@ -244,6 +252,10 @@ class SchemaItem : public ISchemaItemBase,
     void setTitleLocal(const tavo::LocalWString& title);
     // True without an owner or when the owner shows a flowchart.
     bool isInFlowchartMode();
+    // The owner's ISchemaOwner, or null without an owner.
+    ISchemaOwner* schemaOwner() const;
+    // The main language of the item's schema context; empty without one.
+    orsa::BasicString mainLanguage();
     // Makes a palette editor read-only when the owner is read-only or locked.
     void lockEditorIfReadOnly(IUnknown* editor);
     // The other end of the same line is attached here at the same port.
@@ -279,12 +291,8 @@ class SchemaItem : public ISchemaItemBase,
         return tavo::queryInterface<I>(model_);
     }
     tavo::InterfacePtr<IItemModel> itemModel() const { return modelAs<IItemModel>(); }
-    // The owner's ISchemaOwner, or null without an owner.
-    ISchemaOwner* schemaOwner() const;
     // The owner's records of the lines attached here; none without an owner.
     void collectOwnLines(std::vector<AttachedLine>& lines);
-    // The main language of the item's schema context; empty without one.
-    orsa::BasicString mainLanguage();
 
     // Images of the placement choices, loaded on first use.
     tavo::InterfacePtr<IUnknown>& placementPicture(std::int32_t index) { return placementPictures_[index]; }

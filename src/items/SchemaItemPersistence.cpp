@@ -2,11 +2,10 @@
 // and the transfer of colours, font and picture through format carriers.
 #include <array>
 
-#include "quent/form_control.h"
 #include "schemamodel/route_point_interfaces.h"
-#include "services/property_editors.h"
 #include "tavo/list_stream.h"
 
+#include "foundation/PaletteEditorLock.h"
 #include "interfaces/ISchemaOwner.h"
 #include "items/FormatCarriers.h"
 #include "items/SchemaItem.h"
@@ -22,9 +21,6 @@ tavo::Color fallbackColor(std::int32_t kind) {
 }
 
 const tavo::Font kFallbackFont(3, 0L);
-
-// Editors that answer this id are not locked through their form control.
-constexpr GUID kUnlockableEditor = com::guid("6EF2CFA1-A730-41DA-AD8F-DE1CAE96B0A3");
 
 }  // namespace
 
@@ -174,19 +170,7 @@ void SchemaItem::applyFormatAndPictureFrom(IUnknown* carrier, const GUID& format
 void SchemaItem::lockEditorIfReadOnly(IUnknown* editor) {
     ISchemaOwner* owner = schemaOwner();
     if (!editor || !owner) return;
-    if (!owner->isReadOnly() && !owner_->isLocked()) return;
-    if (auto choice = tavo::queryInterface<IChoiceEditor>(editor)) {
-        choice->setReadOnly(true);
-        return;
-    }
-    // Other editors are form controls; those that answer kUnlockableEditor keep
-    // their own state.
-    void* unlockable = nullptr;
-    if (SUCCEEDED(editor->QueryInterface(kUnlockableEditor, &unlockable)) && unlockable) {
-        static_cast<IUnknown*>(unlockable)->Release();
-        return;
-    }
-    if (auto control = tavo::queryInterface<IFormControl>(editor)) control->setReadOnly(true);
+    if (owner->isReadOnly() || owner_->isLocked()) lockPaletteEditor(editor);
 }
 
 }  // namespace drafel

@@ -1,10 +1,8 @@
-// The sixteen common properties of every item: their palette records and value
-// types, who may edit them, their values, the preparation of the palette's editors
-// and the setters. Every setter records one named undo step through the owner before
-// it changes anything, so that the owner's snapshot holds the state before the edit;
-// the owner folds the steps of as many consecutive calls as items are selected into
-// one. Only indices 0 to 15 are answered here: a negative index or one from 16 up
-// is out of range and leaves everything as it was.
+// The sixteen common properties of every item as the rows of its property list, and
+// the item base's IPropertyProvider, which runs the rows its class lists. Every
+// setter records its named undo step through the owner before it changes anything,
+// so that the owner's snapshot holds the state before the edit; the owner folds the
+// steps of as many consecutive calls as items are selected into one.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -17,12 +15,11 @@
 #include "tavo/text.h"
 #include "tavo/value_objects.h"
 
-#include "interfaces/ISchemaOwner.h"
 #include "foundation/ComUtilities.h"
 #include "foundation/Module.h"
 #include "foundation/PictureChoices.h"
-#include "foundation/PropertyDescriptorBuilder.h"
 #include "foundation/ServiceGetters.h"
+#include "interfaces/ISchemaOwner.h"
 #include "items/CommonProperties.h"
 #include "items/SchemaItem.h"
 
@@ -30,42 +27,12 @@ namespace drafel {
 
 namespace {
 
-// What the palette is told of a property described by the module itself (all but
-// the alignments and the picture placement, which the platform's value list
-// describes), and the name of its undo step.
-struct CommonPropertyText {
-    tavo::TermPair names;
-    const char* titleKey;
-    const char* categoryKey;
-    const char* undoKey;
-};
-
-const std::array<CommonPropertyText, 16> kPropertyTexts{{
-    {{u"Name", u"Имя"}, "IDS_PROP_CTRLIDENTIFIER", "IDS_PROP_CATEGORY_GENERAL", "IDS_UNDO_CHANGE_CODE"},
-    {{u"BackColor", u"ЦветФона"}, "IDS_PROP_FORMBACKCOLOR", "IDS_PROP_CATEGORY_APPEARANCE",
-     "IDS_UNDO_CHANGE_ITEM_BACK_COLOR"},
-    {{u"LineColor", u"ЦветЛинии"}, "IDS_PROP_BORDER_COLOR", "IDS_PROP_CATEGORY_APPEARANCE",
-     "IDS_UNDO_CHANGE_LINE_COLOR"},
-    {{u"Caption", u"Заголовок"}, "IDS_PROP_MULTILANGTITLE", "IDS_PROP_CATEGORY_GENERAL", "IDS_UNDO_CHANGE_ITEM_TITLE"},
-    {{u"TextColor", u"ЦветТекста"}, "IDS_PROP_TEXTCOLOR", "IDS_PROP_CATEGORY_APPEARANCE",
-     "IDS_UNDO_CHANGE_TEXT_COLOR"},
-    {{u"Font", u"Шрифт"}, "IDS_PROP_FONT", "IDS_PROP_CATEGORY_APPEARANCE", "IDS_UNDO_CHANGE_FONT"},
-    {{u"ToolTip", u"Подсказка"}, "IDS_PROP_TIPTEXT", "IDS_PROP_CATEGORY_BEHAVIOR", "IDS_UNDO_CHANGE_TOOLTIP"},
-    {{u"Left", u"Лево"}, "IDS_PROP_LEFT", "IDS_PROP_CATEGORY_LOCATION", "IDS_UNDO_MOVE"},
-    {{u"Top", u"Верх"}, "IDS_PROP_TOP", "IDS_PROP_CATEGORY_LOCATION", "IDS_UNDO_MOVE"},
-    {{u"Width", u"Ширина"}, "IDS_PROP_WIDTH", "IDS_PROP_CATEGORY_LOCATION", "IDS_UNDO_CHANGE_SIZE"},
-    {{u"Height", u"Высота"}, "IDS_PROP_HEIGHT", "IDS_PROP_CATEGORY_LOCATION", "IDS_UNDO_CHANGE_SIZE"},
-    {{nullptr, nullptr}, nullptr, nullptr, "IDS_UNDO_CHANGE_HALIGN"},
-    {{nullptr, nullptr}, nullptr, nullptr, "IDS_UNDO_CHANGE_VALIGN"},
-    {{nullptr, nullptr}, nullptr, nullptr, "IDS_UNDO_CHANGE_PICTURE_POSITION"},
-    {{u"Transparent", u"ПрозрачныйФон"}, "IDS_PROP_TRANSPARENT", "IDS_PROP_CATEGORY_APPEARANCE",
-     "IDS_UNDO_CHANGE_TRANSPARENT"},
-    {{u"Hyperlink", u"Гиперссылка"}, "IDS_PROP_HYPERLINK", "IDS_PROP_CATEGORY_GENERAL", "IDS_UNDO_CHANGE_HYPERLINK"},
-}};
-
 // The title of the group that Left, Top, Width and Height form; it lives as long as
 // the module is loaded.
 const orsa::BasicString positionGroupName = u"Position";
+
+// The step of a changed caption, which setting the same name again records as well.
+constexpr const char* kTitleUndoKey = "IDS_UNDO_CHANGE_ITEM_TITLE";
 
 // The picture placement choices, in value order 1 to 5.
 struct PlacementChoice {
@@ -84,23 +51,10 @@ const std::array<PlacementChoice, SchemaItem::kPlacementChoiceCount> kPlacementC
 // The palette's error icon of a message box.
 constexpr std::uint32_t kErrorIconStyle = 0x10;
 
-// The colour kind (0 back, 1 line, 2 text) that a colour property shows.
-std::int32_t colourKindOf(std::int32_t index) {
-    switch (index) {
-        case kBackColorProperty: return 0;
-        case kLineColorProperty: return 1;
-        default: return 2;
-    }
-}
-
-// The platform's standard property behind an alignment or the picture placement.
-std::int32_t standardCodeOf(std::int32_t index) {
-    switch (index) {
-        case kHorizontalAlignProperty: return kStandardHorizontalAlign;
-        case kVerticalAlignProperty: return kStandardVerticalAlign;
-        default: return kStandardPicturePlacement;
-    }
-}
+// The colour kinds of the colour properties.
+constexpr std::int32_t kBackColourKind = 0;
+constexpr std::int32_t kLineColourKind = 1;
+constexpr std::int32_t kTextColourKind = 2;
 
 // A palette number as a coordinate: cut toward zero and kept inside the int32 range,
 // so that a wild entry cannot overflow.
@@ -117,29 +71,37 @@ std::int32_t clampedSum(std::int32_t a, std::int32_t b) {
                                                               std::numeric_limits<std::int32_t>::max()));
 }
 
-// `frame` after the position property `index` has been set to `n`: Left and Top move
-// the frame and keep its size, Width and Height move the right or bottom edge.
-tavo::Rect withPosition(tavo::Rect frame, std::int32_t index, std::int32_t n) {
-    switch (index) {
-        case kLeftProperty:
-            if (frame.left != n) {
-                frame.right = clampedSum(n, frame.right - frame.left);
-                frame.left = n;
-            }
-            break;
-        case kTopProperty:
-            if (frame.top != n) {
-                frame.bottom = clampedSum(n, frame.bottom - frame.top);
-                frame.top = n;
-            }
-            break;
-        case kWidthProperty:
-            if (frame.right - frame.left != n) frame.right = clampedSum(frame.left, n);
-            break;
-        default:
-            if (frame.bottom - frame.top != n) frame.bottom = clampedSum(frame.top, n);
-            break;
+// What Left, Top, Width and Height read of a frame.
+std::int32_t leftOf(const tavo::Rect& frame) { return frame.left; }
+std::int32_t topOf(const tavo::Rect& frame) { return frame.top; }
+std::int32_t widthOf(const tavo::Rect& frame) { return frame.right - frame.left; }
+std::int32_t heightOf(const tavo::Rect& frame) { return frame.bottom - frame.top; }
+
+// A frame after Left, Top, Width or Height has been set to `n`: Left and Top move the
+// frame and keep its size, Width and Height move the right or bottom edge.
+tavo::Rect withLeft(tavo::Rect frame, std::int32_t n) {
+    if (frame.left != n) {
+        frame.right = clampedSum(n, frame.right - frame.left);
+        frame.left = n;
     }
+    return frame;
+}
+
+tavo::Rect withTop(tavo::Rect frame, std::int32_t n) {
+    if (frame.top != n) {
+        frame.bottom = clampedSum(n, frame.bottom - frame.top);
+        frame.top = n;
+    }
+    return frame;
+}
+
+tavo::Rect withWidth(tavo::Rect frame, std::int32_t n) {
+    if (frame.right - frame.left != n) frame.right = clampedSum(frame.left, n);
+    return frame;
+}
+
+tavo::Rect withHeight(tavo::Rect frame, std::int32_t n) {
+    if (frame.bottom - frame.top != n) frame.bottom = clampedSum(frame.top, n);
     return frame;
 }
 
@@ -157,135 +119,535 @@ tavo::Value emptyLocalStringValue() {
     return tavo::Value(static_cast<IUnknown*>(empty.get()));
 }
 
+void assignLocalString(tavo::GenericValue& value, const tavo::LocalWString& text) {
+    value.assign(static_cast<IUnknown*>(tavo::create_local_str_val(text).get()));
+}
+
 void showError(const char* key) {
     if (IUIService* ui = getUIService()) ui->messageBox(loadModuleText(key), kErrorIconStyle, {}, {}, 0);
 }
 
-// The owner's side of one change: the undo step before it and the refreshes after
-// it. Every step is skipped when the item has no owner.
-class ChangeSteps {
-  public:
-    ChangeSteps(ItemHost* host, std::int32_t index) : host_(host), index_(index) {}
+// --- palette codes beside the shared builder's -------------------------------------------
 
-    void recordUndo() const { recordUndo(kPropertyTexts[static_cast<std::size_t>(index_)].undoKey); }
-    void recordUndo(const char* key) const {
-        if (host_) host_->pushUndoSnapshot(loadModuleText(key));
-    }
-    void redraw() const {
-        if (host_) host_->redraw(0);
-    }
-    void updateCommandState() const {
-        if (host_) host_->updateCommandState();
-    }
-    void refreshFormatState() const {
-        if (host_) host_->refreshFormatState();
-    }
-    void updateFrameCommands() const {
-        if (host_) host_->updateFrameCommands();
-    }
-    void noteSelectedItemChanged() const {
-        if (host_) host_->noteSelectedItemChanged();
-    }
-    // Repaint, then the command state.
-    void refresh() const {
-        redraw();
-        updateCommandState();
-    }
+void nameRecord(PaletteRecord& record) { record.displayMode = 0; }
 
-  private:
-    ItemHost* host_;
-    std::int32_t index_;
+void captionRecord(PaletteRecord& record) {
+    record.textMode = 2;
+    record.defaultValue = emptyLocalStringValue();
+}
+
+void toolTipRecord(PaletteRecord& record) {
+    record.kind = 1;
+    record.textMode = 2;
+    record.percent = 100;
+    record.defaultValue = emptyLocalStringValue();
+}
+
+void positionRecord(PaletteRecord& record) {
+    record.kind = 1;
+    record.group = positionGroupName;
+    record.groupSize = 4;
+    record.groupOption = 4;
+    record.defaultValue = tavo::Value(0.0);
+}
+
+void checkBoxRecord(PaletteRecord& record) {
+    record.kind = 1;
+    record.groupOption = 4;
+    record.defaultValue = tavo::Value(2.0);
+}
+
+// --- values ----------------------------------------------------------------------------------
+
+void getName(SchemaItem& item, tavo::GenericValue& value) { value.assign(item.getName()); }
+
+template <std::int32_t kind>
+void getColour(SchemaItem& item, tavo::GenericValue& value) {
+    tavo::InterfacePtr<IColorValue> colourValue;
+    createColorValue(colourValue);
+    if (!colourValue) return;
+    tavo::Color colour;
+    item.getColor(kind, colour);
+    colourValue->setColor(colour);
+    value.assign(static_cast<IUnknown*>(colourValue.get()));
+}
+
+void getCaption(SchemaItem& item, tavo::GenericValue& value) {
+    tavo::LocalWString title;
+    item.getTitleLocal(title);
+    assignLocalString(value, title);
+}
+
+void getFont(SchemaItem& item, tavo::GenericValue& value) {
+    tavo::InterfacePtr<IFontValue> fontValue;
+    createFontValue(fontValue);
+    if (!fontValue) return;
+    tavo::Font font;
+    item.getFont(font);
+    fontValue->setFont(font);
+    value.assign(static_cast<IUnknown*>(fontValue.get()));
+}
+
+void getToolTip(SchemaItem& item, tavo::GenericValue& value) {
+    tavo::LocalWString toolTip;
+    item.getToolTip(toolTip);
+    assignLocalString(value, toolTip);
+}
+
+template <std::int32_t (*read)(const tavo::Rect& frame)>
+void getPosition(SchemaItem& item, tavo::GenericValue& value) {
+    tavo::Rect frame{};
+    item.getFrameRect(frame);
+    value.assign(read(frame));
+}
+
+void getHorizontalAlign(SchemaItem& item, tavo::GenericValue& value) { value.assign(item.getHorizontalAlign()); }
+void getVerticalAlign(SchemaItem& item, tavo::GenericValue& value) { value.assign(item.getVAlign()); }
+void getPicturePlacement(SchemaItem& item, tavo::GenericValue& value) { value.assign(item.getPicturePlacement()); }
+void getTransparent(SchemaItem& item, tavo::GenericValue& value) { value.assign(item.getTransparent()); }
+void getHyperlink(SchemaItem& item, tavo::GenericValue& value) { value.assign(item.getHyperlink()); }
+
+// --- editors: each answers whether the editor is then locked in a read-only owner ---------
+
+// The name is locked only through a choice editor.
+bool prepareNameEditor(SchemaItem& item, IUnknown* editor) {
+    auto choices = tavo::queryInterface<IChoiceEditor>(editor);
+    if (!choices) return false;
+    ISchemaOwner* owner = item.schemaOwner();
+    if (owner && owner->isReadOnly()) choices->setReadOnly(true);
+    return true;
+}
+
+bool prepareBackColourEditor(SchemaItem& item, IUnknown* editor) {
+    tavo::InterfacePtr<IPropertyEditor> colourEditor;
+    queryPropertyEditor(colourEditor, editor);
+    if (!colourEditor) return true;
+    tavo::InterfacePtr<IUnknown> provider;
+    item.getStyleProvider(provider);
+    colourEditor->setStyleProvider(provider.get());
+    colourEditor->setEditorFlag(true);
+    colourEditor->setEditorRecord(PropertyEditorRecord{0, GUID{}, true});
+    return true;
+}
+
+bool prepareColourEditor(SchemaItem& item, IUnknown* editor) {
+    tavo::InterfacePtr<IPropertyEditor> colourEditor;
+    queryPropertyEditor(colourEditor, editor);
+    if (!colourEditor) return true;
+    tavo::InterfacePtr<IUnknown> provider;
+    item.queryStyleProvider(provider);
+    colourEditor->setStyleProvider(provider.get());
+    return true;
+}
+
+// The caption and the tooltip: several lines in the languages of the item's schema;
+// locked only through a choice editor.
+bool prepareTextEditor(SchemaItem& item, IUnknown* editor) {
+    auto choices = tavo::queryInterface<IChoiceEditor>(editor);
+    if (choices) {
+        choices->setMultiLine(true);
+        choices->setLayoutPair(0, 0);
+    }
+    tavo::InterfacePtr<ILocalStringEditor> textEditor;
+    queryLocalStringEditor(textEditor, editor);
+    if (textEditor) {
+        tavo::InterfacePtr<ISchemaContext> context;
+        item.getSchemaContext(context);
+        textEditor->setSchemaContext(context.get());
+    }
+    return static_cast<bool>(choices);
+}
+
+bool prepareFontEditor(SchemaItem& item, IUnknown* editor) {
+    auto fontEditor = tavo::queryInterface<IFontEditor>(editor);
+    if (!fontEditor) return true;
+    tavo::InterfacePtr<IUnknown> provider;
+    item.queryStyleProvider(provider);
+    fontEditor->setStyleProvider(provider.get());
+    return true;
+}
+
+bool preparePositionEditor(SchemaItem&, IUnknown* editor) {
+    auto choices = tavo::queryInterface<IChoiceEditor>(editor);
+    if (!choices) return true;
+    choices->setFirstFlag(true);
+    choices->setMode(2);
+    choices->setLayoutPair(4, 0);
+    choices->setFurtherFlag(true);
+    return true;
+}
+
+template <std::int32_t code>
+bool prepareAlignmentEditor(SchemaItem&, IUnknown* editor) {
+    setupStandardEditor(code, editor, nullptr, nullptr);
+    return true;
+}
+
+// The five placements with their pictures; locked only through a choice editor.
+bool preparePlacementEditor(SchemaItem& item, IUnknown* editor) {
+    auto choices = tavo::queryInterface<IChoiceEditor>(editor);
+    if (choices) choices->setChoiceFlags(1, 1);
+    item.fillPlacementChoices(editor);
+    return static_cast<bool>(choices);
+}
+
+// --- setters -----------------------------------------------------------------------------------
+
+bool setName(SchemaItem& item, const tavo::GenericValue& value, const char* undoKey) {
+    const ItemChange change(item, undoKey);
+    const orsa::BasicString newName = value.getString();
+    const orsa::BasicString oldName = item.getName();
+    orsa::BasicString oldTitle;
+    item.getTitle(oldTitle);
+    if (newName == oldName) {
+        // Setting the same name again names an untitled item after it.
+        if (!oldTitle.empty()) return true;
+        change.recordUndo(kTitleUndoKey);
+        item.setTitle(tavo::name_to_synonym(newName));
+        change.redraw();
+        item.connectionPoint().firePropertyChanged(kTitleChangedCode);
+        change.updateCommandState();
+        return true;
+    }
+    if (!tavo::is_valid_name(newName)) {
+        showError("IDS_INVALID_IDENTIFIER");
+        return true;
+    }
+    change.recordUndo();
+    if (!item.setName(newName)) {
+        // The step stays: undoing it restores the same state.
+        showError("IDS_NONUNIQUE_IDENTIFIER");
+        return true;
+    }
+    // A title that was empty or made from the old name follows the name, and a task
+    // description that followed the title follows it further.
+    if (oldTitle.empty() || oldTitle == tavo::name_to_synonym(oldName)) {
+        const orsa::BasicString newTitle = tavo::name_to_synonym(newName);
+        item.setTitle(newTitle);
+        orsa::BasicString task;
+        item.getTaskDescription(task);
+        if (task.empty() || task == oldTitle) {
+            item.setTaskDescription(newTitle);
+            item.connectionPoint().firePropertyChanged(kTaskDescriptionChangedCode);
+        }
+        change.redraw();
+        item.connectionPoint().firePropertyChanged(kTitleChangedCode);
+    } else {
+        change.redraw();
+    }
+    change.updateCommandState();
+    return true;
+}
+
+// A value without a colour resets the colour to the default one and answers false.
+template <std::int32_t kind>
+bool setColour(SchemaItem& item, const tavo::GenericValue& value, const char* undoKey) {
+    const ItemChange change(item, undoKey);
+    tavo::InterfacePtr<IColorValue> colourValue;
+    queryColorValue(colourValue, value.getObject());
+    tavo::Color colour;
+    if (colourValue) colourValue->getColor(colour);
+    change.recordUndo();
+    item.setColor(kind, colour);
+    change.refresh();
+    return static_cast<bool>(colourValue);
+}
+
+bool setCaption(SchemaItem& item, const tavo::GenericValue& value, const char* undoKey) {
+    const ItemChange change(item, undoKey);
+    tavo::LocalWString newTitle;
+    if (!readLocalString(value, newTitle)) return false;
+    orsa::BasicString oldTitle;
+    item.getTitle(oldTitle);
+    const orsa::BasicString language = item.mainLanguage();  // empty without a schema context
+    const orsa::BasicString newMainText = language.empty() ? orsa::BasicString() : newTitle.getString(language);
+    change.recordUndo();
+    item.setTitleLocal(newTitle);
+    if (!(newMainText == oldTitle)) {
+        orsa::BasicString task;
+        item.getTaskDescription(task);
+        if (task.empty() || task == oldTitle) {
+            item.setTaskDescription(newMainText);
+            item.connectionPoint().firePropertyChanged(kTaskDescriptionChangedCode);
+        }
+    }
+    change.refresh();
+    return true;
+}
+
+bool setFont(SchemaItem& item, const tavo::GenericValue& value, const char* undoKey) {
+    const ItemChange change(item, undoKey);
+    tavo::InterfacePtr<IFontValue> fontValue;
+    queryFontValue(fontValue, value.getObject());
+    if (!fontValue) return true;
+    change.recordUndo();
+    tavo::Font font;
+    fontValue->getFont(font);
+    item.setFont(font);
+    change.refreshFormatState();
+    change.refresh();
+    return true;
+}
+
+// The step is recorded even when the value holds no text.
+bool setToolTip(SchemaItem& item, const tavo::GenericValue& value, const char* undoKey) {
+    const ItemChange change(item, undoKey);
+    change.recordUndo();
+    tavo::LocalWString toolTip;
+    if (readLocalString(value, toolTip)) item.setToolTip(toolTip);
+    change.redraw();
+    change.updateFrameCommands();
+    change.updateCommandState();
+    return true;
+}
+
+template <tavo::Rect (*with)(tavo::Rect frame, std::int32_t n)>
+bool setPosition(SchemaItem& item, const tavo::GenericValue& value, const char* undoKey) {
+    const ItemChange change(item, undoKey);
+    const std::int32_t n = toCoordinate(value.getNumeric());
+    change.recordUndo();
+    tavo::Rect frame{};
+    if (item.getFrameRect(frame)) {
+        const tavo::Rect changed = with(frame, n);
+        if (!(changed == frame)) item.setFrameRect(changed);  // re-lays the attached lines
+    }
+    change.noteSelectedItemChanged();
+    change.updateCommandState();
+    return true;
+}
+
+bool setHorizontalAlign(SchemaItem& item, const tavo::GenericValue& value, const char* undoKey) {
+    const ItemChange change(item, undoKey);
+    change.recordUndo();
+    item.setHorizontalAlign(toCoordinate(value.getNumeric()));
+    change.redraw();
+    change.refreshFormatState();
+    change.updateCommandState();
+    return true;
+}
+
+bool setVerticalAlign(SchemaItem& item, const tavo::GenericValue& value, const char* undoKey) {
+    const ItemChange change(item, undoKey);
+    change.recordUndo();
+    item.setVAlign(toCoordinate(value.getNumeric()));
+    change.refresh();
+    return true;
+}
+
+bool setPicturePlacement(SchemaItem& item, const tavo::GenericValue& value, const char* undoKey) {
+    const ItemChange change(item, undoKey);
+    change.recordUndo();
+    item.setPicturePlacement(toCoordinate(value.getNumeric()));
+    change.refresh();
+    return true;
+}
+
+bool setTransparent(SchemaItem& item, const tavo::GenericValue& value, const char* undoKey) {
+    const ItemChange change(item, undoKey);
+    change.recordUndo();
+    item.setTransparent(value.getBoolean());
+    change.refreshFormatState();
+    change.refresh();
+    return true;
+}
+
+bool setHyperlink(SchemaItem& item, const tavo::GenericValue& value, const char* undoKey) {
+    const ItemChange change(item, undoKey);
+    change.recordUndo();
+    item.setHyperlink(value.getBoolean());
+    change.refresh();
+    return true;
+}
+
+// --- the rows ------------------------------------------------------------------------------------
+
+// A row of Left, Top, Width or Height, which `read` reads of the frame and `with`
+// sets in it.
+template <std::int32_t (*read)(const tavo::Rect& frame), tavo::Rect (*with)(tavo::Rect frame, std::int32_t n)>
+constexpr ItemPropertyRow positionRow(std::int32_t index, tavo::TermPair names, const char* titleKey,
+                                      const char* undoKey) {
+    return {.id = index,
+            .names = names,
+            .titleKey = titleKey,
+            .categoryKey = "IDS_PROP_CATEGORY_LOCATION",
+            .describe = positionRecord,
+            .type = typeIs<propertytypes::kTextField>,
+            .access = positionAccess,
+            .get = getPosition<read>,
+            .set = setPosition<with>,
+            .undoKey = undoKey,
+            .prepareEditor = preparePositionEditor};
+}
+
+constexpr ItemPropertyRow kCommonRows[] = {
+    {.id = kNameProperty,
+     .names = {u"Name", u"Имя"},
+     .titleKey = "IDS_PROP_CTRLIDENTIFIER",
+     .categoryKey = "IDS_PROP_CATEGORY_GENERAL",
+     .describe = nameRecord,
+     .type = typeIs<propertytypes::kTextField>,
+     .access = alwaysEditable<SchemaItem>,
+     .get = getName,
+     .set = setName,
+     .undoKey = "IDS_UNDO_CHANGE_CODE",
+     .prepareEditor = prepareNameEditor},
+    {.id = kBackColorProperty,
+     .names = {u"BackColor", u"ЦветФона"},
+     .titleKey = "IDS_PROP_FORMBACKCOLOR",
+     .categoryKey = "IDS_PROP_CATEGORY_APPEARANCE",
+     .describe = kindOneRecord,
+     .type = typeIs<propertytypes::kColor>,
+     .access = appearanceAccess,
+     .get = getColour<kBackColourKind>,
+     .set = setColour<kBackColourKind>,
+     .undoKey = "IDS_UNDO_CHANGE_ITEM_BACK_COLOR",
+     .prepareEditor = prepareBackColourEditor},
+    {.id = kLineColorProperty,
+     .names = {u"LineColor", u"ЦветЛинии"},
+     .titleKey = "IDS_PROP_BORDER_COLOR",
+     .categoryKey = "IDS_PROP_CATEGORY_APPEARANCE",
+     .describe = kindOneRecord,
+     .type = typeIs<propertytypes::kColor>,
+     .access = appearanceAccess,
+     .get = getColour<kLineColourKind>,
+     .set = setColour<kLineColourKind>,
+     .undoKey = "IDS_UNDO_CHANGE_LINE_COLOR",
+     .prepareEditor = prepareColourEditor},
+    {.id = kCaptionProperty,
+     .names = {u"Caption", u"Заголовок"},
+     .titleKey = "IDS_PROP_MULTILANGTITLE",
+     .categoryKey = "IDS_PROP_CATEGORY_GENERAL",
+     .describe = captionRecord,
+     .type = typeIs<propertytypes::kLocalText>,
+     .access = alwaysEditable<SchemaItem>,
+     .get = getCaption,
+     .set = setCaption,
+     .undoKey = kTitleUndoKey,
+     .prepareEditor = prepareTextEditor},
+    {.id = kTextColorProperty,
+     .names = {u"TextColor", u"ЦветТекста"},
+     .titleKey = "IDS_PROP_TEXTCOLOR",
+     .categoryKey = "IDS_PROP_CATEGORY_APPEARANCE",
+     .describe = kindOneRecord,
+     .type = typeIs<propertytypes::kColor>,
+     .access = appearanceAccess,
+     .get = getColour<kTextColourKind>,
+     .set = setColour<kTextColourKind>,
+     .undoKey = "IDS_UNDO_CHANGE_TEXT_COLOR",
+     .prepareEditor = prepareColourEditor},
+    {.id = kFontProperty,
+     .names = {u"Font", u"Шрифт"},
+     .titleKey = "IDS_PROP_FONT",
+     .categoryKey = "IDS_PROP_CATEGORY_APPEARANCE",
+     .describe = kindOneRecord,
+     .type = typeIs<propertytypes::kFont>,
+     .access = appearanceAccess,
+     .get = getFont,
+     .set = setFont,
+     .undoKey = "IDS_UNDO_CHANGE_FONT",
+     .prepareEditor = prepareFontEditor},
+    {.id = kToolTipProperty,
+     .names = {u"ToolTip", u"Подсказка"},
+     .titleKey = "IDS_PROP_TIPTEXT",
+     .categoryKey = "IDS_PROP_CATEGORY_BEHAVIOR",
+     .describe = toolTipRecord,
+     .type = typeIs<propertytypes::kLocalText>,
+     .access = appearanceAccess,
+     .get = getToolTip,
+     .set = setToolTip,
+     .undoKey = "IDS_UNDO_CHANGE_TOOLTIP",
+     .prepareEditor = prepareTextEditor},
+    positionRow<leftOf, withLeft>(kLeftProperty, {u"Left", u"Лево"}, "IDS_PROP_LEFT", "IDS_UNDO_MOVE"),
+    positionRow<topOf, withTop>(kTopProperty, {u"Top", u"Верх"}, "IDS_PROP_TOP", "IDS_UNDO_MOVE"),
+    positionRow<widthOf, withWidth>(kWidthProperty, {u"Width", u"Ширина"}, "IDS_PROP_WIDTH", "IDS_UNDO_CHANGE_SIZE"),
+    positionRow<heightOf, withHeight>(kHeightProperty, {u"Height", u"Высота"}, "IDS_PROP_HEIGHT",
+                                      "IDS_UNDO_CHANGE_SIZE"),
+    // The alignments and the picture placement are the platform's standard properties.
+    {.id = kHorizontalAlignProperty,
+     .describe = describedByPlatform<kStandardHorizontalAlign>,
+     .type = typedByPlatform<kStandardHorizontalAlign>,
+     .access = alignmentAccess,
+     .get = getHorizontalAlign,
+     .set = setHorizontalAlign,
+     .undoKey = "IDS_UNDO_CHANGE_HALIGN",
+     .prepareEditor = prepareAlignmentEditor<kStandardHorizontalAlign>},
+    {.id = kVerticalAlignProperty,
+     .describe = describedByPlatform<kStandardVerticalAlign>,
+     .type = typedByPlatform<kStandardVerticalAlign>,
+     .access = alignmentAccess,
+     .get = getVerticalAlign,
+     .set = setVerticalAlign,
+     .undoKey = "IDS_UNDO_CHANGE_VALIGN",
+     .prepareEditor = prepareAlignmentEditor<kStandardVerticalAlign>},
+    {.id = kPicturePlacementProperty,
+     .describe = describedByPlatform<kStandardPicturePlacement>,
+     .type = typeIs<propertytypes::kTextField>,
+     .access = alignmentAccess,
+     .get = getPicturePlacement,
+     .set = setPicturePlacement,
+     .undoKey = "IDS_UNDO_CHANGE_PICTURE_POSITION",
+     .prepareEditor = preparePlacementEditor},
+    {.id = kTransparentProperty,
+     .names = {u"Transparent", u"ПрозрачныйФон"},
+     .titleKey = "IDS_PROP_TRANSPARENT",
+     .categoryKey = "IDS_PROP_CATEGORY_APPEARANCE",
+     .describe = checkBoxRecord,
+     .type = typeIs<propertytypes::kCheckBox>,
+     .access = appearanceAccess,
+     .get = getTransparent,
+     .set = setTransparent,
+     .undoKey = "IDS_UNDO_CHANGE_TRANSPARENT"},
+    {.id = kHyperlinkProperty,
+     .names = {u"Hyperlink", u"Гиперссылка"},
+     .titleKey = "IDS_PROP_HYPERLINK",
+     .categoryKey = "IDS_PROP_CATEGORY_GENERAL",
+     .describe = checkBoxRecord,
+     .type = typeIs<propertytypes::kCheckBox>,
+     .access = appearanceAccess,
+     .get = getHyperlink,
+     .set = setHyperlink,
+     .undoKey = "IDS_UNDO_CHANGE_HYPERLINK"},
 };
+static_assert(std::size(kCommonRows) == SchemaItem::kCommonPropertyCount);
+static_assert(isInIndexOrder<SchemaItem>(kCommonRows));
 
 }  // namespace
 
-// --- descriptors and types ------------------------------------------------------------
+// --- the provider ------------------------------------------------------------------------------
+
+std::span<const ItemPropertyRow> SchemaItem::commonPropertyRows() { return kCommonRows; }
+
+std::span<const ItemPropertyRow> SchemaItem::propertyRows() { return kCommonRows; }
+
+std::int32_t SchemaItem::getPropertyCount() { return ItemPropertyList(propertyRows()).count(); }
+
+std::int32_t SchemaItem::checkPropertyIndex(std::int32_t index) {
+    return ItemPropertyList(propertyRows()).check(index);
+}
 
 void SchemaItem::getPropertyDescriptor(std::int32_t index, PaletteRecord& record) {
-    if (!isCommonProperty(index)) return;
-    if (index >= kHorizontalAlignProperty && index <= kPicturePlacementProperty) {
-        tavo::InterfacePtr<IValueList> list;
-        createValueList(list);
-        if (list) list->describeProperty(standardCodeOf(index), record);
-        return;
-    }
-    const CommonPropertyText& text = kPropertyTexts[static_cast<std::size_t>(index)];
-    buildPropertyDescriptor(record, loadModuleText(text.titleKey), loadModuleText(text.categoryKey), &text.names);
-    switch (index) {
-        case kNameProperty:
-            record.displayMode = 0;
-            break;
-        case kCaptionProperty:
-            record.textMode = 2;
-            record.defaultValue = emptyLocalStringValue();
-            break;
-        case kToolTipProperty:
-            record.kind = 1;
-            record.textMode = 2;
-            record.percent = 100;
-            record.defaultValue = emptyLocalStringValue();
-            break;
-        case kLeftProperty:
-        case kTopProperty:
-        case kWidthProperty:
-        case kHeightProperty:
-            record.kind = 1;
-            record.group = positionGroupName;
-            record.groupSize = 4;
-            record.groupOption = 4;
-            record.defaultValue = tavo::Value(0.0);
-            break;
-        case kTransparentProperty:
-        case kHyperlinkProperty:
-            record.kind = 1;
-            record.groupOption = 4;
-            record.defaultValue = tavo::Value(2.0);
-            break;
-        default:  // the colours and the font
-            record.kind = 1;
-            break;
-    }
+    ItemPropertyList(propertyRows()).describe(index, record);
 }
 
 void SchemaItem::getPropertyType(std::int32_t index, GUID& type) {
-    switch (index) {
-        case kNameProperty:
-        case kLeftProperty:
-        case kTopProperty:
-        case kWidthProperty:
-        case kHeightProperty:
-        case kPicturePlacementProperty:
-            type = propertytypes::kTextField;
-            break;
-        case kBackColorProperty:
-        case kLineColorProperty:
-        case kTextColorProperty:
-            type = propertytypes::kColor;
-            break;
-        case kCaptionProperty:
-        case kToolTipProperty:
-            type = propertytypes::kLocalText;
-            break;
-        case kFontProperty:
-            type = propertytypes::kFont;
-            break;
-        case kTransparentProperty:
-        case kHyperlinkProperty:
-            type = propertytypes::kCheckBox;
-            break;
-        case kHorizontalAlignProperty:
-        case kVerticalAlignProperty: {
-            tavo::InterfacePtr<IValueList> list;
-            createValueList(list);
-            if (list) list->getValueType(standardCodeOf(index), type);
-            break;
-        }
-        default:
-            break;
-    }
+    ItemPropertyList(propertyRows()).getType(index, type);
 }
 
-// --- access -------------------------------------------------------------------------------
+void SchemaItem::getPropertyValueList(std::int32_t index, IUnknown* editor) {
+    if (ItemPropertyList(propertyRows()).prepareEditor(*this, index, editor)) lockEditorIfReadOnly(editor);
+}
+
+std::int32_t SchemaItem::getPropertyAccess(std::int32_t index) {
+    return ItemPropertyList(propertyRows()).access(*this, index);
+}
+
+void SchemaItem::getPropertyValue(std::int32_t index, tavo::GenericValue& value) {
+    ItemPropertyList(propertyRows()).getValue(*this, index, value);
+}
+
+bool SchemaItem::setPropertyValue(std::int32_t index, const tavo::GenericValue& value) {
+    return ItemPropertyList(propertyRows()).setValue(*this, index, value);
+}
 
 bool SchemaItem::isInFlowchartMode() {
     if (!owner_) return true;
@@ -293,197 +655,7 @@ bool SchemaItem::isInFlowchartMode() {
     return owner && owner->isFlowchartMode();
 }
 
-std::int32_t SchemaItem::getPropertyAccess(std::int32_t index) {
-    if (!isCommonProperty(index)) return kPropertyHidden;
-    switch (index) {
-        case kNameProperty:
-        case kCaptionProperty:
-            return kPropertyEditable;
-        case kLeftProperty:
-        case kTopProperty:
-        case kWidthProperty:
-        case kHeightProperty: {
-            tavo::Rect frame{};
-            if (!getFrameRect(frame)) return kPropertyHidden;  // lines have no frame to edit
-            if (isInFlowchartMode() || owner_->isFlowchartOrDocumentMode()) return kPropertyEditable;
-            return kPropertyShown;
-        }
-        case kHorizontalAlignProperty:
-        case kVerticalAlignProperty:
-        case kPicturePlacementProperty:
-            if (!owner_ || owner_->isFlowchartOrDocumentMode()) return kPropertyEditable;
-            return kPropertyShown;
-        default:  // colours, font, tooltip, transparency, hyperlink
-            if (isInFlowchartMode() || owner_->isDocumentMode()) return kPropertyEditable;
-            return kPropertyShown;
-    }
-}
-
-// --- values ---------------------------------------------------------------------------------
-
-void SchemaItem::getPropertyValue(std::int32_t index, tavo::GenericValue& value) {
-    switch (index) {
-        case kNameProperty:
-            value.assign(getName());
-            break;
-        case kBackColorProperty:
-        case kLineColorProperty:
-        case kTextColorProperty: {
-            tavo::InterfacePtr<IColorValue> colourValue;
-            createColorValue(colourValue);
-            if (!colourValue) break;
-            tavo::Color colour;
-            getColor(colourKindOf(index), colour);
-            colourValue->setColor(colour);
-            value.assign(static_cast<IUnknown*>(colourValue.get()));
-            break;
-        }
-        case kCaptionProperty: {
-            tavo::LocalWString title;
-            getTitleLocal(title);
-            value.assign(static_cast<IUnknown*>(tavo::create_local_str_val(title).get()));
-            break;
-        }
-        case kFontProperty: {
-            tavo::InterfacePtr<IFontValue> fontValue;
-            createFontValue(fontValue);
-            if (!fontValue) break;
-            tavo::Font font;
-            getFont(font);
-            fontValue->setFont(font);
-            value.assign(static_cast<IUnknown*>(fontValue.get()));
-            break;
-        }
-        case kToolTipProperty: {
-            tavo::LocalWString toolTip;
-            getToolTip(toolTip);
-            value.assign(static_cast<IUnknown*>(tavo::create_local_str_val(toolTip).get()));
-            break;
-        }
-        case kLeftProperty:
-        case kTopProperty:
-        case kWidthProperty:
-        case kHeightProperty: {
-            tavo::Rect frame{};
-            getFrameRect(frame);
-            if (index == kLeftProperty) value.assign(frame.left);
-            else if (index == kTopProperty) value.assign(frame.top);
-            else if (index == kWidthProperty) value.assign(frame.right - frame.left);
-            else value.assign(frame.bottom - frame.top);
-            break;
-        }
-        case kHorizontalAlignProperty:
-            value.assign(getHorizontalAlign());
-            break;
-        case kVerticalAlignProperty:
-            value.assign(getVAlign());
-            break;
-        case kPicturePlacementProperty:
-            value.assign(getPicturePlacement());
-            break;
-        case kTransparentProperty:
-            value.assign(getTransparent());
-            break;
-        case kHyperlinkProperty:
-            value.assign(getHyperlink());
-            break;
-        default:
-            break;
-    }
-}
-
-// --- editors --------------------------------------------------------------------------------
-
-void SchemaItem::getPropertyValueList(std::int32_t index, IUnknown* editor) {
-    if (!isCommonProperty(index)) return;
-    auto choices = tavo::queryInterface<IChoiceEditor>(editor);
-    // Name, Caption, ToolTip and the picture placement are locked only through a
-    // choice editor; the other editors are locked whatever they answer.
-    bool lock = true;
-    switch (index) {
-        case kNameProperty: {
-            if (!choices) {
-                lock = false;
-                break;
-            }
-            ISchemaOwner* owner = schemaOwner();
-            if (owner && owner->isReadOnly()) choices->setReadOnly(true);
-            break;
-        }
-        case kBackColorProperty: {
-            tavo::InterfacePtr<IPropertyEditor> colourEditor;
-            queryPropertyEditor(colourEditor, editor);
-            if (!colourEditor) break;
-            tavo::InterfacePtr<IUnknown> provider;
-            getStyleProvider(provider);
-            colourEditor->setStyleProvider(provider.get());
-            colourEditor->setEditorFlag(true);
-            colourEditor->setEditorRecord(PropertyEditorRecord{0, GUID{}, true});
-            break;
-        }
-        case kLineColorProperty:
-        case kTextColorProperty: {
-            tavo::InterfacePtr<IPropertyEditor> colourEditor;
-            queryPropertyEditor(colourEditor, editor);
-            if (!colourEditor) break;
-            tavo::InterfacePtr<IUnknown> provider;
-            queryStyleProvider(provider);
-            colourEditor->setStyleProvider(provider.get());
-            break;
-        }
-        case kCaptionProperty:
-        case kToolTipProperty: {
-            if (choices) {
-                choices->setMultiLine(true);
-                choices->setLayoutPair(0, 0);
-            } else {
-                lock = false;
-            }
-            tavo::InterfacePtr<ILocalStringEditor> textEditor;
-            queryLocalStringEditor(textEditor, editor);
-            if (textEditor) {
-                // The editor offers the languages of the item's schema.
-                tavo::InterfacePtr<ISchemaContext> context;
-                getSchemaContext(context);
-                textEditor->setSchemaContext(context.get());
-            }
-            break;
-        }
-        case kFontProperty: {
-            auto fontEditor = tavo::queryInterface<IFontEditor>(editor);
-            if (!fontEditor) break;
-            tavo::InterfacePtr<IUnknown> provider;
-            queryStyleProvider(provider);
-            fontEditor->setStyleProvider(provider.get());
-            break;
-        }
-        case kLeftProperty:
-        case kTopProperty:
-        case kWidthProperty:
-        case kHeightProperty:
-            if (!choices) break;
-            choices->setFirstFlag(true);
-            choices->setMode(2);
-            choices->setLayoutPair(4, 0);
-            choices->setFurtherFlag(true);
-            break;
-        case kHorizontalAlignProperty:
-        case kVerticalAlignProperty: {
-            tavo::InterfacePtr<IValueList> list;
-            createValueList(list);
-            if (list) list->setupEditor(standardCodeOf(index), editor, nullptr, 0, nullptr);
-            break;
-        }
-        case kPicturePlacementProperty:
-            if (choices) choices->setChoiceFlags(1, 1);
-            else lock = false;
-            fillPlacementChoices(editor);
-            break;
-        default:  // transparency and hyperlink need no preparation
-            break;
-    }
-    if (lock) lockEditorIfReadOnly(editor);
-}
+// --- the picture placement choices ---------------------------------------------------------------
 
 void SchemaItem::fillPlacementChoices(IUnknown* editor) {
     if (!placementPicturesLoaded()) loadPlacementPictures();
@@ -505,157 +677,6 @@ void SchemaItem::loadPlacementPictures() {
         if (FAILED(pictures->getImage(image.put(), picture, 0, 100))) image.reset();
     }
     setPlacementPicturesLoaded();
-}
-
-// --- setters ----------------------------------------------------------------------------------
-
-bool SchemaItem::setPropertyValue(std::int32_t index, const tavo::GenericValue& value) {
-    if (!isCommonProperty(index)) return false;
-    const ChangeSteps steps(owner_, index);
-    switch (index) {
-        case kNameProperty: {
-            const orsa::BasicString newName = value.getString();
-            const orsa::BasicString oldName = getName();
-            orsa::BasicString oldTitle;
-            getTitle(oldTitle);
-            if (newName == oldName) {
-                // Setting the same name again names an untitled item after it.
-                if (!oldTitle.empty()) return true;
-                steps.recordUndo(kPropertyTexts[kCaptionProperty].undoKey);
-                setTitle(tavo::name_to_synonym(newName));
-                steps.redraw();
-                connectionPoint_.firePropertyChanged(kTitleChangedCode);
-                steps.updateCommandState();
-                return true;
-            }
-            if (!tavo::is_valid_name(newName)) {
-                showError("IDS_INVALID_IDENTIFIER");
-                return true;
-            }
-            steps.recordUndo();
-            if (!setName(newName)) {
-                // The step stays: undoing it restores the same state.
-                showError("IDS_NONUNIQUE_IDENTIFIER");
-                return true;
-            }
-            // A title that was empty or made from the old name follows the name, and a
-            // task description that followed the title follows it further.
-            if (oldTitle.empty() || oldTitle == tavo::name_to_synonym(oldName)) {
-                const orsa::BasicString newTitle = tavo::name_to_synonym(newName);
-                setTitle(newTitle);
-                orsa::BasicString task;
-                getTaskDescription(task);
-                if (task.empty() || task == oldTitle) {
-                    setTaskDescription(newTitle);
-                    connectionPoint_.firePropertyChanged(kTaskDescriptionChangedCode);
-                }
-                steps.redraw();
-                connectionPoint_.firePropertyChanged(kTitleChangedCode);
-            } else {
-                steps.redraw();
-            }
-            steps.updateCommandState();
-            return true;
-        }
-        case kBackColorProperty:
-        case kLineColorProperty:
-        case kTextColorProperty: {
-            // A value without a colour resets the colour to the default one.
-            tavo::InterfacePtr<IColorValue> colourValue;
-            queryColorValue(colourValue, value.getObject());
-            tavo::Color colour;
-            if (colourValue) colourValue->getColor(colour);
-            steps.recordUndo();
-            setColor(colourKindOf(index), colour);
-            steps.refresh();
-            return static_cast<bool>(colourValue);
-        }
-        case kCaptionProperty: {
-            tavo::LocalWString newTitle;
-            if (!readLocalString(value, newTitle)) return false;
-            orsa::BasicString oldTitle;
-            getTitle(oldTitle);
-            const orsa::BasicString language = mainLanguage();  // empty without a schema context
-            const orsa::BasicString newMainText =
-                language.empty() ? orsa::BasicString() : newTitle.getString(language);
-            steps.recordUndo();
-            setTitleLocal(newTitle);
-            if (!(newMainText == oldTitle)) {
-                orsa::BasicString task;
-                getTaskDescription(task);
-                if (task.empty() || task == oldTitle) {
-                    setTaskDescription(newMainText);
-                    connectionPoint_.firePropertyChanged(kTaskDescriptionChangedCode);
-                }
-            }
-            steps.refresh();
-            return true;
-        }
-        case kFontProperty: {
-            tavo::InterfacePtr<IFontValue> fontValue;
-            queryFontValue(fontValue, value.getObject());
-            if (!fontValue) return true;
-            steps.recordUndo();
-            tavo::Font font;
-            fontValue->getFont(font);
-            setFont(font);
-            steps.refreshFormatState();
-            steps.refresh();
-            return true;
-        }
-        case kToolTipProperty: {
-            steps.recordUndo();
-            tavo::LocalWString toolTip;
-            if (readLocalString(value, toolTip)) setToolTip(toolTip);
-            steps.redraw();
-            steps.updateFrameCommands();
-            steps.updateCommandState();
-            return true;
-        }
-        case kLeftProperty:
-        case kTopProperty:
-        case kWidthProperty:
-        case kHeightProperty: {
-            const std::int32_t n = toCoordinate(value.getNumeric());
-            steps.recordUndo();
-            tavo::Rect frame{};
-            if (getFrameRect(frame)) {
-                const tavo::Rect changed = withPosition(frame, index, n);
-                if (!(changed == frame)) setFrameRect(changed);  // re-lays the attached lines
-            }
-            steps.noteSelectedItemChanged();
-            steps.updateCommandState();
-            return true;
-        }
-        case kHorizontalAlignProperty:
-            steps.recordUndo();
-            setHorizontalAlign(toCoordinate(value.getNumeric()));
-            steps.redraw();
-            steps.refreshFormatState();
-            steps.updateCommandState();
-            return true;
-        case kVerticalAlignProperty:
-            steps.recordUndo();
-            setVAlign(toCoordinate(value.getNumeric()));
-            steps.refresh();
-            return true;
-        case kPicturePlacementProperty:
-            steps.recordUndo();
-            setPicturePlacement(toCoordinate(value.getNumeric()));
-            steps.refresh();
-            return true;
-        case kTransparentProperty:
-            steps.recordUndo();
-            setTransparent(value.getBoolean());
-            steps.refreshFormatState();
-            steps.refresh();
-            return true;
-        default:  // hyperlink
-            steps.recordUndo();
-            setHyperlink(value.getBoolean());
-            steps.refresh();
-            return true;
-    }
 }
 
 }  // namespace drafel

@@ -52,9 +52,9 @@ struct ClassRecord {
     }
 };
 
-// A class that a later part of the module builds: its creator keeps the outer rule
-// and otherwise reports the class as not available.
-constexpr com::CreatorFunction kLater = &com::createUnavailable<Aggregation::allowed>;
+// A registered class the module does not make: its creator keeps the outer rule and
+// otherwise reports the class as not available.
+constexpr com::CreatorFunction kUnavailable = &com::createUnavailable<Aggregation::allowed>;
 
 template <const GUID&... categories>
 const CategoryMapEntry* categoryMap() {
@@ -93,12 +93,12 @@ const ScriptNames* fieldTypeNames() {
     return &names;
 }
 
-ClassRecord schemaEditorLink{"SchemaEditorLink", clsid::kSchemaEditorLink, kLater,
+ClassRecord schemaEditorLink{"SchemaEditorLink", clsid::kSchemaEditorLink, kUnavailable,
                              categoryMap<cat::kSchemaEditorLink>};
-ClassRecord actionPointItem{"ActionPointItem", clsid::kActionPointItem, kLater, categoryMap<cat::kActionPoint>};
-ClassRecord branchingPointItem{"BranchingPointItem", clsid::kBranchingPointItem, kLater,
+ClassRecord actionPointItem{"ActionPointItem", clsid::kActionPointItem, kUnavailable, categoryMap<cat::kActionPoint>};
+ClassRecord branchingPointItem{"BranchingPointItem", clsid::kBranchingPointItem, kUnavailable,
                                categoryMap<cat::kBranchingPoint>};
-ClassRecord conditionPointItem{"ConditionPointItem", clsid::kConditionPointItem, kLater,
+ClassRecord conditionPointItem{"ConditionPointItem", clsid::kConditionPointItem, kUnavailable,
                                categoryMap<cat::kConditionPoint>};
 ClassRecord lineItem{"LineItem", clsid::kLineItem, &com::createInstance<LineItem>, categoryMap<cat::kLine>};
 ClassRecord flowchartControl{"FlowchartControl", clsid::kFlowchartControl, &com::createInstance<FlowchartControl>,
@@ -107,27 +107,27 @@ ClassRecord graphicalSchemaFieldType{"GraphicalSchemaFieldType", clsid::kGraphic
                                      &com::createInstance<GraphicalSchemaFieldType, Aggregation::refused>,
                                      categoryMap<cat::kScriptType>,
                                      kScriptType, fieldTypeNames};
-ClassRecord routeMapControlDescriptor{"RouteMapControlDescriptor", clsid::kRouteMapControlDescriptor, kLater,
+ClassRecord routeMapControlDescriptor{"RouteMapControlDescriptor", clsid::kRouteMapControlDescriptor, kUnavailable,
                                       categoryMap<cat::kControlDescriptor>};
-ClassRecord routeMapControlDescriptorEx{"RouteMapControlDescriptorEx", clsid::kRouteMapControlDescriptorEx, kLater,
+ClassRecord routeMapControlDescriptorEx{"RouteMapControlDescriptorEx", clsid::kRouteMapControlDescriptorEx, kUnavailable,
                                         categoryMap<cat::kControlDescriptorEx>};
 ClassRecord decorationItem{"DecorationItem", clsid::kDecorationItem, &com::createInstance<DecorationItem>,
                            categoryMap<cat::kDecoration>};
-ClassRecord endPointItem{"EndPointItem", clsid::kEndPointItem, kLater, categoryMap<cat::kEndPoint>};
-ClassRecord entryPointItem{"EntryPointItem", clsid::kEntryPointItem, kLater, categoryMap<cat::kEntryPoint>};
-ClassRecord gatheringPointItem{"GatheringPointItem", clsid::kGatheringPointItem, kLater,
+ClassRecord endPointItem{"EndPointItem", clsid::kEndPointItem, kUnavailable, categoryMap<cat::kEndPoint>};
+ClassRecord entryPointItem{"EntryPointItem", clsid::kEntryPointItem, kUnavailable, categoryMap<cat::kEntryPoint>};
+ClassRecord gatheringPointItem{"GatheringPointItem", clsid::kGatheringPointItem, kUnavailable,
                                categoryMap<cat::kGatheringPoint>};
-ClassRecord switchPointItem{"SwitchPointItem", clsid::kSwitchPointItem, kLater, categoryMap<cat::kSwitchPoint>};
-ClassRecord processingPointItem{"ProcessingPointItem", clsid::kProcessingPointItem, kLater,
+ClassRecord switchPointItem{"SwitchPointItem", clsid::kSwitchPointItem, kUnavailable, categoryMap<cat::kSwitchPoint>};
+ClassRecord processingPointItem{"ProcessingPointItem", clsid::kProcessingPointItem, kUnavailable,
                                 categoryMap<cat::kProcessingPoint>};
 ClassRecord booleanSwitchService{"BooleanSwitchService", clsid::kBooleanSwitchService,
                                  &com::createUnavailable<Aggregation::required>, noCategories, kServiceClass, noNames,
                                  &kBooleanSwitchServiceId};
-ClassRecord subprocessPointItem{"SubprocessPointItem", clsid::kSubprocessPointItem, kLater,
+ClassRecord subprocessPointItem{"SubprocessPointItem", clsid::kSubprocessPointItem, kUnavailable,
                                 categoryMap<cat::kSubprocessPoint>};
-ClassRecord schemaDocumentFactory{"SchemaDocumentFactory", clsid::kSchemaDocumentFactory, kLater, noCategories};
-ClassRecord schemaDocument{"SchemaDocument", clsid::kSchemaDocument, kLater, noCategories};
-ClassRecord routeMapSearchProvider{"RouteMapSearchProvider", clsid::kRouteMapSearchProvider, kLater, noCategories};
+ClassRecord schemaDocumentFactory{"SchemaDocumentFactory", clsid::kSchemaDocumentFactory, kUnavailable, noCategories};
+ClassRecord schemaDocument{"SchemaDocument", clsid::kSchemaDocument, kUnavailable, noCategories};
+ClassRecord routeMapSearchProvider{"RouteMapSearchProvider", clsid::kRouteMapSearchProvider, kUnavailable, noCategories};
 ClassRecord typeImagesProvider{"TypeImagesProvider", clsid::kTypeImagesProvider,
                                &com::createInstance<TypeImagesProvider>,
                                categoryMap<cat::kTypePictureStrip, cat::kTypePictures>};

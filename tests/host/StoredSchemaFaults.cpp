@@ -27,7 +27,7 @@ struct Item {
     tavo::Rect frame{};
 };
 
-std::string pointText(const tavo::Point& p) { return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")"; }
+std::string pointText(const tavo::Point& p) { return '(' + std::to_string(p.x) + "," + std::to_string(p.y) + ")"; }
 
 bool near(const tavo::Point& a, const tavo::Point& b) { return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1; }
 

@@ -128,7 +128,7 @@ struct ShortCut {
   private:
     static std::string keyName(std::uint16_t code) {
         if ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z')) return std::string(1, static_cast<char>(code));
-        if (code >= 0x70 && code <= 0x87) return "F" + std::to_string(code - 0x70 + 1);
+        if (code >= 0x70 && code <= 0x87) return 'F' + std::to_string(code - 0x70 + 1);
         switch (code) {
             case 0x08: return "Backspace";
             case 0x09: return "Tab";
@@ -145,7 +145,7 @@ struct ShortCut {
             case 0x28: return "Down";
             case 0x2D: return "Ins";
             case 0x2E: return "Del";
-            default: return "#" + std::to_string(code);
+            default: return '#' + std::to_string(code);
         }
     }
 };

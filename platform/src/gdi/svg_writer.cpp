@@ -34,7 +34,10 @@ struct Stroke {
 
 std::string joined(const std::vector<double>& values) {
     std::string out;
-    for (double v : values) out += (out.empty() ? "" : " ") + number(v);
+    for (double v : values) {
+        if (!out.empty()) out += ' ';
+        out += number(v);
+    }
     return out;
 }
 
@@ -137,7 +140,7 @@ class Renderer {
                 const COLORREF c = pixelColour(pixels, x, y, zero, one);
                 LONG end = x + 1;
                 while (end < pixels.width && pixelColour(pixels, end, y, zero, one) == c) ++end;
-                runs[c] += "M" + std::to_string(x) + " " + std::to_string(y) + "h" + std::to_string(end - x) +
+                runs[c] += 'M' + std::to_string(x) + " " + std::to_string(y) + "h" + std::to_string(end - x) +
                            "v1h-" + std::to_string(end - x) + "z";
                 x = end;
             }
@@ -164,7 +167,7 @@ class Renderer {
         if (extra) clip = clip ? clip->intersected(*extra) : *extra;
         if (!clip) return "";
         std::string content;
-        for (const RECT& r : clip->rects()) content += "<" + rectGeometry(r) + "/>";
+        for (const RECT& r : clip->rects()) content += '<' + rectGeometry(r) + "/>";
         return attribute("clip-path", "url(#" + doc_.define("clipPath", "clipPathUnits=\"userSpaceOnUse\"", content) + ")");
     }
 
@@ -194,7 +197,7 @@ class Renderer {
         for (LONG y = 0; y < p.height; ++y)
             for (LONG x = 0; x < p.width; ++x) {
                 const COLORREF c = svg::tinted(pixelColour(p, x, y, s.textColour, s.bkColour), tint);
-                runs[c] += "M" + std::to_string(x) + " " + std::to_string(y) + "h1v1h-1z";
+                runs[c] += 'M' + std::to_string(x) + " " + std::to_string(y) + "h1v1h-1z";
             }
         std::string content;
         for (const auto& [c, d] : runs) content += "<path d=\"" + d + "\" fill=\"" + svg::colourText(c) + "\"/>";
@@ -263,9 +266,10 @@ class Renderer {
 
     // A shape with its fill and its outline, by a raster operation's table. The
     // fill and the outline are separate elements, so that a pixel under both is
-    // combined once with each, as on the device.
+    // combined once with each, as on the device. Without a stroke (a null pen) the
+    // shape has no outline.
     void shape(const std::string& fillGeometry, const std::string& strokeGeometry, const GdiDrawingState& s,
-               const GdiObjectDescription* brush, const std::optional<Stroke>& stroke, int table,
+               const GdiObjectDescription* brush, const Stroke* stroke, int table,
                const std::optional<RectRegion>& extraClip = {}) {
         const std::string clip = clipAttribute(s, extraClip);
         for (const Pass& pass : svg::passesFor(table, true)) {
@@ -310,7 +314,7 @@ class Renderer {
             pull(p.back(), p[p.size() - 2], 0.5);
         }
         std::string d;
-        for (std::size_t i = 0; i < p.size(); ++i) d += (i ? "L" : "M") + number(p[i].x) + " " + number(p[i].y);
+        for (std::size_t i = 0; i < p.size(); ++i) d += (i ? 'L' : 'M') + number(p[i].x) + " " + number(p[i].y);
         return d;
     }
 
@@ -318,7 +322,7 @@ class Renderer {
         std::string d;
         for (std::size_t i = 0; i < points.size(); ++i) {
             const DevicePoint p = centre(s, points[i]);
-            d += (i == 0 ? "M" : (i % 3 == 1 ? "C" : " ")) + number(p.x) + " " + number(p.y);
+            d += (i == 0 ? 'M' : (i % 3 == 1 ? 'C' : ' ')) + number(p.x) + " " + number(p.y);
         }
         return d;
     }
@@ -348,7 +352,7 @@ class Renderer {
             outline = make(box.left + inset, box.top + inset, w - 2 * inset, h - 2 * inset);
             fill = make(box.left + inset + pw / 2, box.top + inset + pw / 2, w - 2 * inset - pw, h - 2 * inset - pw);
         }
-        shape(fill, outline, s, object(s.brush.id), stroke, svg::tableOfRop2(s.rop2));
+        shape(fill, outline, s, object(s.brush.id), stroke ? &*stroke : nullptr, svg::tableOfRop2(s.rop2));
     }
 
     // --- Calls ------------------------------------------------------------------------
@@ -384,7 +388,7 @@ class Renderer {
         }
         const std::optional<Stroke> stroke = penStroke(object(s.pen.id), s);
         if (!stroke || points.size() < 2) return;
-        shape("", pathGeometry(linePath(s, points, stroke->cosmetic)), s, nullptr, stroke, svg::tableOfRop2(s.rop2));
+        shape("", pathGeometry(linePath(s, points, stroke->cosmetic)), s, nullptr, &*stroke, svg::tableOfRop2(s.rop2));
     }
 
     void bezier(const GdiCall& call, const GdiDrawingState& s, int) {
@@ -392,7 +396,7 @@ class Renderer {
         if (call.operation == "polyBezierTo") points.insert(points.begin(), call.start);
         const std::optional<Stroke> stroke = penStroke(object(s.pen.id), s);
         if (!stroke || points.size() < 4) return;
-        shape("", pathGeometry(bezierPath(s, points)), s, nullptr, stroke, svg::tableOfRop2(s.rop2));
+        shape("", pathGeometry(bezierPath(s, points)), s, nullptr, &*stroke, svg::tableOfRop2(s.rop2));
     }
 
     void rectangle(const GdiCall& call, const GdiDrawingState& s, int) {
@@ -419,24 +423,25 @@ class Renderer {
         std::string d;
         for (std::size_t i = 0; i < points.size(); ++i) {
             const DevicePoint p = centre(s, points[i]);
-            d += (i ? "L" : "M") + number(p.x) + " " + number(p.y);
+            d += (i ? 'L' : 'M') + number(p.x) + " " + number(p.y);
         }
         d += "Z";
         const char* rule = s.polyFillMode == WINDING ? "nonzero" : "evenodd";
         const std::optional<Stroke> stroke = penStroke(object(s.pen.id), s);
-        shape(pathGeometry(d, rule), pathGeometry(d), s, object(s.brush.id), stroke, svg::tableOfRop2(s.rop2));
+        shape(pathGeometry(d, rule), pathGeometry(d), s, object(s.brush.id), stroke ? &*stroke : nullptr,
+              svg::tableOfRop2(s.rop2));
     }
 
     void fillRect(const GdiCall& call, const GdiDrawingState& s, int) {
         const RECT r = s.mapping.toDevice(rectAt(call, 0));
-        shape(rectGeometry(r), "", s, object(static_cast<pixan::HandleId>(call.arguments[4])), std::nullopt, 12);
+        shape(rectGeometry(r), "", s, object(static_cast<pixan::HandleId>(call.arguments[4])), nullptr, 12);
     }
 
     void frameRect(const GdiCall& call, const GdiDrawingState& s, int) {
         const RECT r = s.mapping.toDevice(rectAt(call, 0));
         if (r.right <= r.left || r.bottom <= r.top) return;
         shape(pathGeometry(ringPath(r), "evenodd"), "", s, object(static_cast<pixan::HandleId>(call.arguments[4])),
-              std::nullopt, 12);
+              nullptr, 12);
     }
 
     void inverted(const std::string& geometry, const GdiDrawingState& s) {
@@ -475,11 +480,11 @@ class Renderer {
         const std::size_t count = call.arguments.size() > 2 ? static_cast<std::size_t>(call.arguments[2]) : 0;
         for (std::size_t i = 0; i < count && 3 + 4 * i + 4 <= call.arguments.size(); ++i) {
             const RECT r = rectAt(call, 3 + 4 * i);
-            d += "M" + std::to_string(r.left) + " " + std::to_string(r.top) + "H" + std::to_string(r.right) + "V" +
+            d += 'M' + std::to_string(r.left) + " " + std::to_string(r.top) + "H" + std::to_string(r.right) + "V" +
                  std::to_string(r.bottom) + "H" + std::to_string(r.left) + "Z";
         }
         if (d.empty()) return;
-        shape(pathGeometry(d), "", s, object(static_cast<pixan::HandleId>(call.arguments[1])), std::nullopt, 12);
+        shape(pathGeometry(d), "", s, object(static_cast<pixan::HandleId>(call.arguments[1])), nullptr, 12);
     }
 
     void setPixel(const GdiCall& call, const GdiDrawingState& s, int) {
@@ -501,7 +506,7 @@ class Renderer {
         const GdiObjectDescription* brush = object(s.brush.id);
         const bool noBrush = !brush || brush->brush.style == BS_NULL;
         if (noBrush && svg::usesPaint(*table)) return;  // nothing to paint with
-        shape(rectGeometry(blitArea(call, s)), "", s, noBrush ? &whiteBrush() : brush, std::nullopt, *table);
+        shape(rectGeometry(blitArea(call, s)), "", s, noBrush ? &whiteBrush() : brush, nullptr, *table);
     }
 
     const GdiObjectDescription& whiteBrush() {
@@ -547,7 +552,7 @@ class Renderer {
             // No source in it: a pattern fill.
             const GdiObjectDescription* brush = object(s.brush.id);
             if (svg::usesPaint(*brushTable) && (!brush || brush->brush.style == BS_NULL)) return;
-            shape(rectGeometry(to), "", s, brush, std::nullopt, *brushTable);
+            shape(rectGeometry(to), "", s, brush, nullptr, *brushTable);
             return;
         }
         if (!call.source) return;  // a copy from the screen or a printer shows nothing here
@@ -599,7 +604,8 @@ class Renderer {
         for (std::size_t i = 0; i < text.size(); ++i) {
             const char16_t c = text[i];
             const bool pairStart = c >= 0xD800 && c < 0xDC00 && i + 1 < text.size();
-            xs += (xs.empty() ? "" : " ") + number(left + x * sx);
+            if (!xs.empty()) xs += ' ';
+            xs += number(left + x * sx);
             shown += c == u'\t' ? u' ' : c;
             LONG advance = dx ? dx[i] : font.metrics.advance;
             if (pairStart) {

@@ -116,7 +116,7 @@ std::optional<UIAnswer> UIAnswer::parse(std::string_view words, std::string* err
     std::string_view head = w[0];
     for (const ButtonWord& b : kButtonWords)
         if (head == b.word) {
-            if (w.size() != 1) return fail(error, "\"" + std::string(head) + "\" takes nothing after it");
+            if (w.size() != 1) return fail(error, '"' + std::string(head) + "\" takes nothing after it");
             return button(b.kind);
         }
     if (head == "file") {
@@ -138,7 +138,7 @@ std::optional<UIAnswer> UIAnswer::parse(std::string_view words, std::string* err
     }
     if (head == "line" || head == "border") {
         std::int32_t n = 0;
-        if (w.size() != 2 || !readInt(w[1], n)) return fail(error, "\"" + std::string(head) + "\" needs one number");
+        if (w.size() != 2 || !readInt(w[1], n)) return fail(error, '"' + std::string(head) + "\" needs one number");
         return head == "line" ? line(n) : border(n);
     }
     if (head == "form") {

@@ -60,26 +60,29 @@ bool isHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool isLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
 // Decodes one UTF-8 sequence (three-byte surrogates included, see the header) from
-// [s, end); returns its length, 0 when the bytes are no valid sequence.
+// [s, end) into `code`; returns its length, or 0 with `code` 0 when the bytes are
+// no valid sequence.
 std::size_t decodeUtf8(const unsigned char* s, const unsigned char* end, char32_t& code) {
+    code = 0;
     unsigned char c = s[0];
     if (c < 0x80) {
         code = c;
         return 1;
     }
     std::size_t length;
+    char32_t value;
     unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
     if (c < 0xC2) return 0;                  // a continuation byte, or an overlong form
     if (c < 0xE0) {
         length = 2;
-        code = c & 0x1Fu;
+        value = c & 0x1Fu;
     } else if (c < 0xF0) {
         length = 3;
-        code = c & 0x0Fu;
+        value = c & 0x0Fu;
         if (c == 0xE0) low = 0xA0;
     } else if (c < 0xF5) {
         length = 4;
-        code = c & 0x07u;
+        value = c & 0x07u;
         if (c == 0xF0) low = 0x90;
         if (c == 0xF4) high = 0x8F;
     } else {
@@ -89,8 +92,9 @@ std::size_t decodeUtf8(const unsigned char* s, const unsigned char* end, char32_
     for (std::size_t i = 1; i < length; ++i) {
         unsigned char next = s[i];
         if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF)) return 0;
-        code = (code << 6) | (next & 0x3Fu);
+        value = (value << 6) | (next & 0x3Fu);
     }
+    code = value;
     return length;
 }
 

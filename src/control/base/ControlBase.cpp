@@ -372,16 +372,28 @@ void ControlBase::setMode(std::int32_t value) {
 // click came in between.
 bool ControlBase::onTimer(UINT_PTR id, LPARAM) {
     if (id != kClickEditTimerId) return false;
-    KillTimer(id);
+    if (clickWaitHolds(id))
+        if (auto layout = tavo::queryInterface<IFormItemLayout>(site.get())) layout->setEditing(true);
+    return true;
+}
+
+void ControlBase::armClickWait(UINT_PTR timerId, UINT delayMs) {
+    clickEditPending = true;
+    getWindowRect(clickWindowRect);
+    SetTimer(timerId, delayMs);
+}
+
+bool ControlBase::clickWaitHolds(UINT_PTR timerId) {
+    KillTimer(timerId);
     const bool buttonUp = GetKeyState(VK_LBUTTON) >= 0;
     tavo::Rect window;
     getWindowRect(window);
-    if (clickEditPending && hasFocus() && window == clickWindowRect && buttonUp) {
+    const bool holds = clickEditPending && hasFocus() && window == clickWindowRect && buttonUp;
+    if (holds) {
         clickEditPending = false;
         clickWindowRect = tavo::Rect{};
-        if (auto layout = tavo::queryInterface<IFormItemLayout>(site.get())) layout->setEditing(true);
     }
-    return true;
+    return holds;
 }
 
 bool ControlBase::drawsDistinctBorder() const {

@@ -118,6 +118,22 @@ class ControlBase : public IOwned,
     virtual bool hasHostText(orsa::BasicString& text);
     // The whole window in client coordinates.
     virtual void getWindowRectInClient(tavo::Rect& rect);
+    // The schema context the form attached (not counted); null before it did.
+    ISchemaContext* getSchemaContext() const { return schemaContext.get(); }
+
+    // --- the click wait ---
+    // A click that may lead to editing arms a timer; when the timer runs out the edit
+    // begins only if nothing changed since the click: the window kept the focus, its
+    // place and its size, and the left button is up again. The control's waits (the
+    // form's layout editing, a derived control's own edit) share one pending click: a
+    // double click or an edit that ends cancels them all, and the first wait to run
+    // out takes the click.
+    void armClickWait(UINT_PTR timerId, UINT delayMs);
+    // Stops the wait's timer; true, with the click taken, when the click still stands.
+    bool clickWaitHolds(UINT_PTR timerId);
+    bool isClickWaitPending() const { return clickEditPending; }
+    void cancelClickWait() { clickEditPending = false; }
+
     virtual void refreshLayoutItem();
     virtual void redrawRect(const tavo::Rect& rect, bool flag);
     virtual void redraw(bool flag);

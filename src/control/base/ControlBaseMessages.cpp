@@ -217,13 +217,10 @@ LRESULT ControlBase::onMouseMessage(UINT message, WPARAM wParam, LPARAM lParam, 
     if (mode == 0 && isEffectivelyEnabled()) {
         if (message == WM_LBUTTONDOWN) {
             auto selection = tavo::queryInterface<IFormItemSelection>(site.get());
-            if (selection && selection->isSelectedAlone() && canBeginEdit()) {
-                SetTimer(kClickEditTimerId, kClickEditDelayMs);
-                clickEditPending = true;
-                getWindowRect(clickWindowRect);
-            }
+            if (selection && selection->isSelectedAlone() && canBeginEdit())
+                armClickWait(kClickEditTimerId, kClickEditDelayMs);
         } else if (message == WM_LBUTTONDBLCLK) {
-            clickEditPending = false;
+            cancelClickWait();
         }
     }
     if (site) {

@@ -1,10 +1,9 @@
 #include "control/base/InplaceTextEditor.h"
 
-#include "control/flowchart/FlowchartControl.h"
+#include "control/base/ControlBase.h"
 #include "foundation/ComUtilities.h"
 #include "foundation/Module.h"
 #include "foundation/ServiceGetters.h"
-#include "interfaces/ISchemaItemBase.h"
 #include "pelta/input_state.h"
 #include "services/property_editors.h"
 #include "services/text_box.h"
@@ -82,10 +81,11 @@ HRESULT InplaceTextEditor::HookEntry::QueryInterface(const GUID& iid, void** out
     return editor_.QueryInterface(iid, out);
 }
 
-tavo::InterfacePtr<InplaceTextEditor> InplaceTextEditor::create(FlowchartControl& control,
+tavo::InterfacePtr<InplaceTextEditor> InplaceTextEditor::create(ControlBase& control, InplaceEditorOwner& owner,
                                                                 const TitleEditLayout& layout) {
     auto editor = tavo::InterfacePtr<InplaceTextEditor>::adopt(com::makeObject<InplaceTextEditor>());
     editor->ownerControl = &control;
+    editor->owner = &owner;
     editor->layout = layout;
     return editor;
 }
@@ -154,8 +154,7 @@ void InplaceTextEditor::setup(IUnknown* schemaContext) {
     if (auto form = tavo::queryInterface<IFormControl>(editControl.get())) form->activate(0);
 }
 
-// The control's font, or the item's own while exactly one item is selected, made at
-// the present zoom.
+// The control's font as the owner gives it for the edit, made at the owner's zoom.
 void InplaceTextEditor::applyFont() {
     auto appearance = tavo::queryInterface<IControlAppearance>(editControl.get());
     IUIService* ui = getUIService();
@@ -163,12 +162,8 @@ void InplaceTextEditor::applyFont() {
     tavo::Font font;
     ownerControl->getFont(font);
     tavo::InterfacePtr<IUnknown> styleProvider;
-    if (ownerControl->selection.size() == 1 && ownerControl->selection.front()) {
-        ISchemaItem* item = ownerControl->selection.front().get();
-        item->getStyleProvider(styleProvider);
-        if (auto base = tavo::queryInterface<ISchemaItemBase>(item)) base->getFont(font);
-    }
-    const std::int32_t percent = MulDiv(ownerControl->zoomNumerator, ownerControl->zoomDenominator, 100);
+    std::int32_t percent = 100;
+    owner->getEditorFont(font, styleProvider, percent);
     pixan::HFONT handle = ui->createFontHandle(font, styleProvider.get(), percent, tavo::kInvalidTqStyleEntryId);
     if (!handle) return;
     LOGFONTW logFont{};
@@ -207,7 +202,7 @@ LRESULT InplaceTextEditor::onMouseHook(int code, UINT messageId, const MSG* mess
     pelta::Window* box = textBoxWindow();
     if (!editControl || (box && pelta::get_msg_target(message) == box)) return 1;
     // The click that ends the edit must not also select or drag.
-    if (messageId == WM_LBUTTONDOWN && ownerControl) ownerControl->swallowNextClick = true;
+    if (messageId == WM_LBUTTONDOWN && owner) owner->swallowNextClick();
     commit();
     return 1;
 }
@@ -220,7 +215,7 @@ void InplaceTextEditor::commit() {
     orsa::BasicString text;
     if (auto editor = tavo::queryInterface<IValueEditor>(editControl.get())) editor->getEditText(text);
     // An unchanged text records no undo step.
-    if (!(text == shownText) && ownerControl) ownerControl->commitItemTitle(text);
+    if (!(text == shownText) && owner) owner->takeEditedText(text);
     close();
 }
 
@@ -230,8 +225,9 @@ void InplaceTextEditor::close() {
     removeHooks();
     releaseTextBox();
     if (!ownerControl) return;
-    ownerControl->editedItemId = -1;
-    ownerControl->clickEditPending = false;
+    owner->onEditorClosed();
+    // An edit that ends cancels a click still waiting to begin one.
+    ownerControl->cancelClickWait();
     if (ownerControl->isWindow()) {
         ownerControl->ControlBase::redraw(false);
         ownerControl->activate(0);

@@ -1,12 +1,12 @@
-// InplaceTextEditor: the text box that edits an item's title where the item stands.
-// It is a small component object that plays owner, site and container for the
-// platform's text-box element while the edit runs. Enter (without Shift), Tab and a
-// click outside the box take the text into the item as one undo step; Esc ends the
-// edit without it.
+// InplaceTextEditor: the text box that edits a text where it stands in a control's
+// window (an item's title, say). It is a small component object that plays owner,
+// site and container for the platform's text-box element while the edit runs. Enter
+// (without Shift), Tab and a click outside the box hand a changed text to the
+// editor's owner; Esc ends the edit without it.
 //
-// The control holds the open editor counted and closes it when the edit must end
+// The owner holds the open editor counted and closes it when the edit must end
 // without its text (the control goes, the gesture is cancelled). A closed editor has
-// no text box; the control keeps it until the next edit replaces it.
+// no text box; the owner keeps it until the next edit replaces it.
 #pragma once
 
 #include "com/object.h"
@@ -17,11 +17,12 @@
 #include "services/window_service.h"
 #include "tavo/interface_ptr.h"
 
+#include "control/base/InplaceEditorOwner.h"
 #include "interfaces/ItemRecords.h"
 
 namespace drafel {
 
-class FlowchartControl;
+class ControlBase;
 
 class InplaceTextEditor : public com::ComObjectRoot,
                           public IControlOwner,
@@ -36,12 +37,14 @@ class InplaceTextEditor : public com::ComObjectRoot,
     ULONG AddRef() override = 0;
     ULONG Release() override = 0;
 
-    // A new editor for `control` with the layout the selected item gave.
-    static tavo::InterfacePtr<InplaceTextEditor> create(FlowchartControl& control, const TitleEditLayout& layout);
+    // A new editor in the window of `control`, for `owner`, with the layout the edited
+    // item gave.
+    static tavo::InterfacePtr<InplaceTextEditor> create(ControlBase& control, InplaceEditorOwner& owner,
+                                                        const TitleEditLayout& layout);
 
     // Registers the key filter and the mouse hook, then builds and shows the text box.
     void open(IUnknown* schemaContext);
-    // Takes the box's text into the item when it changed, then closes.
+    // Hands the box's text to the owner when it changed, then closes.
     void commit();
     // Ends the edit without committing the text.
     virtual void close();
@@ -117,7 +120,8 @@ class InplaceTextEditor : public com::ComObjectRoot,
     void removeHooks();
     void releaseTextBox();
 
-    FlowchartControl* ownerControl = nullptr;  // not counted: the control holds the editor
+    ControlBase* ownerControl = nullptr;  // not counted: the control outlives its editors
+    InplaceEditorOwner* owner = nullptr;   // not counted: the owner holds the editor
     bool hooksInstalled = false;
     tavo::InterfacePtr<IOwned> editControl;
     TitleEditLayout layout;

@@ -21,7 +21,7 @@
 
 namespace drafel {
 
-// Throws the tavo::Exception of an operation whose subject is not built yet.
+// Throws the tavo::Exception of an operation the control does not offer, naming it.
 [[noreturn]] void notBuiltYet(const char* operation);
 
 // What items, route points, documents and the script field call on the control.

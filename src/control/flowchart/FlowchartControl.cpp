@@ -11,7 +11,6 @@
 #include "foundation/Drawing.h"
 #include "foundation/Module.h"
 #include "foundation/ServiceGetters.h"
-#include "control/base/InplaceTextEditor.h"
 #include "process/process.h"
 #include "tavo/exception.h"
 
@@ -134,20 +133,10 @@ void FlowchartControl::finalRelease() {
 
 FlowchartControl::~FlowchartControl() {
     if (gridPatternBrush && moduleVirtualGdi) moduleVirtualGdi->deleteObject(gridPatternBrush);
-    cancelInplaceEdit();
-    if (panCursor) {
-        panCursor->hide();
-        panCursor = nullptr;
-    }
+    titleEditing.cancel();
+    panning.releaseCursor();
     // An item still held by the selection or a pending list keeps no pointer back.
     detachItems();
-}
-
-void FlowchartControl::cancelInplaceEdit() {
-    if (!inplaceEditor) return;
-    tavo::InterfacePtr<InplaceTextEditor> editor = std::move(inplaceEditor);
-    editor->close();
-    editedItemId = -1;
 }
 
 void FlowchartControl::detachItems() {

@@ -36,9 +36,15 @@
 #include "control/flowchart/OptionalPoint.h"
 #include "control/flowchart/drag/DragGesture.h"
 #include "control/flowchart/drag/RubberBand.h"
+#include "control/flowchart/insertion/InsertionTools.h"
+#include "control/flowchart/panning/ControlPanningHost.h"
+#include "control/flowchart/panning/Panning.h"
+#include "control/flowchart/titleedit/ControlTitleEditHost.h"
+#include "control/flowchart/titleedit/TitleEditing.h"
 #include "control/flowchart/services/ControlEditContext.h"
 #include "control/flowchart/services/EditingServices.h"
 #include "control/flowchart/services/PrinterSetup.h"
+#include "control/flowchart/taborder/TabOrderMode.h"
 #include "control/base/ControlBase.h"
 #include "interfaces/ISchemaFileSave.h"
 #include "interfaces/ISchemaOwner.h"
@@ -57,8 +63,6 @@
 #include "interfaces/ItemInterfaces.h"
 
 namespace drafel {
-
-class InplaceTextEditor;
 
 // The print notification the control listens to.
 inline constexpr GUID kPrintNotificationId = com::guid("044277F9-8FF5-48A7-A88F-5F0DCB4C033D");
@@ -132,9 +136,14 @@ class FlowchartControl : public com::ComObjectRoot,
     void showRestoredState() override;
 
     // --- ControlBase overrides ---------------------------------------------------------------
-    bool beginEdit() override;
-    bool canBeginEdit() override;
-    bool focusActiveChild(WPARAM wParam) override;
+    // In-place title editing: begin an edit, whether one may begin, and the focus back
+    // to the open box (always true).
+    bool beginEdit() override { return titleEditing.begin(); }
+    bool canBeginEdit() override { return titleEditing.canBegin(); }
+    bool focusActiveChild(WPARAM) override {
+        titleEditing.focusEditor();
+        return true;
+    }
     bool cancelInteraction(WPARAM wParam) override;
     bool onResized(WPARAM wParam, LPARAM size) override;
     void applyModelContext() override;
@@ -166,10 +175,10 @@ class FlowchartControl : public com::ComObjectRoot,
     RoutePointServices* routePointServices() override { return nullptr; }
     bool isDocumentMode() override { return documentMode; }
     bool isLocked() override { return locked; }
-    std::int32_t getEditedItemId() override { return editedItemId; }
+    std::int32_t getEditedItemId() override { return titleEditing.editedItemId(); }
     std::int32_t getCurrentItemId() override { return currentItemId; }
     bool isLineFittingOff() override { return lineFittingOff; }
-    bool isTabOrderMode() override { return tabOrderMode; }
+    bool isTabOrderMode() override { return tabOrder.isOn(); }
     tavo::Point getScrollPos() override { return scrollPos; }
     COLORREF getResolvedBackColor() override;
     pelta::Window* getWindow() override { return this; }
@@ -233,8 +242,6 @@ class FlowchartControl : public com::ComObjectRoot,
     // --- ISchemaFileSave, IAnimationClient, IDesignBandSource, IMessageFilter, INotificationSink -
     bool saveToFile(orsa::BasicString& path) override;
     void setAnimationSource(IUnknown* source) override;
-    // Repaints where the insertion feedback is shown.
-    void redrawInsertionFeedback(bool lineTool);
     void onAnimationEvent(const AnimationRecord& record) override;
     void onAnimationTick(const AnimationRecord& record) override;
     void getDesignBand(IUnknown** band) override;
@@ -254,9 +261,6 @@ class FlowchartControl : public com::ComObjectRoot,
     void collectSelectedItemsInPaintOrder(std::vector<tavo::InterfacePtr<ISchemaItem>>& ordered);
     // The dashed one-pixel strip of the extent border and the page boundaries.
     void fillPatternRect(pixan::_VDC device, const tavo::Rect& rect, COLORREF lineColour, COLORREF backColour);
-    // Feedback of gestures the paint redraws on the screen.
-    void drawInsertionFeedback(pixan::_VDC device);
-    void drawDragFrame(pixan::_VDC device);
     // The steps of drawSchema: the items with their marks and badges, and on the screen
     // the extent border and the page boundaries.
     void drawItems(pixan::_VDC device, const ViewScale& scale, const tavo::Rect& areaRect,
@@ -284,7 +288,9 @@ class FlowchartControl : public com::ComObjectRoot,
     void loadEventHandlerMap(IListInStreamHolder* reader);
     // One named step holding a snapshot of the state before the caller's edit.
     void recordUndoStep(const orsa::BasicString& stepName);
-    void commitPendingSnapshot(const orsa::BasicString& stepName);
+    // The same from a snapshot taken earlier, before an edit that began then; nothing
+    // without a snapshot.
+    void commitPendingSnapshot(UndoRecordPtr snapshot, const orsa::BasicString& stepName);
     // The host context and the document hear of every step, undo and redo.
     void notifyHistoryChanged();
     bool canInsertItems();
@@ -398,26 +404,10 @@ class FlowchartControl : public com::ComObjectRoot,
     // One auto-scroll tick of a drag at a client point, in device pixels.
     void computeAutoScrollStep(tavo::Point& step, const tavo::Point& clientPoint, bool& outside);
 
-    // --- in-place title editing, timers, panning, gesture cancel and status texts ---
-    // The click-edit delay of the control (armed by its left-button handler) and the
-    // middle-button pan tick.
-    static constexpr UINT_PTR kTitleClickTimerId = 84739775;
-    static constexpr UINT kTitleClickDelayMs = 500;
-    static constexpr UINT_PTR kPanTimerId = 732151;
-    static constexpr UINT kPanTickMs = 100;
-    // The title-edit layout of the only selected item; false unless exactly one is.
-    bool getTitleEditLayout(TitleEditLayout& layout);
-    // Takes an edited title into the only selected item as one undo step; false (the
-    // text dropped) when the selection is no longer exactly one item.
-    bool commitItemTitle(const orsa::BasicString& text);
+    // --- timers, gesture cancel and status texts ---
+    // The timers go to the subjects that run them: the title edit's click wait, the
+    // pan tick; any other to the base.
     bool onTimer(UINT_PTR id, LPARAM lParam) override;
-    // What the left-button handler does after a click on the item that already was the
-    // only selection: wait the click-edit delay, then edit unless something changed.
-    void armTitleClickTimer();
-    bool isTitleClickPending() const { return clickEditPending; }
-    // WM_MBUTTONDOWN: starts middle-button panning, or stops it when it runs. Answers 0.
-    LRESULT togglePanMode(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
-    void stopPanning();
     // The status texts of the selection's place ("12, 40") and size ("80 x 60").
     void updatePositionStatus(ICommandUIState* state);
     void updateSizeStatus(ICommandUIState* state);
@@ -426,13 +416,8 @@ class FlowchartControl : public com::ComObjectRoot,
     // The bounds of the selection: its shapes, or its lines when it holds only lines.
     void updateSelectionBounds();
     // Gesture ends that cancelInteraction runs.
-    void cancelInsertion();
-    // The line tool's unplaced line is never walked to, selected, edited, recorded or
-    // stored: a key that acts, a command and storing the control end the tool first.
-    void endLineTool();
-    void endLineToolForKey(UINT key);
     void endKeyboardMove();
-    // --- end of in-place title editing, timers, panning, gesture cancel and status texts ---
+    // --- end of timers, gesture cancel and status texts ---
 
     // --- command dispatch ---
     // The gates of command families: an editable control (its host mode is not 0, or it
@@ -440,10 +425,6 @@ class FlowchartControl : public com::ComObjectRoot,
     bool isCommandEditable();
     bool isCommandBlocked();
     // Commands the dispatcher carries out itself.
-    void chooseInsertionTool(std::int32_t kind);
-    void updateInsertionToolState(ICommandUIState* state, std::int32_t kind);
-    void notifyHostToolChanged();
-    void toggleTabOrderMode();
     void selectAllItems();
     void executeZoomCommand(const CommandInvocation& command);
     void updateZoomCommandState(ICommandUIState* state);
@@ -452,7 +433,6 @@ class FlowchartControl : public com::ComObjectRoot,
     void executeItemCommand(const CommandInvocation& command);
     void updateItemCommandState(ICommandUIState* state);
     // Operations of other subjects the dispatcher routes to.
-    void startDecorativeLine(std::int32_t unused);
     LRESULT handleKeyDown(UINT message, WPARAM key, LPARAM keyData, BOOL& handled);
     // --- end of command dispatch ---
 
@@ -524,38 +504,16 @@ class FlowchartControl : public com::ComObjectRoot,
     void onAttachedHWND(bool attached) override;
     void queryGestureConfig(const POINT& screenPoint, pelta::GestureConfig& config) override;
     bool onGesture(pelta::IGesture* gesture) override;
-    // Tab-order mode: a click gives the item the next tab index.
-    void assignNextTabIndex(std::int32_t itemId);
-    bool setItemTabIndex(ISchemaItem* item, std::int32_t position);
-    // A left press in tab-order mode: the click numbers the item under it.
-    void pressInTabOrder(const tavo::Point& modelPoint);
-    // Branches of the handlers that other subjects build: the insertion tool's press,
-    // move and release (client pixels; the move answers whether it moved), the line
-    // tool's hover mark and the frame selection.
-    LRESULT pressInsertionTool(const tavo::Point& clientPoint);
-    bool trackInsertionTool(const tavo::Point& clientPoint);
-    bool placeInsertedItem(const tavo::Point& clientPoint);
-    void showLineToolPortFeedback(const tavo::Point& clientPoint);
+    // The frame selection of a finished rubber band.
     void selectItemsInRect(const tavo::Rect& clientRect);
     // --- end of mouse gestures and window messages ---
 
-    // --- insertion, rubber band, drag feedback and selection queries ---
-    // (pressInsertionTool, trackInsertionTool, placeInsertedItem and selectItemsInRect
-    // are declared with the mouse gestures, startDecorativeLine with the command
-    // dispatch, drawInsertionFeedback with the painting.)
-    // One connection line leaving `port` of the item `beginItemId`, laid out later;
-    // the caller records the undo step.
+    // --- new items, rubber band, drag feedback and selection queries ---
+    // (selectItemsInRect is declared with the mouse gestures.) One connection line
+    // leaving `port` of the item `beginItemId`, laid out later; the caller records the
+    // undo step.
     void createConnectionLine(std::int32_t beginItemId, const tavo::Rect& rect, std::int32_t port,
                               const orsa::BasicString& title);
-    // The lines and transitions a new route point of `kind` starts with.
-    void addRoutePointDefaults(ISchemaItem* item, const tavo::Rect& rect, std::int32_t kind);
-    // The two ends of a placement: the line tool's line, or a new item of a shape tool
-    // (null when nothing was placed).
-    tavo::InterfacePtr<ISchemaItem> placeLineTool(const tavo::Point& clientPoint);
-    tavo::InterfacePtr<ISchemaItem> placeShapeTool(const tavo::Point& clientPoint);
-    // The line tool's line clicked on a port: out of the port along its side, as long
-    // as a click line; `clickModel` picks the side when the whole item was clicked.
-    void layLineOutOfPort(const tavo::Point& clickModel);
     // A new element of the shown schema and its view (null, and no element left
     // behind, when either cannot be made).
     tavo::InterfacePtr<ISchemaItem> createElementView(std::int32_t kind, std::int32_t flag);
@@ -581,14 +539,13 @@ class FlowchartControl : public com::ComObjectRoot,
     // when none is remembered; false when nothing was saved (the saving subject
     // builds it).
     bool saveSchemaToFile(bool askForPath);
-    // --- end of insertion, rubber band, drag feedback and selection queries ---
+    // --- end of new items, rubber band, drag feedback and selection queries ---
 
     // --- moving, resizing and copying the selection ---
-    // (resizeRectByHandle is the ItemHost one; clampAndSnapRect and
-    // showLineToolPortFeedback are declared with their callers; the drag gesture
-    // applies a drag and copies the selection.) A value rounded up to a multiple of
-    // that axis's grid step while the grid is on; unchanged when it is off or already
-    // a multiple.
+    // (resizeRectByHandle is the ItemHost one; clampAndSnapRect is declared with its
+    // callers; the drag gesture applies a drag and copies the selection.) A value
+    // rounded up to a multiple of that axis's grid step while the grid is on; unchanged
+    // when it is off or already a multiple.
     std::int32_t roundUpToGridStepX(std::int32_t value);
     std::int32_t roundUpToGridStepY(std::int32_t value);
     // Scrolls by model units; refused while a title is edited or a band is drawn.
@@ -606,7 +563,7 @@ class FlowchartControl : public com::ComObjectRoot,
     friend class EventContainerPart;
     friend class PrintablePart;
     friend class StandardTextsPart;
-    friend class InplaceTextEditor;  // --- in-place title editing --- ends the click-edit wait
+    friend class ControlPropertyRows;  // its property rows set the border colour and announce changes
 
     FlowchartControl();
     FlowchartControl(const FlowchartControl&) = delete;
@@ -628,17 +585,12 @@ class FlowchartControl : public com::ComObjectRoot,
     std::map<std::uint32_t, tavo::InterfacePtr<IUnknown>> eventHandlers;
 
     // --- own fields, in declaration order -------------------------------------------------------
-    tavo::InterfacePtr<InplaceTextEditor> inplaceEditor;
     std::vector<tavo::InterfacePtr<ISchemaItem>> items;
     std::vector<tavo::InterfacePtr<ISchemaItem>> selection;
     // --- the drag gesture and the rubber band ---
     DragGesture drag{*this};
     RubberBand rubberBand{*this};
-    bool insertionMode = false;
-    OptionalPoint insertionPressPoint;
-    tavo::Rect insertionRect{};
-    OptionalPoint insertionLastPoint;
-    std::int32_t insertionKind = -1;
+    InsertionTools insertion{*this};
     IdSet pendingLines;
     tavo::Point scrollPos{};
     std::int32_t currentItemId = -1;
@@ -661,7 +613,6 @@ class FlowchartControl : public com::ComObjectRoot,
     bool lineFittingOff = false;
     bool connectionRuleFailed = false;
     std::vector<std::uint32_t> inspectorIds;
-    std::int32_t editedItemId = -1;
     tavo::Rect selectionBounds{};
     std::uint8_t formatFlagsByte = 0;
     std::uint16_t formatFlagsWord = 0;
@@ -682,16 +633,13 @@ class FlowchartControl : public com::ComObjectRoot,
     bool borderStylesLoaded = false;
     std::vector<tavo::TqBorder> borderStyles;
     bool checkingSchema = false;
-    bool swallowNextClick = false;
     bool readOnly = false;  // the script property; ControlBase::readOnly is the form's
     bool documentMode = false;
     std::vector<orsa::BasicString> procedureNames;
     bool showNewItemProperties = false;
     pixan::HBRUSH gridPatternBrush;
     bool editorTabPressed = false;
-    bool tabOrderMode = false;
-    IdSet tabOrderDone;
-    std::int32_t nextTabIndex = 1;
+    TabOrderMode tabOrder{*this};
     std::int32_t findFlags = 0;
     SearchParameters searchParameters;
     SearchSession searchSession;
@@ -699,12 +647,6 @@ class FlowchartControl : public com::ComObjectRoot,
     bool showPageBreaks = false;
     tavo::Size itemsExtent{};
     bool showItemsExtent = false;
-    tavo::InterfacePtr<ILineItem> newLine;
-    bool portFeedbackShown = false;
-    tavo::Rect portFeedbackRect{};
-    std::int32_t portFeedbackCode = 0;
-    tavo::Rect portTargetRect{};
-    UndoRecordPtr pendingSnapshot;
     bool flowchartMode = true;
     std::int32_t zOrderMode = 1;
     IdSet usedGroupIds;
@@ -717,12 +659,15 @@ class FlowchartControl : public com::ComObjectRoot,
     // --- painting --- a screen context, made at the first use and kept for the control's
     // life; items measure and hit-test on it outside painting.
     std::unique_ptr<DisplayContext> referenceDevice;
-    tavo::InterfacePtr<IPanCursor> panCursor;
-    bool panning = false;
-    tavo::Point panOrigin{};
     bool schemaPropertiesOnEmptySelection = false;
     bool schemaPropertiesOnFocusOnly = false;
     std::array<bool, 2> metadataFlags{};
+    // --- subjects of the control's own --- in-place title editing and middle-button
+    // panning, each over what it may use of the control.
+    ControlTitleEditHost titleEditHost{*this};
+    TitleEditing titleEditing{titleEditHost};
+    ControlPanningHost panningHost{*this};
+    Panning panning{panningHost};
     // --- editing services --- what they may use of the control, and the services the
     // module lists, made over it. Declared last: they go before every other field.
     ControlEditContext editContext{*this};
@@ -733,8 +678,6 @@ class FlowchartControl : public com::ComObjectRoot,
     void createOwnSchema();
     void attachSchemaExtension();
     void createGridPatternBrush();
-    // Closes an open title editor without committing its text.
-    void cancelInplaceEdit();
 };
 
 }  // namespace drafel

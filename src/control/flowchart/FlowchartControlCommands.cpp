@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "control/flowchart/FlowchartControl.h"
+#include "control/flowchart/insertion/ShapeTools.h"
 #include "interfaces/CommandIds.h"
 #include "foundation/Module.h"
 #include "foundation/ServiceGetters.h"
-#include "quent/form_control.h"
 #include "schemamodel/route_point_interfaces.h"
 #include "win/messages.h"
 #include "win/virtual_keys.h"
@@ -27,29 +27,6 @@ namespace {
 constexpr std::array<std::int32_t, 6> kZoomLevels{50, 75, 100, 125, 150, 200};
 constexpr std::int32_t kFirstZoomCommand = kCmdScale540.number;
 
-// The insertion tools and the kind of item each places.
-struct ToolKind {
-    std::int32_t command;
-    std::int32_t kind;
-};
-constexpr std::array<ToolKind, 11> kToolKinds{{{1, 2},
-                                               {2, 3},
-                                               {3, 5},
-                                               {4, 4},
-                                               {5, 1},
-                                               {6, 0},
-                                               {11, 6},
-                                               {14, 7},
-                                               {15, 8},
-                                               {17, 9},
-                                               {18, 10}}};
-
-std::int32_t toolKindOf(const tavo::CompositeID& command) {
-    for (const ToolKind& tool : kToolKinds)
-        if (tool.command == command.number) return tool.kind;
-    return -1;
-}
-
 void leaveUnchanged(FlowchartControl&, ICommandUIState&) {}
 
 using ControlFamily = CommandFamily<FlowchartControl>;
@@ -58,25 +35,25 @@ using ControlFamily = CommandFamily<FlowchartControl>;
 // services' families come after them.
 const std::vector<ControlFamily>& commandFamilies() {
     static const std::vector<ControlFamily> families = {
-        // Insertion tools.
-        {{kCmdEntryPoint, kCmdEndPoint, kCmdActionPoint, kCmdConditionPoint, kCmdDecoration, kCmdNTransition,
-          kCmdBranching, kCmdGathering, kCmdProcessingPoint, kCmdSubprocess},
-         CommandGate::always,
-         [](FlowchartControl& c, const CommandInvocation& command) { c.chooseInsertionTool(toolKindOf(command.command)); },
+        // The shape tools: the decoration's and one per route-point kind.
+        {shapeToolCommands(), CommandGate::always,
+         [](FlowchartControl& c, const CommandInvocation& command) {
+             c.insertion.chooseTool(shapeToolKind(command.command));
+         },
          [](FlowchartControl& c, ICommandUIState& state) {
-             c.updateInsertionToolState(&state, toolKindOf(state.getCommand()));
+             c.insertion.updateToolState(state, shapeToolKind(state.getCommand()));
          }},
         // The line tool: its line exists from the moment the tool is chosen.
         {{kCmdDecorativeLine}, CommandGate::always,
-         [](FlowchartControl& c, const CommandInvocation&) { c.startDecorativeLine(0); },
-         [](FlowchartControl& c, ICommandUIState& state) { c.updateInsertionToolState(&state, 1); }},
+         [](FlowchartControl& c, const CommandInvocation&) { c.insertion.startDecorativeLine(); },
+         [](FlowchartControl& c, ICommandUIState& state) { c.insertion.updateToolState(state, kLineKind); }},
         {{kCmdEditTabOrder}, CommandGate::always,
-         [](FlowchartControl& c, const CommandInvocation&) { c.toggleTabOrderMode(); },
+         [](FlowchartControl& c, const CommandInvocation&) { c.tabOrder.toggle(); },
          [](FlowchartControl& c, ICommandUIState& state) {
              if (c.isCommandBlocked())
                  state.setEnabled(false);
              else
-                 state.setChecked(c.tabOrderMode);
+                 state.setChecked(c.tabOrder.isOn());
          }},
         // Commands the only selected item carries out.
         {{kCmdAddOutgoingConnector, kCmdAddTransition, kCmdRemoveTransition, kCmdShowSchemeForSubProcess,
@@ -152,7 +129,7 @@ bool FlowchartControl::handleCommand(std::int32_t mode, const CommandInvocation&
     if (const ControlFamily* family = findCommandFamily(commandFamilies(), command.command)) {
         if (!gateOpen(*this, family->gate, mode)) return false;
         if (mode == 0 && family->execute) {
-            endLineTool();
+            insertion.endLineTool();
             family->execute(*this, command);
         }
         if (mode == 2 && state && family->state) family->state(*this, *state);
@@ -163,7 +140,7 @@ bool FlowchartControl::handleCommand(std::int32_t mode, const CommandInvocation&
         if (!gate) continue;
         if (!gateOpen(*this, *gate, mode)) return false;
         if (mode == 0) {
-            endLineTool();
+            insertion.endLineTool();
             contributor->execute(command);
         }
         if (mode == 2 && state) contributor->updateState(*state);
@@ -190,43 +167,6 @@ bool CommandHandlerPart::canHandleCommand(const tavo::CompositeID& command) {
 bool FlowchartControl::isCommandEditable() { return getMode() != 0 || getEditState() == 1; }
 
 bool FlowchartControl::isCommandBlocked() { return !getCurrentSchema() || ownerPart.isReadOnly() || isLocked(); }
-
-// --- insertion tools --------------------------------------------------------------------------------------
-
-void FlowchartControl::chooseInsertionTool(std::int32_t kind) {
-    insertionMode = true;
-    insertionKind = kind;
-    notifyHostToolChanged();
-}
-
-void FlowchartControl::updateInsertionToolState(ICommandUIState* state, std::int32_t kind) {
-    if (!canInsertItems()) {
-        state->setEnabled(false);
-        return;
-    }
-    state->setChecked(insertionMode && insertionKind == kind);
-    state->setEnabled(true);
-}
-
-// The form item that stands for the control hears that the tool changed, so that
-// its bands can show it; each missing piece ends the notice quietly.
-void FlowchartControl::notifyHostToolChanged() {
-    auto controlOwner = tavo::queryInterface<IControlOwner>(getOwner());
-    IUnknown* formItem = controlOwner ? controlOwner->getFormItem() : nullptr;
-    if (auto notify = tavo::queryInterface<IControlHostNotify>(formItem)) notify->onToolChanged();
-}
-
-// --- the tab order -----------------------------------------------------------------------------------------
-
-void FlowchartControl::toggleTabOrderMode() {
-    nextTabIndex = 1;
-    tabOrderMode = !tabOrderMode;
-    tabOrderDone.clear();
-    clearSelection();
-    ownerPart.onSelectionChanged(false);
-    updateSelectionBounds();
-    redraw(0);
-}
 
 // --- selection commands -------------------------------------------------------------------------------
 
@@ -276,7 +216,7 @@ void FlowchartControl::executeZoomCommand(const CommandInvocation& command) {
 void FlowchartControl::updateZoomCommandState(ICommandUIState* state) {
     const std::int32_t step = state->getCommand().number - kFirstZoomCommand;
     if (step < 0 || step >= static_cast<std::int32_t>(kZoomLevels.size())) return;
-    state->setEnabled(editedItemId == -1);
+    state->setEnabled(!titleEditing.isEditing());
     state->setChecked(zoomNumerator == kZoomLevels[static_cast<std::size_t>(step)]);
 }
 

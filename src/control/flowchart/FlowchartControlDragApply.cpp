@@ -1,6 +1,5 @@
 // The rectangle arithmetic that drags, keyboard moves and insertions share (handle
-// edges, minimum sizes, the origin, the grid), the line tool's port mark and the
-// control's own scrolling.
+// edges, minimum sizes, the origin, the grid) and the control's own scrolling.
 #include <algorithm>
 
 #include "control/flowchart/FlowchartControl.h"
@@ -12,11 +11,6 @@
 namespace drafel {
 
 namespace {
-
-// Half the port mark's side follows the zoom: this many model units per selection
-// margin step, divided by kPortMarkDivisor once in device pixels.
-constexpr std::int32_t kDefaultSelectionMargin = 5;
-constexpr std::int32_t kPortMarkDivisor = 5;
 
 // The edges a handle holds: left, top, right, bottom.
 struct HandleEdges {
@@ -103,45 +97,10 @@ void FlowchartControl::clampAndSnapRect(const tavo::Rect& before, tavo::Rect& re
     snapToGridByValue(before, rect, true, true, true, true);
 }
 
-// --- the line tool's port mark -------------------------------------------------------------------------
-
-void FlowchartControl::showLineToolPortFeedback(const tavo::Point& clientPoint) {
-    if (!insertionMode || insertionKind != kLineKind) return;
-    tavo::Point model = clientPoint;
-    clientToModelPoint(model);
-    const auto lineItem = tavo::queryInterface<ISchemaItem>(newLine.get());
-    const std::int32_t lineId = lineItem ? lineItem->getId() : -1;
-    tavo::InterfacePtr<ISchemaItem> target;
-    const std::int32_t code = hitTestItem(model, target, static_cast<std::uint32_t>(lineId), kLineBeginEnd);
-
-    if (portFeedbackShown) {
-        redraw(0);
-        portFeedbackShown = false;
-    }
-    portFeedbackCode = code;
-    if (code == kNoPort || !target) return;
-
-    if (code == kPortHitWholeItem) {
-        target->getRect(portTargetRect);
-    } else {
-        tavo::Point port{};
-        target->getPortPoint(port, code, tavo::Point{0, 0}, false);
-        modelToClientPoint(port);
-        const std::int32_t margin = lineItem ? lineItem->getSelectionMargin() : kDefaultSelectionMargin;
-        std::int32_t width = (margin / 2) * 4;
-        modelToDeviceX(width);
-        const std::int32_t d = width / kPortMarkDivisor;
-        // The square around the port, one pixel wider on each side.
-        portFeedbackRect = {port.x - d - 1, port.y - d - 1, port.x + 1 + d + 1, port.y + 1 + d + 1};
-    }
-    redraw(0);
-    portFeedbackShown = true;
-}
-
 // --- scrolling -------------------------------------------------------------------------------------------
 
 bool FlowchartControl::scrollWindow(int dx, int dy) {
-    if (editedItemId != -1 || rubberBand.rubberBandStart().present) return false;
+    if (titleEditing.isEditing() || rubberBand.rubberBandStart().present) return false;
     scrollPos.x = std::max(0, scrollPos.x + dx);
     scrollPos.y = std::max(0, scrollPos.y + dy);
     updateScrollBars();

@@ -1,14 +1,12 @@
 // The mouse handlers of the control: the preamble of a press, then the left press
 // goes to tab-order mode, the insertion tool or the drag gesture (which selects and
-// starts a move, a handle drag or a rubber band); moves go to the line tool, the pan
-// direction, the insertion tool or the rubber band, and so does the release; double
-// and right clicks; the drag loop's reports; the clicks of tab-order mode; the wheel.
+// starts a move, a handle drag or a rubber band); moves go to the line tool's port
+// mark, the pan direction (while panning runs), the insertion tool or the rubber band,
+// and so does the release; double and right clicks; the drag loop's reports; the wheel.
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 
 #include "control/flowchart/FlowchartControl.h"
-#include "cursors/ModuleCursors.h"
 #include "foundation/Module.h"
 #include "foundation/ServiceGetters.h"
 #include "interfaces/DecorationInterfaces.h"
@@ -24,20 +22,12 @@ namespace {
 
 constexpr int kActivateByClick = 4;
 
-constexpr std::int32_t kPanDeadZone = 10;
-
 constexpr std::array<std::int32_t, 6> kWheelZoomLevels{50, 75, 100, 125, 150, 200};
 constexpr int kWheelDelta = 120;
 
 // The pointer of a mouse message: x and y, each sign-extended from 16 bits.
 tavo::Point pointOf(LPARAM lParam) {
     return {static_cast<std::int16_t>(lParam & 0xFFFF), static_cast<std::int16_t>((lParam >> 16) & 0xFFFF)};
-}
-
-int panCursorFor(std::int32_t dx, std::int32_t dy) {
-    if (std::max(std::abs(dx), std::abs(dy)) < kPanDeadZone) return kPanCursorAll;
-    if (std::abs(dx) > std::abs(dy)) return dx > 0 ? kPanCursorRight : kPanCursorLeft;
-    return dy > 0 ? kPanCursorDown : kPanCursorUp;
 }
 
 }  // namespace
@@ -49,7 +39,7 @@ int panCursorFor(std::int32_t dx, std::int32_t dy) {
 bool FlowchartControl::onLButtonDown(WPARAM, LPARAM) { return true; }
 
 LRESULT FlowchartControl::onLButtonDown(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled) {
-    stopPanning();
+    panning.stop();
     // Alt that the last drag loop reported belongs to that drag only.
     drag.clearAltToggle();
     if (getEditState() != 1) {
@@ -64,36 +54,25 @@ LRESULT FlowchartControl::onLButtonDown(UINT message, WPARAM wParam, LPARAM lPar
         }
     }
     enterEditState();
-    if (swallowNextClick) {
-        swallowNextClick = false;
-        return 0;
-    }
+    // The press that ended a title edit outside its box neither selects nor drags.
+    if (titleEditing.takeSwallowedClick()) return 0;
     const tavo::Point client = pointOf(lParam);
     tavo::Point model = client;
     clientToModelPoint(model);
 
-    if (tabOrderMode) {
-        pressInTabOrder(model);
+    if (tabOrder.isOn()) {
+        tabOrder.press(model);
         return 0;
     }
-    if (insertionMode) {
-        pressInsertionTool(client);
+    if (insertion.isActive()) {
+        insertion.press(client);
         return 0;
     }
     return drag.pressOnItems(client, model, handled);
 }
 
-void FlowchartControl::pressInTabOrder(const tavo::Point& model) {
-    if (tavo::InterfacePtr<ISchemaItem> item = findItemAtPoint(getReferenceDevice(), model)) {
-        assignNextTabIndex(item->getId());
-        return;
-    }
-    tabOrderMode = false;
-    redraw(0);
-}
-
 LRESULT FlowchartControl::onRButtonDown(UINT message, WPARAM wParam, LPARAM lParam, BOOL&) {
-    stopPanning();
+    panning.stop();
     enterEditState();
     const tavo::Point client = pointOf(lParam);
     tavo::Point model = client;
@@ -104,8 +83,8 @@ LRESULT FlowchartControl::onRButtonDown(UINT message, WPARAM wParam, LPARAM lPar
         onMouseMessage(message, wParam, lParam, baseHandled);
         return 0;
     }
-    if (tabOrderMode) {
-        pressInTabOrder(model);
+    if (tabOrder.isOn()) {
+        tabOrder.press(model);
         return 0;
     }
     pixan::_VDC device = getReferenceDevice();
@@ -144,14 +123,14 @@ bool FlowchartControl::onMouseMove(WPARAM, LPARAM lParam) {
     if (ownerPart.isFlowchartMode() && getMode() == 0 && getEditState() != 1) return false;
     const tavo::Point client = pointOf(lParam);
     if (!hasCapture()) {
-        if (insertionMode && insertionKind == kLineKind) showLineToolPortFeedback(client);
+        insertion.showPortMark(client);
         return false;
     }
-    if (panning) {
-        SetCursor(LoadCursorW(moduleInstance(), panCursorFor(client.x - panOrigin.x, client.y - panOrigin.y)));
+    if (panning.isActive()) {
+        panning.showDirectionCursor(client);
         return true;
     }
-    if (insertionMode) return trackInsertionTool(client);
+    if (insertion.isActive()) return insertion.track(client);
     rubberBand.trackRubberBand(client);
     return false;
 }
@@ -160,14 +139,14 @@ bool FlowchartControl::onLButtonUp(WPARAM, LPARAM lParam) {
     if (!getCurrentSchema() && !ownerPart.isFlowchartMode()) return false;
     if (!hasCapture()) return false;
     const tavo::Point client = pointOf(lParam);
-    if (insertionMode && insertionPressPoint.present) return placeInsertedItem(client);
+    if (insertion.isActive() && insertion.isPressed()) return insertion.place(client);
     return rubberBand.endRubberBand(client);
 }
 
 bool FlowchartControl::onLButtonDblClk(WPARAM, LPARAM) {
-    clickEditPending = false;
+    cancelClickWait();
     if (!getCurrentSchema() && !ownerPart.isFlowchartMode()) return false;
-    if ((getMode() == 0 || documentMode) && !ownerPart.isReadOnly() && !tabOrderMode) {
+    if ((getMode() == 0 || documentMode) && !ownerPart.isReadOnly() && !tabOrder.isOn()) {
         if (IPropertyPalette* palette = getPropertyPalette()) {
             palette->activate(true);
             ownerPart.onSelectionChanged(true);
@@ -192,15 +171,15 @@ void FlowchartControl::onAnimationTick(const AnimationRecord& record) { drag.onA
 
 LRESULT FlowchartControl::onMouseWheel(UINT, WPARAM wParam, LPARAM lParam, BOOL& handled) {
     handled = TRUE;
-    stopPanning();
-    if (insertionMode) return 0;
+    panning.stop();
+    if (insertion.isActive()) return 0;
     const std::int32_t delta = static_cast<std::int16_t>((wParam >> 16) & 0xFFFF) / kWheelDelta;
     if (wParam & MK_CONTROL) {
         RECT window{};
         GetWindowRect(&window);
         const tavo::Point at = pointOf(lParam);
         const bool inside = at.x >= window.left && at.x < window.right && at.y >= window.top && at.y < window.bottom;
-        if (editedItemId != -1 || !inside) return 0;
+        if (titleEditing.isEditing() || !inside) return 0;
         const auto first = std::lower_bound(kWheelZoomLevels.begin(), kWheelZoomLevels.end(), zoomNumerator);
         const std::int32_t last = static_cast<std::int32_t>(kWheelZoomLevels.size()) - 1;
         const std::int32_t from = std::min<std::int32_t>(last, static_cast<std::int32_t>(first - kWheelZoomLevels.begin()));
@@ -212,7 +191,7 @@ LRESULT FlowchartControl::onMouseWheel(UINT, WPARAM wParam, LPARAM lParam, BOOL&
         refreshWindowCommandState();
         return 0;
     }
-    if (selection.size() == 1 && editedItemId == -1 && tavo::queryInterface<IDecorationItem>(selection.front().get())) {
+    if (selection.size() == 1 && !titleEditing.isEditing() && tavo::queryInterface<IDecorationItem>(selection.front().get())) {
         POINT cursor{};
         GetCursorPos(&cursor);
         ScreenToClient(&cursor);
@@ -235,41 +214,6 @@ LRESULT FlowchartControl::onMouseWheel(UINT, WPARAM wParam, LPARAM lParam, BOOL&
     // The view scrolls the platform's way.
     handled = FALSE;
     return 0;
-}
-
-// --- tab-order clicks --------------------------------------------------------------------------------
-
-void FlowchartControl::assignNextTabIndex(std::int32_t itemId) {
-    if (tavo::InterfacePtr<ISchemaItem> item = findItemById(itemId)) {
-        std::int32_t position = nextTabIndex;
-        // An item numbered below the counter already keeps the counter where it is.
-        if (item->getTabIndex() < nextTabIndex)
-            position = nextTabIndex - 1;
-        else
-            ++nextTabIndex;
-        tabOrderDone.insert(static_cast<std::uint32_t>(itemId));
-        setItemTabIndex(item.get(), position);
-    }
-    redraw(0);
-}
-
-bool FlowchartControl::setItemTabIndex(ISchemaItem* item, std::int32_t position) {
-    const std::int32_t k = position - 1;
-    if (!item || k < 0 || k >= static_cast<std::int32_t>(items.size())) return false;
-    std::vector<tavo::InterfacePtr<ISchemaItem>> ordered;
-    for (const auto& other : items)
-        if (other.get() != item) ordered.push_back(other);
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const auto& a, const auto& b) { return a->getTabIndex() < b->getTabIndex(); });
-    ordered.insert(ordered.begin() + std::min<std::ptrdiff_t>(k, static_cast<std::ptrdiff_t>(ordered.size())),
-                   tavo::InterfacePtr<ISchemaItem>(item));
-    ownerPart.pushUndoSnapshot(loadModuleText("IDS_PUSH_UNDO_TAB_ORDER"));
-    for (std::size_t u = 0; u < ordered.size(); ++u) {
-        const std::int32_t index = static_cast<std::int32_t>(u) + 1;
-        if (ordered[u]->getTabIndex() != index) ordered[u]->setTabIndex(index);
-    }
-    updateCommandState();
-    return true;
 }
 
 }  // namespace drafel

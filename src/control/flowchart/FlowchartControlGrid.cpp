@@ -59,7 +59,7 @@ tavo::InterfacePtr<IViewProperties> viewPropertiesOf(IGraphicalSchema* schema) {
     return properties;
 }
 
-// D-15: a step below 1 is kept as entered but used as 1.
+// A step below 1 is kept as entered but used as 1.
 std::int32_t usableStep(std::int32_t step) { return std::max(step, 1); }
 
 tavo::Rect toRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
@@ -135,7 +135,7 @@ void FlowchartControl::snapRectToGrid(const tavo::Rect& before, tavo::Rect& rect
     if (!snap) return;
 
     snapRectToSteps(before, rect, SnapEdges{snapLeft, snapTop, snapRight, snapBottom},
-                    tavo::Size{getGridStepX(), getGridStepY()}, insertionMode);
+                    tavo::Size{getGridStepX(), getGridStepY()}, insertion.isActive());
 }
 
 void FlowchartControl::snapToGridByValue(const tavo::Rect& before, tavo::Rect& rect, bool snapLeft, bool snapTop,

@@ -9,7 +9,7 @@ namespace drafel {
 bool FlowchartControl::onShowItemHints() {
     std::vector<ToolTipArea> areas;
     // No item hint over an open title editor.
-    if (editedItemId == -1) {
+    if (!titleEditing.isEditing()) {
         std::vector<tavo::InterfacePtr<ISchemaItem>> ordered;
         collectItemsInPaintOrder(ordered);
         for (const auto& item : ordered)

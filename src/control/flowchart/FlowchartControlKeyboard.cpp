@@ -73,13 +73,13 @@ bool takesPartInKeyboardMove(ISchemaItem* item, bool shift) {
 
 LRESULT FlowchartControl::handleKeyDown(UINT, WPARAM wParam, LPARAM keyData, BOOL& handled) {
     UINT key = static_cast<UINT>(wParam);
-    if (key == VK_ESCAPE && panning) {
-        stopPanning();
+    if (key == VK_ESCAPE && panning.isActive()) {
+        panning.stop();
         return passOn(handled);
     }
     if (isLocked()) return passOn(handled);
     if (getMode() == 0 && getEditState() != 1) return passOn(handled);
-    endLineToolForKey(key);
+    insertion.endLineToolForKey(key);
     key = static_cast<UINT>(pelta::fix_vkey_direction(static_cast<int>(key), isRightToLeft()));
     const bool alt = pelta::isAltPressed();
 
@@ -132,7 +132,7 @@ LRESULT FlowchartControl::handleKeyDown(UINT, WPARAM wParam, LPARAM keyData, BOO
         return kConsumed;
     if (key == VK_DELETE) {
         if (selection.empty()) return passOn(handled);
-        tabOrderMode = false;
+        tabOrder.leave();
         deleteSelection();
         redraw(0);
         return kConsumed;
@@ -140,8 +140,8 @@ LRESULT FlowchartControl::handleKeyDown(UINT, WPARAM wParam, LPARAM keyData, BOO
     if (selection.empty()) {
         if (key != VK_ESCAPE) return passOn(handled);
         rubberBand.cancelRubberBand();
-        if (tabOrderMode) {
-            tabOrderMode = false;
+        if (tabOrder.isOn()) {
+            tabOrder.leave();
             redraw(0);
         }
         return kConsumed;

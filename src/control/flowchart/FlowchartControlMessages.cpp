@@ -51,7 +51,7 @@ BOOL FlowchartControl::ProcessWindowMessage(HWND window, UINT message, WPARAM wP
             break;
         case WM_MOUSEWHEEL: result = onMouseWheel(message, wParam, lParam, handled); break;
         case WM_MBUTTONDOWN:
-            result = togglePanMode(message, wParam, lParam, handled);
+            result = panning.onMiddleButtonDown(lParam);
             return TRUE;
         default: handled = FALSE; break;
     }
@@ -61,13 +61,13 @@ BOOL FlowchartControl::ProcessWindowMessage(HWND window, UINT message, WPARAM wP
 
 // The message names the window that takes the capture (0 when none does).
 void FlowchartControl::onCaptureChanged(LPARAM newHolder) {
-    stopPanning();
+    panning.stop();
     // An unfinished band is forgotten when another window takes the pointer.
     if (newHolder != static_cast<LPARAM>(hwnd().id)) rubberBand.cancelRubberBand();
 }
 
 void FlowchartControl::onAttachedHWND(bool attached) {
-    if (!attached && panCursor) panCursor->hide();
+    if (!attached) panning.hideCursor();
     pelta::Window::onAttachedHWND(attached);
 }
 
@@ -80,7 +80,7 @@ void FlowchartControl::queryGestureConfig(const POINT& screenPoint, pelta::Gestu
     if (client.x < area.left || client.x >= area.right || client.y < area.top || client.y >= area.bottom) return;
     pelta::Window::queryGestureConfig(screenPoint, config);
     config.pan = false;
-    config.twoFingerTap = !insertionMode;
+    config.twoFingerTap = !insertion.isActive();
     config.zoomValue = static_cast<float>(zoomNumerator);
 }
 

@@ -92,8 +92,8 @@ bool FlowchartControl::preTranslateMessage(const MSG* message) {
     if (message->message != WM_KEYDOWN) return false;
     switch (key) {
         case VK_ESCAPE:
-            if (insertionMode) {
-                cancelInsertion();
+            if (insertion.isActive()) {
+                insertion.cancel();
                 return true;
             }
             if (keyboardDragMode) {
@@ -106,12 +106,12 @@ bool FlowchartControl::preTranslateMessage(const MSG* message) {
             }
             return false;
         case VK_TAB:
-            if (pelta::isCtrlPressed() || tabOrderMode || items.empty()) return false;
-            endLineTool();
+            if (pelta::isCtrlPressed() || tabOrder.isOn() || items.empty()) return false;
+            insertion.endLineTool();
             return tabToAdjacentItem(pelta::isShiftPressed());
         case VK_RETURN:
-            if (pelta::isCtrlPressed() || pelta::isShiftPressed() || tabOrderMode) return false;
-            endLineTool();
+            if (pelta::isCtrlPressed() || pelta::isShiftPressed() || tabOrder.isOn()) return false;
+            insertion.endLineTool();
             if (!documentMode) {
                 fireSelectionEvent();
             } else if (IPropertyPalette* palette = getPropertyPalette()) {

@@ -166,7 +166,7 @@ bool FlowchartControl::drawSchema(pixan::_VDC device, const ViewScale& scale, co
 
     if (drawMode == kDrawScreen) {
         IVirtualGdi& gdi = *moduleVirtualGdi;
-        drawInsertionFeedback(device);
+        insertion.drawFeedback(device);
         // The mark is kept in model units (it doubles as the area the keyboard brings
         // into view), so it moves with the scroll position and the zoom.
         if (focusMarkShown) {
@@ -176,7 +176,7 @@ bool FlowchartControl::drawSchema(pixan::_VDC device, const ViewScale& scale, co
         }
         if (rubberBand.rubberBandShown()) gdi.drawFocusRect(device, toRECT(rubberBand.rubberBandRect()));
         drag.drawDragFeedback(device);
-        drawDragFrame(device);
+        insertion.drawPortMark(device);
     }
     return true;
 }
@@ -206,11 +206,10 @@ void FlowchartControl::drawItems(pixan::_VDC device, const ViewScale& scale, con
             item->drawOverlay(scale, device, modelClip, item->getId() == currentItemId, several);
         }
     }
-    if (marks && tabOrderMode) {
+    if (marks && tabOrder.isOn()) {
         for (const auto& item : ordered) {
             if (!item->intersectsRect(reference, reach)) continue;
-            const bool numbered = tabOrderDone.contains(static_cast<std::uint32_t>(item->getId()));
-            item->drawTabIndexBadge(scale, device, modelClip, numbered);
+            item->drawTabIndexBadge(scale, device, modelClip, tabOrder.isNumbered(item->getId()));
         }
     }
     if (drawMode != kDrawScreen) return;
@@ -270,8 +269,8 @@ pixan::_VDC FlowchartControl::getReferenceDevice() {
 
 COLORREF FlowchartControl::getResolvedBackColor() { return getBackColorValue(); }
 
-// The format bar's state is the editing services' to compute; until they exist there
-// is nothing to refresh, and the paint that asks for it goes on drawing.
+// The format bar's state is the editing services' to compute; the control holds none
+// to refresh, and the paint that asks for it goes on drawing.
 void FlowchartControl::refreshFormatState() {}
 
 }  // namespace drafel

@@ -1,10 +1,12 @@
 // The control's own properties in the property palette, shown while nothing is
 // selected: the schema's background colour and grid, and the control's border,
-// read-only state, availability, transparency and output. Every change made there is
-// one named undo step, recorded before anything changes.
+// read-only state, availability, transparency and output, as the rows of the
+// control's property list. Every change made there is one named undo step, recorded
+// before anything changes.
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <span>
 
 #include "control/flowchart/FlowchartControl.h"
 
@@ -16,7 +18,9 @@
 
 #include "foundation/ComUtilities.h"
 #include "foundation/Module.h"
-#include "foundation/PropertyDescriptorBuilder.h"
+#include "foundation/PaletteEditorLock.h"
+#include "foundation/PictureChoices.h"
+#include "foundation/PropertyRow.h"
 #include "items/CommonProperties.h"
 
 namespace drafel {
@@ -38,43 +42,11 @@ enum ControlProperty : std::int32_t {
 };
 constexpr std::int32_t kControlPropertyCount = 11;
 
-// The palette's access codes as the control answers them: a grid setting is shown
-// but not editable while the grid is off.
-constexpr std::int32_t kAccessHidden = 0;
-constexpr std::int32_t kAccessReadOnly = 1;
-constexpr std::int32_t kAccessEditable = 3;
-
 // The palette's number for a yes/no value offered as a check box.
 constexpr std::int32_t kCheckBoxOption = 4;
 
 // The platform's value type of a border.
 constexpr GUID kBorderType = com::guid("CA2DBC36-153A-4A3D-AA57-E12558ABEDEF");
-
-struct PropertyText {
-    tavo::TermPair names;
-    const char* titleKey;
-    const char* categoryKey;
-    GUID type;
-};
-
-constexpr PropertyText kPropertyTexts[kControlPropertyCount] = {
-    {{u"BackColor", u"ЦветФона"}, "IDS_PROP_SCHEMEBACKCOLOR", "IDS_PROP_CATEGORY_APPEARANCE", propertytypes::kColor},
-    {{u"GridEnabled", u"ИспользоватьСетку"}, "IDS_PROP_GRIDENABLED", "IDS_PROP_CATEGORY_EDITPARAMS",
-     propertytypes::kCheckBox},
-    {{u"GridHorizontalStep", u"ГоризонтальныйШагСетки"}, "IDS_PROP_GRIDSTEPHOR", "IDS_PROP_CATEGORY_EDITPARAMS",
-     propertytypes::kTextField},
-    {{u"GridVerticalStep", u"ВертикальныйШагСетки"}, "IDS_PROP_GRIDSTEPVER", "IDS_PROP_CATEGORY_EDITPARAMS",
-     propertytypes::kTextField},
-    {{u"DrawGridMode", u"РежимОтрисовкиСетки"}, "IDS_PROP_DRAWGRID_MODE", "IDS_PROP_CATEGORY_EDITPARAMS",
-     propertytypes::kTextField},
-    {{u"Border", u"Рамка"}, "IDS_PROP_BORDER", "IDS_PROP_CATEGORY_APPEARANCE", kBorderType},
-    {{u"BorderColor", u"ЦветРамки"}, "IDS_PROP_BORDERCOLOR", "IDS_PROP_CATEGORY_APPEARANCE", propertytypes::kColor},
-    {{u"ReadOnly", u"ТолькоПросмотр"}, "IDS_PROP_READONLY", "IDS_PROP_CATEGORY_GENERAL", propertytypes::kCheckBox},
-    {{u"Enabled", u"Доступность"}, "IDS_PROP_ENABLE", "IDS_PROP_CATEGORY_GENERAL", propertytypes::kCheckBox},
-    {{u"Transparent", u"ПрозрачныйФон"}, "IDS_PROP_TRANSPARENT", "IDS_PROP_CATEGORY_APPEARANCE",
-     propertytypes::kCheckBox},
-    {{u"Output", u"Вывод"}, "IDS_PROP_USEOUTPUT", "IDS_PROP_CATEGORY_USE", propertytypes::kTextField},
-};
 
 struct OutputChoice {
     std::int32_t value;
@@ -82,10 +54,6 @@ struct OutputChoice {
 };
 constexpr OutputChoice kOutputChoices[] = {
     {0, "IDS_USEOUTPUT_AUTO"}, {1, "IDS_USEOUTPUT_ENABLE"}, {2, "IDS_USEOUTPUT_DISABLE"}};
-
-bool isProperty(std::int32_t index) { return index >= 0 && index < kControlPropertyCount; }
-bool isGridProperty(std::int32_t index) { return index >= kGridStepXIndex && index <= kDrawGridModeIndex; }
-bool needsSchema(std::int32_t index) { return index >= kBackColorIndex && index <= kDrawGridModeIndex; }
 
 // A palette number as the int32 the schema keeps; one beyond int32 is held at its
 // limit rather than wrapped.
@@ -96,257 +64,383 @@ std::int32_t toInt32(double number) {
     return static_cast<std::int32_t>(number < low ? low : number > high ? high : number);
 }
 
-// One entry of a choice list without a picture: its value and text.
-void addTextChoice(IValueList* list, std::int32_t value, const orsa::BasicString& text) {
-    tavo::InterfacePtr<IPictureChoice> choice;
-    createPictureChoice(choice);
-    auto described = tavo::queryInterface<IStyleChoiceList>(choice.get());
-    if (!described) return;
-    described->setValue(tavo::Value(static_cast<double>(value)));
-    described->setText(text);
-    list->addItem(choice.get());
-}
 
 }  // namespace
+
+// The rows of the control's property list and what they run. A friend of the
+// control: the border colour and the announcements of a change reach the window
+// base's own state.
+class ControlPropertyRows {
+  public:
+    using Row = PropertyRow<FlowchartControl>;
+
+    static const Row kRows[kControlPropertyCount];
+
+    static PropertyList<FlowchartControl> list() { return PropertyList<FlowchartControl>(kRows); }
+
+  private:
+
+    // --- palette codes beside the shared builder's ---------------------------------------
+    static void gridEnabledRecord(PaletteRecord& record) { record.groupOption = kCheckBoxOption; }
+    // The two steps show as one group.
+    static void gridStepRecord(PaletteRecord& record) {
+        record.group = loadModuleText("IDS_KPROP_GROUP_NAME_GRIDSTEP");
+        record.groupSize = 2;
+        record.groupOption = kCheckBoxOption;
+    }
+    static void flagRecord(PaletteRecord& record) {
+        record.percent = 100;
+        record.defaultValue = tavo::Value(2.0);
+        record.groupOption = kCheckBoxOption;
+    }
+    static void transparentRecord(PaletteRecord& record) {
+        record.kind = 1;
+        record.defaultValue = tavo::Value(2.0);
+        record.groupOption = kCheckBoxOption;
+    }
+
+    // --- access ---------------------------------------------------------------------------
+    // The grid of a schema: not offered without one outside a flowchart; shown but
+    // not editable while the grid is off.
+    static std::int32_t gridAccess(FlowchartControl& c) {
+        if (!hasSchema(c)) return kPropertyHidden;
+        return c.isGridEnabled() ? kPropertyEditable : kPropertyReadOnly;
+    }
+    // The control's own appearance is the form designer's (mode 0) to change.
+    static std::int32_t designerAccess(FlowchartControl& c) {
+        if (c.getMode() != 0 || c.schemaPropertiesOnEmptySelection) return kPropertyHidden;
+        return kPropertyEditable;
+    }
+
+    // --- values ---------------------------------------------------------------------------
+    template <std::int32_t colourIndex>
+    static void getColour(FlowchartControl& c, tavo::GenericValue& value) {
+        tavo::Color colour;
+        c.getColor(colourIndex, colour);
+        c.makeColorValue(colour, value);
+    }
+    static void getGridEnabled(FlowchartControl& c, tavo::GenericValue& value) { value.assign(c.isGridEnabled()); }
+    template <std::int32_t tavo::Size::*side>
+    static void getGridStep(FlowchartControl& c, tavo::GenericValue& value) {
+        tavo::Size step;
+        c.getGridStepSize(step);
+        value.assign(step.*side);
+    }
+    static void getDrawGridMode(FlowchartControl& c, tavo::GenericValue& value) { value.assign(c.getDrawGridMode()); }
+    static void getReadOnly(FlowchartControl& c, tavo::GenericValue& value) { value.assign(c.readOnly); }
+    static void getEnabled(FlowchartControl& c, tavo::GenericValue& value) { value.assign(c.ControlBase::isEnabled()); }
+    static void getTransparent(FlowchartControl& c, tavo::GenericValue& value) {
+        value.assign(c.ControlBase::isTransparent());
+    }
+    static void getOutput(FlowchartControl& c, tavo::GenericValue& value) { value.assign(c.useOutput); }
+
+    // --- editors: the control locks every one afterwards when it is read-only ---------
+    static bool prepareColourEditor(FlowchartControl& c, IUnknown* editor) {
+        if (auto colours = tavo::queryInterface<IPropertyEditor>(editor))
+            colours->setStyleProvider(c.getContextObject());
+        return true;
+    }
+    static bool prepareGridStepEditor(FlowchartControl&, IUnknown* editor) {
+        auto valueEditor = tavo::queryInterface<IChoiceEditor>(editor);
+        if (!valueEditor) return true;
+        valueEditor->setFirstFlag(true);
+        valueEditor->setMode(2);
+        valueEditor->setLayoutPair(2, 0);
+        tavo::GenericValue one;
+        one.assign(std::int32_t{1});
+        valueEditor->setIntegerValue(one);
+        valueEditor->setFurtherFlag(true);
+        return true;
+    }
+    static bool prepareDrawGridModeEditor(FlowchartControl& c, IUnknown* editor) {
+        if (auto valueEditor = tavo::queryInterface<IChoiceEditor>(editor)) valueEditor->setChoiceFlags(1, 1);
+        c.fillDrawGridChoices(editor);
+        return true;
+    }
+    static bool prepareOutputEditor(FlowchartControl&, IUnknown* editor) {
+        auto valueEditor = tavo::queryInterface<IChoiceEditor>(editor);
+        if (!valueEditor) return true;
+        valueEditor->setChoiceFlags(1, 1);
+        tavo::InterfacePtr<IValueList> list;
+        valueEditor->getChoiceList(list.put());
+        if (list)
+            for (const OutputChoice& choice : kOutputChoices)
+                addTextChoice(list.get(), choice.value, loadModuleText(choice.textKey));
+        return true;
+    }
+
+    // --- setters ----------------------------------------------------------------------------
+    // The background and the grid are the schema's: without one outside a flowchart a
+    // change of them is accepted and nothing happens.
+    static bool hasSchema(FlowchartControl& c) { return c.getCurrentSchema() || c.flowchartMode; }
+    static void recordStep(FlowchartControl& c, const char* undoKey) {
+        c.ownerPart.pushUndoSnapshot(loadModuleText(undoKey));
+    }
+
+    // A value without a colour still applies the default one, and answers false.
+    static bool setBackColour(FlowchartControl& c, const tavo::GenericValue& value, const char* undoKey) {
+        if (!hasSchema(c)) return true;
+        recordStep(c, undoKey);
+        tavo::Color colour;
+        const bool read = c.readColorValue(value, colour);
+        c.setColor(visual::kBackColor, colour);
+        tavo::InterfacePtr<IUnknown> object;
+        if (IGraphicalSchema* current = c.getCurrentSchema()) current->getViewProperties(object.put());
+        tavo::InterfacePtr<IViewProperties> properties;
+        queryViewProperties(properties, object);
+        if (properties) properties->setColor(0, colour);
+        // The items take their back colour from the style context again.
+        for (const auto& item : c.items)
+            if (item) item->attachObject(c.getContextObject(), kStyleContextObjectKind);
+        c.updateCommandState();
+        return read;
+    }
+
+    static bool setGridEnabled(FlowchartControl& c, const tavo::GenericValue& value, const char* undoKey) {
+        if (!hasSchema(c)) return true;
+        const bool enabled = value.getBoolean();
+        if (enabled == c.isGridEnabled()) return true;
+        recordStep(c, undoKey);
+        c.setGridEnabled(enabled);
+        c.ControlBase::redraw(false);
+        c.propertyEvents.fireChanged();
+        c.updateCommandState();
+        return true;
+    }
+
+    // A value that is no number is refused; the step is kept as entered (the grid
+    // itself uses a step below 1 as 1).
+    template <std::int32_t tavo::Size::*side>
+    static bool setGridStep(FlowchartControl& c, const tavo::GenericValue& value, const char* undoKey) {
+        if (!hasSchema(c)) return true;
+        if (!value.value().isNumber()) return false;
+        const std::int32_t number = toInt32(value.getNumeric());
+        tavo::Size step;
+        c.getGridStepSize(step);
+        if (number == step.*side) return true;
+        recordStep(c, undoKey);
+        step.*side = number;
+        c.setGridStepSize(step);
+        c.ControlBase::redraw(false);
+        c.updateCommandState();
+        return true;
+    }
+
+    static bool setDrawGridMode(FlowchartControl& c, const tavo::GenericValue& value, const char* undoKey) {
+        if (!hasSchema(c)) return true;
+        if (!value.value().isNumber()) return false;
+        const std::int32_t number = toInt32(value.getNumeric());
+        if (number == c.getDrawGridMode()) return true;
+        recordStep(c, undoKey);
+        c.setDrawGridMode(number);
+        c.ControlBase::redraw(false);
+        c.updateCommandState();
+        return true;
+    }
+
+    // Without a border in the value nothing changes; the platform's border value offers
+    // none to read.
+    static bool setBorder(FlowchartControl&, const tavo::GenericValue&, const char*) { return true; }
+
+    // The colour is the window base's own, changed without announcing it.
+    static bool setBorderColour(FlowchartControl& c, const tavo::GenericValue& value, const char* undoKey) {
+        recordStep(c, undoKey);
+        tavo::Color colour;
+        const bool read = c.readColorValue(value, colour);
+        c.colors[FlowchartControl::colorSlot(visual::kBorderColor)] = colour;
+        c.applyColor(visual::kBorderColor, nullptr);
+        c.ControlBase::redraw(false);
+        c.updateCommandState();
+        return read;
+    }
+
+    static bool setReadOnly(FlowchartControl& c, const tavo::GenericValue& value, const char* undoKey) {
+        const bool flag = value.getBoolean();
+        if (flag == c.readOnly) return true;
+        recordStep(c, undoKey);
+        c.ownerPart.setReadOnly(flag);
+        c.ControlBase::redraw(false);
+        c.propertyEvents.fireChanged();
+        c.ownerPart.onSelectionChanged(true);
+        c.updateCommandState();
+        return true;
+    }
+
+    // Recorded even when the value is the present one.
+    static bool setEnabled(FlowchartControl& c, const tavo::GenericValue& value, const char* undoKey) {
+        recordStep(c, undoKey);
+        c.setEnabled(value.getBoolean());
+        c.updateCommandState();
+        return true;
+    }
+
+    // The palette offers this only in mode 0, where the transparency change records no
+    // step of its own.
+    static bool setTransparent(FlowchartControl& c, const tavo::GenericValue& value, const char*) {
+        c.setTransparent(value.getBoolean());
+        return true;
+    }
+
+    static bool setOutput(FlowchartControl& c, const tavo::GenericValue& value, const char* undoKey) {
+        recordStep(c, undoKey);
+        c.useOutput = toInt32(value.getNumeric());
+        c.propertyEvents.fireOwnPropertyChanged(kOutputIndex);
+        c.updateCommandState();
+        return true;
+    }
+};
+
+constexpr ControlPropertyRows::Row ControlPropertyRows::kRows[kControlPropertyCount] = {
+    {.id = kBackColorIndex,
+     .names = {u"BackColor", u"ЦветФона"},
+     .titleKey = "IDS_PROP_SCHEMEBACKCOLOR",
+     .categoryKey = "IDS_PROP_CATEGORY_APPEARANCE",
+     .describe = kindOneRecord,
+     .type = typeIs<propertytypes::kColor>,
+     .access = alwaysEditable<FlowchartControl>,
+     .get = getColour<visual::kBackColor>,
+     .set = setBackColour,
+     .undoKey = "IDS_UNDO_BACK_COLOR",
+     .prepareEditor = prepareColourEditor},
+    {.id = kGridEnabledIndex,
+     .names = {u"GridEnabled", u"ИспользоватьСетку"},
+     .titleKey = "IDS_PROP_GRIDENABLED",
+     .categoryKey = "IDS_PROP_CATEGORY_EDITPARAMS",
+     .describe = gridEnabledRecord,
+     .type = typeIs<propertytypes::kCheckBox>,
+     .access = alwaysEditable<FlowchartControl>,
+     .get = getGridEnabled,
+     .set = setGridEnabled,
+     .undoKey = "IDS_UNDO_ENABLE_GRID"},
+    {.id = kGridStepXIndex,
+     .names = {u"GridHorizontalStep", u"ГоризонтальныйШагСетки"},
+     .titleKey = "IDS_PROP_GRIDSTEPHOR",
+     .categoryKey = "IDS_PROP_CATEGORY_EDITPARAMS",
+     .describe = gridStepRecord,
+     .type = typeIs<propertytypes::kTextField>,
+     .access = gridAccess,
+     .get = getGridStep<&tavo::Size::cx>,
+     .set = setGridStep<&tavo::Size::cx>,
+     .undoKey = "IDS_UNDO_HOR_GRID_STEP",
+     .prepareEditor = prepareGridStepEditor},
+    {.id = kGridStepYIndex,
+     .names = {u"GridVerticalStep", u"ВертикальныйШагСетки"},
+     .titleKey = "IDS_PROP_GRIDSTEPVER",
+     .categoryKey = "IDS_PROP_CATEGORY_EDITPARAMS",
+     .describe = gridStepRecord,
+     .type = typeIs<propertytypes::kTextField>,
+     .access = gridAccess,
+     .get = getGridStep<&tavo::Size::cy>,
+     .set = setGridStep<&tavo::Size::cy>,
+     .undoKey = "IDS_UNDO_VER_GRID_STEP",
+     .prepareEditor = prepareGridStepEditor},
+    {.id = kDrawGridModeIndex,
+     .names = {u"DrawGridMode", u"РежимОтрисовкиСетки"},
+     .titleKey = "IDS_PROP_DRAWGRID_MODE",
+     .categoryKey = "IDS_PROP_CATEGORY_EDITPARAMS",
+     .type = typeIs<propertytypes::kTextField>,
+     .access = gridAccess,
+     .get = getDrawGridMode,
+     .set = setDrawGridMode,
+     .undoKey = "IDS_UNDO_DRAWGRID_MODE",
+     .prepareEditor = prepareDrawGridModeEditor},
+    // The platform offers no border value object to fill or read.
+    {.id = kBorderIndex,
+     .names = {u"Border", u"Рамка"},
+     .titleKey = "IDS_PROP_BORDER",
+     .categoryKey = "IDS_PROP_CATEGORY_APPEARANCE",
+     .describe = kindOneRecord,
+     .type = typeIs<kBorderType>,
+     .access = designerAccess,
+     .set = setBorder},
+    {.id = kBorderColorIndex,
+     .names = {u"BorderColor", u"ЦветРамки"},
+     .titleKey = "IDS_PROP_BORDERCOLOR",
+     .categoryKey = "IDS_PROP_CATEGORY_APPEARANCE",
+     .describe = kindOneRecord,
+     .type = typeIs<propertytypes::kColor>,
+     .access = designerAccess,
+     .get = getColour<visual::kBorderColor>,
+     .set = setBorderColour,
+     .undoKey = "IDS_UNDO_CHANGE_LINE_COLOR",
+     .prepareEditor = prepareColourEditor},
+    {.id = kReadOnlyIndex,
+     .names = {u"ReadOnly", u"ТолькоПросмотр"},
+     .titleKey = "IDS_PROP_READONLY",
+     .categoryKey = "IDS_PROP_CATEGORY_GENERAL",
+     .describe = flagRecord,
+     .type = typeIs<propertytypes::kCheckBox>,
+     .access = designerAccess,
+     .get = getReadOnly,
+     .set = setReadOnly,
+     .undoKey = "IDS_UNDO_READONLY"},
+    {.id = kEnabledIndex,
+     .names = {u"Enabled", u"Доступность"},
+     .titleKey = "IDS_PROP_ENABLE",
+     .categoryKey = "IDS_PROP_CATEGORY_GENERAL",
+     .describe = flagRecord,
+     .type = typeIs<propertytypes::kCheckBox>,
+     .access = designerAccess,
+     .get = getEnabled,
+     .set = setEnabled,
+     .undoKey = "IDS_UNDO_ENABLE"},
+    {.id = kTransparentIndex,
+     .names = {u"Transparent", u"ПрозрачныйФон"},
+     .titleKey = "IDS_PROP_TRANSPARENT",
+     .categoryKey = "IDS_PROP_CATEGORY_APPEARANCE",
+     .describe = transparentRecord,
+     .type = typeIs<propertytypes::kCheckBox>,
+     .access = designerAccess,
+     .get = getTransparent,
+     .set = setTransparent},
+    {.id = kOutputIndex,
+     .names = {u"Output", u"Вывод"},
+     .titleKey = "IDS_PROP_USEOUTPUT",
+     .categoryKey = "IDS_PROP_CATEGORY_USE",
+     .type = typeIs<propertytypes::kTextField>,
+     .access = designerAccess,
+     .get = getOutput,
+     .set = setOutput,
+     .undoKey = "IDS_UNDO_CHANGE_USEOUTPUT",
+     .prepareEditor = prepareOutputEditor},
+};
+static_assert(isInIndexOrder<FlowchartControl>(ControlPropertyRows::kRows));
 
 void FlowchartControl::getTypeName(orsa::BasicString& name) {
     name = loadModuleText(ownerPart.isFlowchartMode() ? "IDS_FLOWCHART_TITLE" : "IDS_ROUTEMAP_PROP_TITLE");
 }
 
-std::int32_t FlowchartControl::getPropertyCount() { return kControlPropertyCount; }
+std::int32_t FlowchartControl::getPropertyCount() { return ControlPropertyRows::list().count(); }
 
-std::int32_t FlowchartControl::checkPropertyIndex(std::int32_t index) { return isProperty(index) ? index : -1; }
+std::int32_t FlowchartControl::checkPropertyIndex(std::int32_t index) {
+    return ControlPropertyRows::list().check(index);
+}
 
 void FlowchartControl::getPropertyDescriptor(std::int32_t index, PaletteRecord& record) {
-    if (!isProperty(index)) return;
-    const PropertyText& text = kPropertyTexts[index];
-    buildPropertyDescriptor(record, loadModuleText(text.titleKey), loadModuleText(text.categoryKey), &text.names);
-    switch (index) {
-        case kBackColorIndex:
-        case kBorderIndex:
-        case kBorderColorIndex: record.kind = 1; break;
-        case kGridEnabledIndex: record.groupOption = kCheckBoxOption; break;
-        case kGridStepXIndex:
-        case kGridStepYIndex:
-            // The two steps show as one group.
-            record.group = loadModuleText("IDS_KPROP_GROUP_NAME_GRIDSTEP");
-            record.groupSize = 2;
-            record.groupOption = kCheckBoxOption;
-            break;
-        case kReadOnlyIndex:
-        case kEnabledIndex:
-            record.percent = 100;
-            record.defaultValue = tavo::Value(2.0);
-            record.groupOption = kCheckBoxOption;
-            break;
-        case kTransparentIndex:
-            record.kind = 1;
-            record.defaultValue = tavo::Value(2.0);
-            record.groupOption = kCheckBoxOption;
-            break;
-        default: break;
-    }
+    ControlPropertyRows::list().describe(index, record);
 }
 
 void FlowchartControl::getPropertyType(std::int32_t index, GUID& type) {
-    if (isProperty(index)) type = kPropertyTexts[index].type;
+    ControlPropertyRows::list().getType(index, type);
 }
 
 void FlowchartControl::getPropertyValueList(std::int32_t index, IUnknown* editor) {
-    if (!isProperty(index) || !editor) return;
-    auto valueEditor = tavo::queryInterface<IChoiceEditor>(editor);
-    switch (index) {
-        case kBackColorIndex:
-        case kBorderColorIndex:
-            if (auto colours = tavo::queryInterface<IPropertyEditor>(editor))
-                colours->setStyleProvider(getContextObject());
-            break;
-        case kGridStepXIndex:
-        case kGridStepYIndex:
-            if (valueEditor) {
-                valueEditor->setFirstFlag(true);
-                valueEditor->setMode(2);
-                valueEditor->setLayoutPair(2, 0);
-                tavo::GenericValue one;
-                one.assign(std::int32_t{1});
-                valueEditor->setIntegerValue(one);
-                valueEditor->setFurtherFlag(true);
-            }
-            break;
-        case kDrawGridModeIndex:
-            if (valueEditor) valueEditor->setChoiceFlags(1, 1);
-            fillDrawGridChoices(editor);
-            break;
-        case kOutputIndex:
-            if (valueEditor) {
-                valueEditor->setChoiceFlags(1, 1);
-                tavo::InterfacePtr<IValueList> list;
-                valueEditor->getChoiceList(list.put());
-                if (list)
-                    for (const OutputChoice& choice : kOutputChoices)
-                        addTextChoice(list.get(), choice.value, loadModuleText(choice.textKey));
-            }
-            break;
-        default: break;
-    }
-    if (!ownerPart.isReadOnly() && !ControlBase::isLocked()) return;
-    if (valueEditor) {
-        valueEditor->setReadOnly(true);
-        return;
-    }
-    // Other editors are form controls; those that keep their own state say so.
-    constexpr GUID kUnlockableEditor = com::guid("6EF2CFA1-A730-41DA-AD8F-DE1CAE96B0A3");
-    void* unlockable = nullptr;
-    if (SUCCEEDED(editor->QueryInterface(kUnlockableEditor, &unlockable)) && unlockable) {
-        static_cast<IUnknown*>(unlockable)->Release();
-        return;
-    }
-    if (auto control = tavo::queryInterface<IFormControl>(editor)) control->setReadOnly(true);
+    if (!editor || !ControlPropertyRows::list().prepareEditor(*this, index, editor)) return;
+    if (ownerPart.isReadOnly() || ControlBase::isLocked()) lockPaletteEditor(editor);
 }
 
+// Nothing is offered while the form has locked the control.
 std::int32_t FlowchartControl::getPropertyAccess(std::int32_t index) {
-    if (ControlBase::isLocked() || !isProperty(index)) return kAccessHidden;
-    if (index == kBackColorIndex || index == kGridEnabledIndex) return kAccessEditable;
-    if (isGridProperty(index)) {
-        if (!getCurrentSchema() && !flowchartMode) return kAccessHidden;
-        return isGridEnabled() ? kAccessEditable : kAccessReadOnly;
-    }
-    // The control's own appearance is the form designer's (mode 0) to change.
-    if (getMode() != 0 || schemaPropertiesOnEmptySelection) return kAccessHidden;
-    return kAccessEditable;
+    if (ControlBase::isLocked()) return kPropertyHidden;
+    return ControlPropertyRows::list().access(*this, index);
 }
 
 void FlowchartControl::getPropertyValue(std::int32_t index, tavo::GenericValue& value) {
-    switch (index) {
-        case kBackColorIndex: {
-            tavo::Color colour;
-            getColor(visual::kBackColor, colour);
-            makeColorValue(colour, value);
-            return;
-        }
-        case kGridEnabledIndex: value.assign(isGridEnabled()); return;
-        case kGridStepXIndex:
-        case kGridStepYIndex: {
-            tavo::Size step;
-            getGridStepSize(step);
-            value.assign(index == kGridStepXIndex ? step.cx : step.cy);
-            return;
-        }
-        case kDrawGridModeIndex: value.assign(getDrawGridMode()); return;
-        case kBorderIndex: return;  // the platform offers no border value object to fill
-        case kBorderColorIndex: {
-            tavo::Color colour;
-            getColor(visual::kBorderColor, colour);
-            makeColorValue(colour, value);
-            return;
-        }
-        case kReadOnlyIndex: value.assign(readOnly); return;
-        case kEnabledIndex: value.assign(ControlBase::isEnabled()); return;
-        case kTransparentIndex: value.assign(ControlBase::isTransparent()); return;
-        case kOutputIndex: value.assign(useOutput); return;
-        default: return;
-    }
+    ControlPropertyRows::list().getValue(*this, index, value);
 }
 
 bool FlowchartControl::setPropertyValue(std::int32_t index, const tavo::GenericValue& value) {
-    if (!isProperty(index)) return false;
-    if (needsSchema(index) && !getCurrentSchema() && !flowchartMode) return true;
-    const auto pushStep = [this](const char* key) { ownerPart.pushUndoSnapshot(loadModuleText(key)); };
-
-    switch (index) {
-        case kBackColorIndex: {
-            pushStep("IDS_UNDO_BACK_COLOR");
-            tavo::Color colour;
-            // A value without a colour still applies the default one.
-            const bool read = readColorValue(value, colour);
-            setColor(visual::kBackColor, colour);
-            tavo::InterfacePtr<IUnknown> object;
-            if (IGraphicalSchema* current = getCurrentSchema()) current->getViewProperties(object.put());
-            tavo::InterfacePtr<IViewProperties> properties;
-            queryViewProperties(properties, object);
-            if (properties) properties->setColor(0, colour);
-            // The items take their back colour from the style context again.
-            for (const auto& item : items)
-                if (item) item->attachObject(getContextObject(), kStyleContextObjectKind);
-            updateCommandState();
-            return read;
-        }
-        case kGridEnabledIndex: {
-            const bool enabled = value.getBoolean();
-            if (enabled == isGridEnabled()) return true;
-            pushStep("IDS_UNDO_ENABLE_GRID");
-            setGridEnabled(enabled);
-            ControlBase::redraw(false);
-            propertyEvents.fireChanged();
-            updateCommandState();
-            return true;
-        }
-        case kGridStepXIndex:
-        case kGridStepYIndex:
-        case kDrawGridModeIndex: {
-            if (!value.value().isNumber()) return false;
-            const std::int32_t number = toInt32(value.getNumeric());
-            tavo::Size step;
-            getGridStepSize(step);
-            if (index == kDrawGridModeIndex) {
-                if (number == getDrawGridMode()) return true;
-                pushStep("IDS_UNDO_DRAWGRID_MODE");
-                setDrawGridMode(number);
-            } else {
-                std::int32_t& edited = index == kGridStepXIndex ? step.cx : step.cy;
-                if (number == edited) return true;
-                pushStep(index == kGridStepXIndex ? "IDS_UNDO_HOR_GRID_STEP" : "IDS_UNDO_VER_GRID_STEP");
-                // Kept as entered; the grid itself uses a step below 1 as 1.
-                edited = number;
-                setGridStepSize(step);
-            }
-            ControlBase::redraw(false);
-            updateCommandState();
-            return true;
-        }
-        case kBorderIndex:
-            // Without a border in the value nothing changes; the platform's border value
-            // offers none to read.
-            return true;
-        case kBorderColorIndex: {
-            pushStep("IDS_UNDO_CHANGE_LINE_COLOR");
-            tavo::Color colour;
-            const bool read = readColorValue(value, colour);
-            colors[colorSlot(visual::kBorderColor)] = colour;
-            applyColor(visual::kBorderColor, nullptr);
-            ControlBase::redraw(false);
-            updateCommandState();
-            return read;
-        }
-        case kReadOnlyIndex: {
-            const bool flag = value.getBoolean();
-            if (flag == readOnly) return true;
-            pushStep("IDS_UNDO_READONLY");
-            ownerPart.setReadOnly(flag);
-            ControlBase::redraw(false);
-            propertyEvents.fireChanged();
-            ownerPart.onSelectionChanged(true);
-            updateCommandState();
-            return true;
-        }
-        case kEnabledIndex:
-            // Recorded even when the value is the present one.
-            pushStep("IDS_UNDO_ENABLE");
-            setEnabled(value.getBoolean());
-            updateCommandState();
-            return true;
-        case kTransparentIndex:
-            // The palette offers this only in mode 0, where the transparency change
-            // records no step of its own.
-            setTransparent(value.getBoolean());
-            return true;
-        default:  // kOutputIndex
-            pushStep("IDS_UNDO_CHANGE_USEOUTPUT");
-            useOutput = toInt32(value.getNumeric());
-            propertyEvents.fireOwnPropertyChanged(kOutputIndex);
-            updateCommandState();
-            return true;
-    }
+    return ControlPropertyRows::list().setValue(*this, index, value);
 }
 
 }  // namespace drafel

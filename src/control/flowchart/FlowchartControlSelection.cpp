@@ -205,12 +205,12 @@ bool FlowchartControl::clearSelectionOnEmptyClick(bool leftButton) {
 
 bool FlowchartControl::onSetCursor(WPARAM wParam, LPARAM lParam) {
     if (flowchartMode && getMode() == 0 && getEditState() != 1) return false;
-    if (panning) return false;
-    if (editedItemId != -1) {
+    if (panning.isActive()) return false;
+    if (titleEditing.isEditing()) {
         SetCursor(LoadCursorW(nullptr, IDC_ARROW));
         return true;
     }
-    if (insertionMode) {
+    if (insertion.isActive()) {
         itemCursorShown = false;
         SetCursor(LoadCursorW(nullptr, IDC_CROSS));
         return true;

@@ -48,7 +48,7 @@ void FlowchartControl::saveControlState(IListOutStreamHolder* writer) {
     // The line tool's line waits unplaced in the schema, and no stored state may hold
     // it: storing ends the tool first. Every undo step, undo, redo and load stores
     // the present state before it acts, so none of them sees the line either.
-    endLineTool();
+    insertion.endLineTool();
     tavo::ListOutStream& out = writer->getStream();
     out.putBeginOfList();
     writeControlProperties(writer);
@@ -183,9 +183,7 @@ void FlowchartControl::loadControlState(IListInStreamHolder* reader, bool fromSn
     if (PrinterSetup* printer = printerSetup(); printer && !fromSnapshot) printer->releasePrinterSettings();
     refittingLines = false;
     connectionRuleFailed = false;
-    tabOrderMode = false;
-    nextTabIndex = 1;
-    tabOrderDone.clear();
+    tabOrder.leave();
 }
 
 }  // namespace drafel

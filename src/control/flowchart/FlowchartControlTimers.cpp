@@ -1,12 +1,10 @@
-// The control's timers (the delayed start of title editing after a click, the
-// middle-button pan), the cancel of every gesture in progress, and the two status
-// texts that show where the selection is and how big it is.
+// The control's timers, which go to the subjects that run them, the cancel of every
+// gesture in progress, and the two status texts that show where the selection is and
+// how big it is.
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "control/flowchart/FlowchartControl.h"
-#include "control/base/InplaceTextEditor.h"
 #include "foundation/ComUtilities.h"
 #include "foundation/ServiceGetters.h"
 #include "pelta/input_state.h"
@@ -20,8 +18,6 @@ namespace {
 // The platform's standard status commands: the selection's position and its size.
 constexpr std::int32_t kPositionStatusCommand = 505;
 constexpr std::int32_t kSizeStatusCommand = 506;
-// The pointer must be this far from the pan anchor (client pixels) before the view moves.
-constexpr std::int32_t kPanDeadZone = 10;
 
 orsa::BasicString decimalPair(std::int32_t first, const char* separator, std::int32_t second) {
     return orsa::fromUtf8(std::to_string(first) + separator + std::to_string(second));
@@ -35,90 +31,20 @@ tavo::Rect spanOf(const tavo::Rect& a, const tavo::Rect& b) {
 }  // namespace
 
 bool FlowchartControl::onTimer(UINT_PTR id, LPARAM lParam) {
-    if (id == kTitleClickTimerId) {
-        KillTimer(id);
-        const bool buttonDown = GetKeyState(VK_LBUTTON) < 0;
-        tavo::Rect window;
-        getWindowRect(window);
-        // Editing begins only when nothing changed since the arming click: the focus,
-        // the window's place and size, and the button is up again.
-        if (clickEditPending && hasFocus() && window == clickWindowRect && !buttonDown) {
-            clickEditPending = false;
-            clickWindowRect = tavo::Rect{};
-            beginEdit();
-        }
-        return true;
-    }
-    if (id == kPanTimerId && panning) {
-        POINT cursor{};
-        GetCursorPos(&cursor);
-        ScreenToClient(&cursor);
-        const std::int32_t dx = cursor.x - panOrigin.x;
-        const std::int32_t dy = cursor.y - panOrigin.y;
-        if (std::max(std::abs(dx), std::abs(dy)) < kPanDeadZone) return false;
-        std::int32_t posX = 0, pageEndX = 0, rangeX = 0, posY = 0, pageEndY = 0, rangeY = 0;
-        computeScrollRanges(posX, pageEndX, rangeX, posY, pageEndY, rangeY);
-        // One axis per tick: the one the pointer is farther along (y on a tie).
-        if (std::abs(dx) > std::abs(dy))
-            scrollPos.x += dx / 2;
-        else
-            scrollPos.y += dy / 2;
-        const std::int32_t pageX = pageEndX - posX;
-        const std::int32_t pageY = pageEndY - posY;
-        scrollPos.x = std::clamp(scrollPos.x, 0, std::max(0, rangeX - pageX));
-        scrollPos.y = std::clamp(scrollPos.y, 0, std::max(0, rangeY - pageY));
-        setXYScrollPos(scrollPos.x, scrollPos.x + pageX, scroller(SB_HORZ).range, scrollPos.y, scrollPos.y + pageY,
-                       scroller(SB_VERT).range, true);
-        redraw(0);
-        return false;
-    }
+    if (titleEditing.onTimer(id)) return true;
+    // A pan tick is left to the window library's own handling as well.
+    if (panning.onTimer(id)) return false;
     return ControlBase::onTimer(id, lParam);
-}
-
-void FlowchartControl::armTitleClickTimer() {
-    clickEditPending = true;
-    getWindowRect(clickWindowRect);
-    SetTimer(kTitleClickTimerId, kTitleClickDelayMs);
-}
-
-LRESULT FlowchartControl::togglePanMode(UINT, WPARAM, LPARAM lParam, BOOL&) {
-    if (panning) {
-        stopPanning();
-        return 0;
-    }
-    RECT client{};
-    GetClientRect(&client);
-    RECT inner{};
-    getClientRectWithoutScrollers(inner);
-    const bool scrollersShown =
-        inner.right - inner.left != client.right - client.left || inner.bottom - inner.top != client.bottom - client.top;
-    if (!scrollersShown) return 0;
-    panOrigin = tavo::Point{static_cast<std::int16_t>(lParam & 0xFFFF),
-                            static_cast<std::int16_t>((lParam >> 16) & 0xFFFF)};
-    if (!panCursor) createPanCursor(panCursor);
-    if (panCursor) panCursor->show(this, panOrigin);
-    SetCapture();
-    panning = true;
-    SetTimer(kPanTimerId, kPanTickMs);
-    return 0;
-}
-
-void FlowchartControl::stopPanning() {
-    if (!panning) return;
-    panning = false;
-    ReleaseCapture();
-    if (panCursor) panCursor->hide();
-    KillTimer(kPanTimerId);
 }
 
 bool FlowchartControl::cancelInteraction(WPARAM) {
     bool cancelled = false;
-    if (panning) {
-        stopPanning();
+    if (panning.isActive()) {
+        panning.stop();
         cancelled = true;
     }
-    if (insertionMode) {
-        cancelInsertion();
+    if (insertion.isActive()) {
+        insertion.cancel();
         cancelled = true;
     }
     if (keyboardDragMode) {
@@ -130,13 +56,6 @@ bool FlowchartControl::cancelInteraction(WPARAM) {
         cancelled = true;
     }
     return cancelled;
-}
-
-bool FlowchartControl::focusActiveChild(WPARAM) {
-    if (inplaceEditor) {
-        if (pelta::Window* box = inplaceEditor->textBoxWindow(); box && box->isWindow()) pelta::set_focus(box);
-    }
-    return true;
 }
 
 // --- status texts ------------------------------------------------------------------------------------
@@ -178,44 +97,6 @@ void FlowchartControl::updateSelectionBounds() {
         first = false;
     }
     selectionBounds = bounds;
-}
-
-// --- gesture ends ------------------------------------------------------------------------------------
-
-void FlowchartControl::cancelInsertion() {
-    if (insertionMode) {
-        insertionRect = tavo::Rect{};
-        insertionLastPoint.clear();
-        insertionMode = false;
-        redraw(0);
-        ReleaseCapture();
-        SetCursor(LoadCursorW(HINSTANCE{}, IDC_ARROW));
-    }
-    if (newLine) {
-        tavo::InterfacePtr<ISchemaItem> line = tavo::queryInterface<ISchemaItem>(newLine.get());
-        auto held = std::find_if(items.begin(), items.end(), [&](const auto& item) { return item.get() == line.get(); });
-        if (line && held != items.end() && line->canBeDeleted()) {
-            line->detachLines();
-            if (IGraphicalSchema* shown = getCurrentSchema()) {
-                const std::int32_t index = shown->findElementIndex(line->getId());
-                if (index >= 0) shown->removeElement(index);
-            }
-            items.erase(held);
-        }
-        newLine.reset();
-    }
-    // The half-made line's snapshot goes too: no undo step is left behind.
-    pendingSnapshot.reset();
-}
-
-void FlowchartControl::endLineTool() {
-    if (newLine) cancelInsertion();
-}
-
-void FlowchartControl::endLineToolForKey(UINT key) {
-    // The modifiers alone do nothing, and Esc ends the tool by itself.
-    if (key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU || key == VK_ESCAPE) return;
-    endLineTool();
 }
 
 }  // namespace drafel

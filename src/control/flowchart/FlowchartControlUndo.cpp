@@ -75,18 +75,17 @@ void FlowchartControl::pushUndoSnapshot(const orsa::BasicString& stepName) {
 
 void OwnerPart::pushUndoSnapshot(const orsa::BasicString& stepName) { control().recordUndoStep(stepName); }
 
-void FlowchartControl::commitPendingSnapshot(const orsa::BasicString& stepName) {
-    if (!pendingSnapshot) return;
+void FlowchartControl::commitPendingSnapshot(UndoRecordPtr snapshot, const orsa::BasicString& stepName) {
+    if (!snapshot) return;
     beginTransaction(stepName.c_str());
-    addRecord(std::move(pendingSnapshot));
-    pendingSnapshot.reset();
+    addRecord(std::move(snapshot));
     endTransaction(nullptr);
     notifyHistoryChanged();
 }
 
 bool FlowchartControl::canInsertItems() {
     if (!getCurrentSchema()) return false;
-    if (ownerPart.isReadOnly() || tabOrderMode || locked) return false;
+    if (ownerPart.isReadOnly() || tabOrder.isOn() || locked) return false;
     if (!flowchartMode) return true;
     return getMode() == 0 || getEditState() == 1;
 }
@@ -143,7 +142,7 @@ void FlowchartControl::updateUndoRedoState(ICommandUIState* state) {
     if (!state) return;
     const tavo::CompositeID command = state->getCommand();
     const bool undo = command == kCmdUndo;
-    if (parentManager() || tabOrderMode || !(undo || command == kCmdRedo) || !(undo ? canUndo() : canRedo())) {
+    if (parentManager() || tabOrder.isOn() || !(undo || command == kCmdRedo) || !(undo ? canUndo() : canRedo())) {
         state->setEnabled(false);
         return;
     }

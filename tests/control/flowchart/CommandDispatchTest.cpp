@@ -170,17 +170,17 @@ TEST_F(CommandDispatchTest, EveryToolCommandChoosesItsKindAndTellsTheFormItem) {
                                                                        {11, 6}, {14, 7}, {15, 8}, {17, 9}, {18, 10}};
     int heard = 0;
     for (const auto& [command, kind] : tools) {
-        control->insertionMode = false;
+        control->insertion.cancel();
         EXPECT_TRUE(canHandle(ownCommand(command))) << command;
         EXPECT_TRUE(execute(ownCommand(command))) << command;
-        EXPECT_TRUE(control->insertionMode) << command;
-        EXPECT_EQ(control->insertionKind, kind) << command;
+        EXPECT_TRUE(control->insertion.isActive()) << command;
+        EXPECT_EQ(control->insertion.toolKind(), kind) << command;
         EXPECT_EQ(formItem->toolChanges, ++heard) << command;
     }
     control->setOwner(nullptr);
     // Without a form item to tell, the tool is still chosen.
     EXPECT_TRUE(execute(kCmdDecoration));
-    EXPECT_EQ(control->insertionKind, 0);
+    EXPECT_EQ(control->insertion.toolKind(), 0);
     owner->Release();
     formItem->Release();
 }
@@ -194,18 +194,18 @@ TEST_F(CommandDispatchTest, TheLineToolCommandMakesItsDecorativeLineAtOnceAndTel
     const std::size_t itemCount = control->items.size();
     EXPECT_TRUE(canHandle(kCmdDecorativeLine));
     EXPECT_TRUE(execute(kCmdDecorativeLine));
-    EXPECT_TRUE(control->insertionMode);
-    EXPECT_EQ(control->insertionKind, 1);
+    EXPECT_TRUE(control->insertion.isActive());
+    EXPECT_EQ(control->insertion.toolKind(), 1);
     EXPECT_EQ(formItem->toolChanges, 1);
-    ASSERT_TRUE(control->newLine);
-    EXPECT_TRUE(control->newLine->isDecorative());
+    ASSERT_TRUE(control->insertion.placingLine());
+    EXPECT_TRUE(control->insertion.placingLine()->isDecorative());
     EXPECT_EQ(control->items.size(), itemCount + 1);
-    EXPECT_TRUE(control->pendingSnapshot);
+    EXPECT_TRUE(control->insertion.hasPendingSnapshot());
     EXPECT_EQ(stateCalls(kCmdDecorativeLine), (Calls{"checked 1", "enabled 1"}));
     // Choosing it again replaces the unplaced line instead of leaving it behind.
-    const std::int32_t first = tavo::queryInterface<ISchemaItem>(control->newLine.get())->getId();
+    const std::int32_t first = tavo::queryInterface<ISchemaItem>(control->insertion.placingLine().get())->getId();
     EXPECT_TRUE(execute(kCmdDecorativeLine));
-    EXPECT_NE(tavo::queryInterface<ISchemaItem>(control->newLine.get())->getId(), first);
+    EXPECT_NE(tavo::queryInterface<ISchemaItem>(control->insertion.placingLine().get())->getId(), first);
     EXPECT_EQ(control->items.size(), itemCount + 1);
     EXPECT_EQ(control->undoCount(), 0u);
     control->setOwner(nullptr);
@@ -232,14 +232,15 @@ TEST_F(CommandDispatchTest, TheChosenToolIsTheOnlyCheckedOneAndNoToolIsEnabledWh
                                                   kCmdProcessingPoint, kCmdSubprocess};
     for (const Case& test : cases) {
         control->readOnly = test.readOnly;
-        control->tabOrderMode = test.tabOrder;
+        if (test.tabOrder) control->tabOrder.enter();
         FormState::lockedOf(*control) = test.locked;
         if (test.noSchema) control->flowchartSchema.reset();
         for (const auto& tool : tools) {
             EXPECT_TRUE(queryState(tool)) << test.name << " " << tool.number;
             EXPECT_EQ(state->calls(), Calls{"enabled 0"}) << test.name << " " << tool.number;
         }
-        control->readOnly = control->tabOrderMode = false;
+        control->readOnly = false;
+        control->tabOrder.leave();
         FormState::lockedOf(*control) = false;
     }
 }
@@ -281,7 +282,7 @@ TEST_F(CommandDispatchTest, CommandsWhoseOperationsAreNotBuiltAreAnsweredAsUnkno
         EXPECT_NO_THROW(EXPECT_EQ(answersFor(id), (Answers{false, false, false})) << id.number);
         EXPECT_TRUE(state->untouched()) << id.number;
     }
-    EXPECT_FALSE(control->insertionMode);
+    EXPECT_FALSE(control->insertion.isActive());
     EXPECT_FALSE(control->checkingSchema);
     EXPECT_EQ(control->items.size(), itemCount);
 }
@@ -361,24 +362,36 @@ TEST_F(CommandDispatchTest, StatusFieldsAreAnsweredInStateQueriesOnlyEachWithIts
 }
 
 TEST_F(CommandDispatchTest, TogglingTabOrderModeTwiceStartsNumberingAgainWithNothingMarkedOrSelected) {
-    control->nextTabIndex = 7;
-    control->tabOrderDone.insert(1);
+    control->items[0]->setTabIndex(1);
+    control->items[1]->setTabIndex(2);
     control->selection.push_back(control->items.front());
     control->currentItemId = control->items.front()->getId();
     EXPECT_EQ(stateCalls(kCmdEditTabOrder), Calls{"checked 0"});
 
     ASSERT_TRUE(execute(kCmdEditTabOrder));
-    EXPECT_TRUE(control->tabOrderMode);
+    EXPECT_TRUE(control->tabOrder.isOn());
     EXPECT_EQ(stateCalls(kCmdEditTabOrder), Calls{"checked 1"});
-    control->nextTabIndex = 3;
-    control->tabOrderDone.insert(2);
+    // Both items numbered by clicks, the second first.
+    control->tabOrder.assignNextIndex(control->items[1]->getId());
+    control->tabOrder.assignNextIndex(control->items[0]->getId());
+    ASSERT_EQ(control->tabOrder.nextIndex(), 3);
+    ASSERT_FALSE(control->tabOrder.numbered().empty());
+    control->selection.push_back(control->items.front());
+    control->currentItemId = control->items.front()->getId();
     ASSERT_TRUE(execute(kCmdEditTabOrder));
 
-    EXPECT_FALSE(control->tabOrderMode);
-    EXPECT_EQ(control->nextTabIndex, 1);
-    EXPECT_TRUE(control->tabOrderDone.empty());
+    EXPECT_FALSE(control->tabOrder.isOn());
+    EXPECT_EQ(control->tabOrder.nextIndex(), 1);
+    EXPECT_TRUE(control->tabOrder.numbered().empty());
     EXPECT_TRUE(control->selection.empty());
     EXPECT_EQ(control->currentItemId, -1);
+
+    // Started again, the numbering begins anew.
+    ASSERT_TRUE(execute(kCmdEditTabOrder));
+    EXPECT_TRUE(control->tabOrder.isOn());
+    EXPECT_EQ(control->tabOrder.nextIndex(), 1);
+    EXPECT_TRUE(control->tabOrder.numbered().empty());
+    ASSERT_TRUE(execute(kCmdEditTabOrder));
 }
 
 TEST_F(CommandDispatchTest, TabOrderAndTheCheckAreDisabledInABlockedControl) {
@@ -416,7 +429,8 @@ TEST_F(CommandDispatchTest, AZoomCommandSetsItsLevelAndIsThenTheOnlyCheckedOne) 
         EXPECT_EQ(control->zoomNumerator, level) << id.number;
     }
     // While a title is edited in place no zoom step is offered.
-    control->editedItemId = control->items.front()->getId();
+    control->selection.assign(1, control->items.front());
+    ASSERT_TRUE(control->beginEdit());
     for (const auto& [id, checked] : zooms) EXPECT_EQ(stateCalls(id).front(), "enabled 0") << id.number;
 }
 

@@ -86,10 +86,10 @@ TEST_F(ControlObjectTest, ANewControlHasTheDefaultsOfAFlowchartEditor) {
     EXPECT_EQ(control.zoomNumerator, 100);
     EXPECT_EQ(control.zoomDenominator, 100);
     EXPECT_EQ(control.currentItemId, -1);
-    EXPECT_EQ(control.editedItemId, -1);
+    EXPECT_EQ(control.titleEditing.editedItemId(), -1);
     EXPECT_EQ(control.useOutput, 0);
     EXPECT_EQ(control.zOrderMode, 1);
-    EXPECT_EQ(control.nextTabIndex, 1);
+    EXPECT_EQ(control.tabOrder.nextIndex(), 1);
     EXPECT_TRUE(control.drag.dragAlive());
     EXPECT_TRUE(control.formatStateStale);
     EXPECT_EQ(control.getMode(), 1);
@@ -97,7 +97,7 @@ TEST_F(ControlObjectTest, ANewControlHasTheDefaultsOfAFlowchartEditor) {
     EXPECT_TRUE(control.canRender());
     EXPECT_FALSE(control.drag.dragStartPoint().present);
     EXPECT_FALSE(control.rubberBand.rubberBandStart().present);
-    EXPECT_FALSE(control.insertionPressPoint.present);
+    EXPECT_FALSE(control.insertion.isPressed());
 
     // Its own, empty schema is the current one and knows the mode; the route map is none.
     ASSERT_TRUE(control.flowchartSchema);

@@ -54,22 +54,20 @@ TEST_F(CursorTest, AnItemChoosingTheCursorRefreshesTheCommandsOnlyAtTheChange) {
     EXPECT_EQ(ui->commandRefreshes(), before + 2);
 }
 
-TEST_F(CursorTest, EditingInsertingPanningAndTheHostsModeComeFirst) {
-    control->editedItemId = idOf("above");
+// Panning, which comes before all of these, needs a window: MouseGesturesTest.
+TEST_F(CursorTest, EditingInsertingAndTheHostsModeComeFirst) {
+    select({"above"}, "above");
+    ASSERT_TRUE(control->beginEdit());
     EXPECT_EQ(cursorAt(120, 120), standard(IDC_ARROW));
     EXPECT_TRUE(answered);
-    control->editedItemId = -1;
+    control->titleEditing.inplaceEditor()->close();
+    select({}, "-");
 
     control->itemCursorShown = true;
-    control->insertionMode = true;
+    control->insertion.chooseTool(kDecorationKind);
     EXPECT_EQ(cursorAt(120, 120), standard(IDC_CROSS));
     EXPECT_FALSE(control->itemCursorShown);
-    control->insertionMode = false;
-
-    control->panning = true;
-    cursorAt(120, 120);
-    EXPECT_FALSE(answered);
-    control->panning = false;
+    control->insertion.cancel();
 
     control->setMode(0);
     cursorAt(120, 120);

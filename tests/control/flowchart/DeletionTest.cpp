@@ -9,7 +9,7 @@ class DeletionTest : public LookupFixture {
   protected:
     // Shown items with these z-indexes, named z0, z1, ... by position.
     void listWithZ(const std::vector<std::int32_t>& zs) {
-        for (std::size_t i = 0; i < zs.size(); ++i) make("z" + std::to_string(i), 100 + static_cast<int>(i)).zOrder = zs[i];
+        for (std::size_t i = 0; i < zs.size(); ++i) make('z' + std::to_string(i), 100 + static_cast<int>(i)).zOrder = zs[i];
     }
     std::vector<std::int32_t> zOrders() {
         std::vector<std::int32_t> zs;

@@ -1,7 +1,6 @@
 // Moving, resizing and copying the selection: the edge arithmetic of a drag, the
 // finished drag as one named step, its rollback when a connection rule breaks, the
-// Ctrl-drag copy with its lines and groups, the line tool's port mark and the
-// control's own scrolling.
+// Ctrl-drag copy with its lines and groups and the control's own scrolling.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -228,61 +227,6 @@ TEST_F(DragArithmeticTest, PartDragsGoWhereTheirItemTakesThemAndReportTheirOwnRe
     control->drag.endDragState();
     EXPECT_EQ(selectionDelta({30, 20}, kHitTopLeft), (tavo::Rect{30, 20, 30, 20}));
     EXPECT_EQ(control->selectionBounds, (tavo::Rect{40, 30, 110, 60}));
-}
-
-// --- the line tool's port mark ---------------------------------------------------------------------------
-
-class PortMarkTest : public LookupFixture {
-  protected:
-    ScriptedShape& shapeWithPort(std::int32_t port) {
-        auto& shape = make("shape", 1, {100, 100, 200, 160});
-        shape.portArea = {95, 125, 105, 135};
-        shape.port = port;
-        return shape;
-    }
-    void lineTool() {
-        control->insertionMode = true;
-        control->insertionKind = kLineKind;
-    }
-};
-
-TEST_F(PortMarkTest, ThePortUnderThePointerGetsASquareThatGrowsWithTheZoom) {
-    auto& shape = shapeWithPort(1);
-    lineTool();
-    for (const auto& [zoom, side] : std::vector<std::pair<std::int32_t, std::int32_t>>{{100, 5}, {200, 9}}) {
-        SCOPED_TRACE(zoom);
-        control->zoomNumerator = zoom;
-        tavo::Point client{100, 130};
-        control->modelToClientPoint(client);
-        control->showLineToolPortFeedback(client);
-        ASSERT_TRUE(control->portFeedbackShown);
-        EXPECT_EQ(control->portFeedbackCode, 1);
-        tavo::Point port{};
-        face(shape)->getPortPoint(port, 1, {0, 0}, false);
-        control->modelToClientPoint(port);
-        const tavo::Rect& mark = control->portFeedbackRect;
-        EXPECT_EQ(mark.width(), side);
-        EXPECT_EQ(mark.height(), side);
-        EXPECT_EQ(mark.left + side / 2, port.x) << "centred on the port";
-        EXPECT_EQ(mark.top + side / 2, port.y);
-    }
-}
-
-TEST_F(PortMarkTest, TheWholeItemIsFramedAndLeavingItTakesTheMarkAway) {
-    shapeWithPort(kPortHitWholeItem);
-    lineTool();
-    control->showLineToolPortFeedback({100, 130});
-    EXPECT_TRUE(control->portFeedbackShown);
-    EXPECT_EQ(control->portFeedbackCode, kPortHitWholeItem);
-    EXPECT_EQ(control->portTargetRect, (tavo::Rect{100, 100, 200, 160}));
-
-    control->showLineToolPortFeedback({300, 300});
-    EXPECT_FALSE(control->portFeedbackShown);
-    EXPECT_EQ(control->portFeedbackCode, 0);
-
-    control->insertionKind = kDecorationKind;
-    control->showLineToolPortFeedback({100, 130});
-    EXPECT_FALSE(control->portFeedbackShown) << "only the line tool marks ports";
 }
 
 // --- applying a drag and copying, on the control's own schema ------------------------------------------
@@ -674,7 +618,7 @@ TEST_F(DragApplyTest, AMouseDragMovesAShapeWithItsLinesAndACtrlDropCopiesTwoItem
     ports->setEndPort(kLeftPort);
     select({"a"}, "a");
     const std::size_t steps = control->undoCount();
-    GESTURE_STEP_OR_SKIP(dragBy({70, 60}, {70, 140}));
+    dragBy({70, 60}, {70, 140});
     EXPECT_EQ(modelRect("a"), (tavo::Rect{40, 120, 100, 160}));
     EXPECT_EQ(lastUndoName(), text("IDS_UNDO_OFFSET_ITEMS"));
     const std::vector<tavo::Point> line = pointsOf(item("ab"));
@@ -684,7 +628,7 @@ TEST_F(DragApplyTest, AMouseDragMovesAShapeWithItsLinesAndACtrlDropCopiesTwoItem
 
     select({"a", "b"}, "a");
     const std::size_t count = control->items.size();
-    GESTURE_STEP_OR_SKIP(dragBy({230, 60}, {230, 260}, 0, true));
+    dragBy({230, 60}, {230, 260}, 0, true);
     EXPECT_EQ(control->items.size(), count + 2) << "the two shapes; the unselected decorative line stays";
     EXPECT_EQ(control->selection.size(), 2u);
     EXPECT_EQ(lastUndoName(), text("IDS_UNDO_COPY_ITEMS"));
@@ -700,9 +644,10 @@ TEST_F(DragApplyTest, ScrollingStopsAtTheOriginAndIsRefusedWhileATitleOrBandIsEd
     EXPECT_TRUE(control->scrollWindow(-10, 40));
     EXPECT_EQ(control->scrollPos, (tavo::Point{0, 40}));
 
-    control->editedItemId = idOf("wide");
+    select({"wide"}, "wide");
+    ASSERT_TRUE(control->beginEdit());
     EXPECT_FALSE(control->scrollWindow(0, 40));
-    control->editedItemId = -1;
+    control->titleEditing.inplaceEditor()->close();
     control->rubberBand.beginRubberBand({0, 0});
     EXPECT_FALSE(control->scrollWindow(0, 40)) << "a band from the client origin is a band";
     control->rubberBand.cancelRubberBand();

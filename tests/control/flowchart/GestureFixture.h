@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "KeyboardFixture.h"
-#include "tavo/exception.h"
 #include "services/property_palette.h"
 
 namespace drafel::testing {
@@ -69,16 +68,5 @@ class GestureFixture : public KeyboardFixture {
         return static_cast<std::size_t>(std::count(recorder->log.begin(), recorder->log.end(), name));
     }
 };
-
-// Runs `step`; a step that reaches an operation another subject has not built yet
-// skips the test instead of failing it.
-#define GESTURE_STEP_OR_SKIP(step)                                                   \
-    try {                                                                            \
-        step;                                                                        \
-    } catch (const tavo::Exception& error) {                                         \
-        const std::string what = error.what();                                       \
-        if (what.find("not built yet") == std::string::npos) throw;                  \
-        GTEST_SKIP() << what;                                                        \
-    }
 
 }  // namespace drafel::testing

@@ -9,7 +9,7 @@ namespace drafel::testing {
 namespace {
 
 std::string text(const tavo::Rect& r) {
-    return "{" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+    return '{' + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
            std::to_string(r.bottom) + "}";
 }
 
@@ -146,9 +146,9 @@ TEST_F(GridSnapTest, AltWithoutShiftInvertsSnappingUnlessTheDragLoopReportedIt) 
 }
 
 TEST_F(GridSnapTest, AnInsertionToolGrowsTheRectangleToWholeCells) {
-    control().insertionMode = true;
+    control().insertion.chooseTool(kDecorationKind);
     EXPECT_EQ(resized(), (tavo::Rect{4, 0, 16, 10}));
-    control().insertionMode = false;
+    control().insertion.cancel();
     EXPECT_EQ(resized(), (tavo::Rect{8, 0, 12, 10}));
 }
 

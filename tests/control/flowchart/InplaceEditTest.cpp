@@ -41,14 +41,15 @@ class InplaceEditTest : public WindowedControlFixture {
         select({"shape"}, "shape");
     }
     void TearDown() override {
-        if (control->inplaceEditor) control->inplaceEditor->close();
+        if (control->titleEditing.inplaceEditor()) control->titleEditing.inplaceEditor()->close();
         control->setOwner(nullptr);
         context.reset();
         WindowedControlFixture::TearDown();
     }
 
     platform::TextBox* box() {
-        return control->inplaceEditor ? platform::TextBox::from(control->inplaceEditor->textBox()) : nullptr;
+        InplaceTextEditor* editor = control->titleEditing.inplaceEditor();
+        return editor ? platform::TextBox::from(editor->textBox()) : nullptr;
     }
     bool editing() { return box() != nullptr; }
     std::string title(ISchemaItem* item) {
@@ -67,7 +68,7 @@ class InplaceEditTest : public WindowedControlFixture {
     // What remains once an edit ended, however it ended.
     void expectClosed() {
         EXPECT_FALSE(editing());
-        EXPECT_EQ(control->editedItemId, -1);
+        EXPECT_EQ(control->titleEditing.editedItemId(), -1);
         EXPECT_TRUE(windows().filters().empty()) << "the key filter is gone";
         EXPECT_EQ(ui().mouseHook(), nullptr) << "the mouse hook is gone";
         EXPECT_EQ(pelta::get_focus(), control) << "the control has the focus again";
@@ -79,12 +80,12 @@ class InplaceEditTest : public WindowedControlFixture {
 
 TEST_F(InplaceEditTest, EditingShowsTheTitleInAFocusedBoxOverIt) {
     TitleEditLayout layout;
-    ASSERT_TRUE(control->getTitleEditLayout(layout));
+    ASSERT_TRUE(control->titleEditing.getTitleEditLayout(layout));
     ASSERT_TRUE(control->canBeginEdit());
 
     ASSERT_TRUE(control->beginEdit());
     ASSERT_TRUE(editing());
-    EXPECT_EQ(control->editedItemId, shape->getId());
+    EXPECT_EQ(control->titleEditing.editedItemId(), shape->getId());
     EXPECT_EQ(orsa::toUtf8(box()->text()), "Approve");
     EXPECT_EQ(box()->placement(), layout.titleRect);
     EXPECT_EQ(box()->isMultiLine(), layout.multiLine);
@@ -95,9 +96,9 @@ TEST_F(InplaceEditTest, EditingShowsTheTitleInAFocusedBoxOverIt) {
     EXPECT_EQ(box()->font().flags, 0x7Fu);
     EXPECT_TRUE(box()->isShownNow());
     EXPECT_TRUE(box()->isActive());
-    ASSERT_NE(control->inplaceEditor->textBoxWindow(), nullptr);
-    EXPECT_EQ(control->inplaceEditor->textBoxWindow()->getParent(), control->hwnd());
-    EXPECT_EQ(pelta::get_focus(), control->inplaceEditor->textBoxWindow());
+    ASSERT_NE(control->titleEditing.inplaceEditor()->textBoxWindow(), nullptr);
+    EXPECT_EQ(control->titleEditing.inplaceEditor()->textBoxWindow()->getParent(), control->hwnd());
+    EXPECT_EQ(pelta::get_focus(), control->titleEditing.inplaceEditor()->textBoxWindow());
     EXPECT_EQ(windows().filters().size(), 1u);
     EXPECT_NE(ui().mouseHook(), nullptr);
     // The box hears its owner's schema context.
@@ -113,7 +114,7 @@ TEST_F(InplaceEditTest, TheBoxsFontIsTheItemsAtThePresentZoom) {
         control->zoomDenominator = denominator;
         EXPECT_TRUE(control->beginEdit());
         const std::int32_t height = box() ? std::abs(box()->font().height) : 0;
-        control->inplaceEditor->close();
+        control->titleEditing.inplaceEditor()->close();
         return height;
     };
     const std::int32_t plain = heightAt(100, 100);
@@ -136,7 +137,7 @@ TEST_F(InplaceEditTest, EditingBeginsOnlyForExactlyOneSelectedItemOfAnUnlockedCo
         control->setLocked(c.locked);
         EXPECT_FALSE(control->beginEdit());
         EXPECT_FALSE(editing());
-        EXPECT_EQ(control->editedItemId, -1);
+        EXPECT_EQ(control->titleEditing.editedItemId(), -1);
         EXPECT_EQ(ui().mouseHook(), nullptr);
         EXPECT_TRUE(windows().filters().empty());
         control->setLocked(false);
@@ -229,7 +230,6 @@ TEST_F(InplaceEditTest, APressOutsideTheBoxCommitsAndALeftOneIsNotAlsoAClick) {
         SCOPED_TRACE(c.what);
         shape->setTitleText(u"Approve");
         select({"shape"}, "shape");
-        control->swallowNextClick = false;
         ASSERT_TRUE(control->beginEdit());
         type(u"Reject");
         tavo::Point at{250, 180};  // on the other item
@@ -241,10 +241,10 @@ TEST_F(InplaceEditTest, APressOutsideTheBoxCommitsAndALeftOneIsNotAlsoAClick) {
         EXPECT_EQ(editing(), !c.commits);
         EXPECT_EQ(title(shape), c.commits ? "Reject" : "Approve");
         // The dropped click is used up by the press it belonged to.
-        EXPECT_FALSE(control->swallowNextClick);
+        EXPECT_FALSE(control->titleEditing.swallowsNextClick());
         if (c.commits) expectClosed();
         EXPECT_EQ(selectedNames(), c.selectedAfter);
-        if (control->inplaceEditor) control->inplaceEditor->close();
+        if (control->titleEditing.inplaceEditor()) control->titleEditing.inplaceEditor()->close();
         platform::InputEvent up = press(c.button, at.x, at.y);
         up.kind = platform::InputEvent::Kind::buttonUp;
         platform::deliverInputEvent(up);
@@ -259,12 +259,12 @@ TEST_F(InplaceEditTest, ASelectionChangedMeanwhileDropsTheText) {
     expectClosed();
     EXPECT_EQ(title(shape), "Approve");
     EXPECT_EQ(control->undoCount(), 0u);
-    EXPECT_FALSE(control->commitItemTitle(u"Reject"));
+    EXPECT_FALSE(control->titleEditing.commitItemTitle(u"Reject"));
 }
 
 TEST_F(InplaceEditTest, TheSiteClosesTheEditOnEscOnly) {
     ASSERT_TRUE(control->beginEdit());
-    auto site = tavo::queryInterface<IControlSite>(static_cast<IControlOwner*>(control->inplaceEditor.get()));
+    auto site = tavo::queryInterface<IControlSite>(static_cast<IControlOwner*>(control->titleEditing.inplaceEditor()));
     ASSERT_TRUE(site);
     MSG other{};
     other.message = WM_KEYDOWN;
@@ -278,14 +278,28 @@ TEST_F(InplaceEditTest, TheSiteClosesTheEditOnEscOnly) {
     EXPECT_EQ(title(shape), "Approve");
 }
 
+// A click that armed the wait, then an edit begun and ended another way (F2, Esc):
+// the wait runs out with no click left to begin a second edit.
+TEST_F(InplaceEditTest, AnEditThatEndsCancelsAClickStillWaitingToBeginOne) {
+    control->SetFocus();
+    control->titleEditing.armClickTimer();
+    ASSERT_TRUE(control->beginEdit());
+    platform::deliverInputEvent(key(VK_ESCAPE));
+    expectClosed();
+    EXPECT_FALSE(control->titleEditing.isClickPending());
+    platform::advanceVirtualClock(TitleEditing::kClickDelayMs);
+    EXPECT_FALSE(editing());
+    EXPECT_EQ(control->titleEditing.editedItemId(), -1);
+}
+
 TEST_F(InplaceEditTest, FocusGoesBackToTheOpenBoxAndNowhereOnceItClosed) {
     ASSERT_TRUE(control->beginEdit());
     control->SetFocus();
     EXPECT_TRUE(control->focusActiveChild(0));
-    EXPECT_EQ(pelta::get_focus(), control->inplaceEditor->textBoxWindow());
+    EXPECT_EQ(pelta::get_focus(), control->titleEditing.inplaceEditor()->textBoxWindow());
 
-    control->inplaceEditor->close();
-    EXPECT_TRUE(control->inplaceEditor) << "the closed editor stays until the next edit";
+    control->titleEditing.inplaceEditor()->close();
+    EXPECT_TRUE(control->titleEditing.inplaceEditor()) << "the closed editor stays until the next edit";
     EXPECT_TRUE(control->focusActiveChild(0));
     EXPECT_EQ(pelta::get_focus(), control);
 }

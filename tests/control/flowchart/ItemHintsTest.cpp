@@ -61,13 +61,15 @@ TEST_F(ItemHintsTest, ItemsHigherInPaintOrderAddTheirAreasAfterThoseBelowThem) {
 }
 
 TEST_F(ItemHintsTest, WhileATitleIsEditedTheHintDisplayGetsAnEmptyList) {
-    make<HintItem>("shape", 1, {0, 0, 10, 10}).zOrder = 1;
+    HintItem& shape = make<HintItem>("shape", 1, {0, 0, 10, 10});
+    shape.zOrder = 1;
     ASSERT_TRUE(control->onShowItemHints());
     ASSERT_EQ(hintTexts().size(), 1u);
-    control->editedItemId = 1;
+    control->selection.assign(1, tavo::InterfacePtr<ISchemaItem>(face(shape)));
+    ASSERT_TRUE(control->beginEdit());
     EXPECT_TRUE(control->onShowItemHints()) << "the display's answer, the list handed over empty";
     EXPECT_TRUE(hintTexts().empty());
-    control->editedItemId = -1;
+    control->titleEditing.inplaceEditor()->close();
 }
 
 TEST_F(ItemHintsTest, EveryRefreshOfTheWindowsCommandsReachesThePlatform) {

@@ -121,7 +121,7 @@ TEST_F(KeyboardTest, KeysTypedIntoTheFocusedControlReachItsHandlers) {
     platform::InputEvent up = key(VK_F2);
     up.kind = platform::InputEvent::Kind::keyUp;
     platform::deliverInputEvent(up);
-    EXPECT_EQ(control->editedItemId, idOf("a"));
+    EXPECT_EQ(control->titleEditing.editedItemId(), idOf("a"));
 }
 
 TEST_F(KeyboardTest, KeysArePassedOnWhileTheFormLocksTheControlOrItsHostNeitherEditsNorLetsItEdit) {
@@ -152,12 +152,11 @@ TEST_F(KeyboardTest, KeysArePassedOnWhileTheFormLocksTheControlOrItsHostNeitherE
 
 TEST_F(KeyboardTest, EscStopsMiddleButtonPanningAndIsPassedOnEvenWhenLocked) {
     makeScrollable();
-    BOOL handled = TRUE;
-    control->togglePanMode(WM_MBUTTONDOWN, MK_MBUTTON, 0, handled);
-    ASSERT_TRUE(control->panning);
+    control->panning.onMiddleButtonDown(0);
+    ASSERT_TRUE(control->panning.isActive());
     KeyboardFormState::lockedOf(*control) = true;
     EXPECT_FALSE(keyDown(VK_ESCAPE));
-    EXPECT_FALSE(control->panning);
+    EXPECT_FALSE(control->panning.isActive());
     KeyboardFormState::lockedOf(*control) = false;
 }
 
@@ -208,9 +207,9 @@ TEST_F(KeyboardTest, DeleteRemovesTheSelectionAsOneStepAndLeavesTabOrderMode) {
     EXPECT_EQ(control->undoCount(), steps);
 
     select({"a", "b"}, "a");
-    control->tabOrderMode = true;
+    control->tabOrder.enter();
     EXPECT_TRUE(keyDown(VK_DELETE));
-    EXPECT_FALSE(control->tabOrderMode);
+    EXPECT_FALSE(control->tabOrder.isOn());
     EXPECT_EQ(control->items.size(), 1u);
     EXPECT_EQ(control->items.front().get(), item("kept"));
     EXPECT_EQ(control->undoCount(), steps + 1);
@@ -226,10 +225,10 @@ TEST_F(KeyboardTest, EscWithNothingSelectedIsConsumedAndEndsTheBandAndTabOrderMo
     for (const Case& c : {Case{"nothing going on", false, false}, Case{"a rubber band", true, false},
                           Case{"tab-order mode", false, true}}) {
         if (c.band) control->rubberBand.beginRubberBand({5, 5});
-        control->tabOrderMode = c.tabOrder;
+        if (c.tabOrder) control->tabOrder.enter();
         EXPECT_TRUE(keyDown(VK_ESCAPE)) << c.name;
         EXPECT_FALSE(control->rubberBand.rubberBandStart().present) << c.name;
-        EXPECT_FALSE(control->tabOrderMode) << c.name;
+        EXPECT_FALSE(control->tabOrder.isOn()) << c.name;
     }
 }
 
@@ -277,14 +276,14 @@ TEST_F(KeyboardTest, F2GoingUpEditsTheTitleOfTheOnlySelectedItem) {
     addAt("b", {80, 10, 130, 40});
     select({"a", "b"}, "a");
     EXPECT_FALSE(keyUp(VK_F2));
-    EXPECT_EQ(control->editedItemId, -1);
+    EXPECT_EQ(control->titleEditing.editedItemId(), -1);
     control->readOnly = true;
     select({"a"}, "a");
     EXPECT_FALSE(keyUp(VK_F2)) << "read-only";
-    EXPECT_EQ(control->editedItemId, -1);
+    EXPECT_EQ(control->titleEditing.editedItemId(), -1);
     control->readOnly = false;
     EXPECT_TRUE(keyUp(VK_F2));
-    EXPECT_EQ(control->editedItemId, idOf("a"));
+    EXPECT_EQ(control->titleEditing.editedItemId(), idOf("a"));
 }
 
 // --- keyboard moves ------------------------------------------------------------------------------------

@@ -51,7 +51,7 @@ TEST_F(MouseGesturesTest, ADragStartsOnlyPastThreePixelsAndAHundredMilliseconds)
         ui().dragSettings().tickMs = c.tickMs;
         for (int i = 0; i < c.moves; ++i) queueMove(c.to.x, c.to.y);
         queueRelease(c.to.x, c.to.y);
-        GESTURE_STEP_OR_SKIP(leftPress(30, 20));
+        leftPress(30, 20);
         EXPECT_EQ(rectOf("a"), c.moves_item ? (tavo::Rect{50, 10, 100, 40}) : (tavo::Rect{10, 10, 60, 40}));
         EXPECT_FALSE(control->drag.dragStartPoint().present);
         EXPECT_FALSE(control->drag.dragStarted());
@@ -82,7 +82,7 @@ TEST_F(MouseGesturesTest, CtrlAtTheDropCopiesAfterABodyOrFrameDragAndResizesAfte
         const tavo::Point from{c.from.x, c.from.y + top};
         ASSERT_EQ(item(c.what)->hitTestFrame(device, from), c.frameCode);
         const std::size_t before = control->items.size();
-        GESTURE_STEP_OR_SKIP(dragBy(from, {from.x + 40, from.y + 20}, 0, true));
+        dragBy(from, {from.x + 40, from.y + 20}, 0, true);
         EXPECT_EQ(control->items.size(), before + (c.copies ? 1u : 0u));
         EXPECT_EQ(lastUndoName(), text(c.copies ? "IDS_UNDO_COPY_ITEMS" : "IDS_UNDO_OFFSET_ITEMS"));
         if (!c.copies) {
@@ -104,7 +104,7 @@ TEST_F(MouseGesturesTest, AltPressedDuringADragLandsTheDropOnTheGridLikeItsOutli
     queue(key(VK_MENU));
     queueMove(147, 87, platform::kAlt);
     queueRelease(147, 87, platform::kAlt);
-    GESTURE_STEP_OR_SKIP(leftPress(100, 50));
+    leftPress(100, 50);
     ASSERT_TRUE(pelta::isAltPressed());
     EXPECT_EQ(rectOf("start"), (tavo::Rect{80, 60, 200, 120}));
 
@@ -113,13 +113,13 @@ TEST_F(MouseGesturesTest, AltPressedDuringADragLandsTheDropOnTheGridLikeItsOutli
     queueMove(150, 90, platform::kAlt);
     queueMove(157, 97, platform::kAlt);
     queueRelease(157, 97, platform::kAlt);
-    GESTURE_STEP_OR_SKIP(leftPress(140, 90, platform::kAlt));
+    leftPress(140, 90, platform::kAlt);
     EXPECT_EQ(rectOf("start"), (tavo::Rect{97, 67, 217, 127}));
 }
 
 TEST_F(MouseGesturesTest, ADragPressedAtTheClientOriginIsARealDrag) {
     addAt("corner", {0, 0, 50, 30});
-    GESTURE_STEP_OR_SKIP(dragBy({0, 0}, {20, 10}));
+    dragBy({0, 0}, {20, 10});
     EXPECT_EQ(rectOf("corner"), (tavo::Rect{20, 10, 70, 40}));
 }
 
@@ -130,11 +130,11 @@ TEST_F(MouseGesturesTest, ACancelledDragReturnsTheViewAndChangesNoItem) {
     const std::int32_t nearEdge = kControlRect.right - 4;
     for (int i = 0; i < 3; ++i) queueMove(nearEdge, 150);
     queue(key(VK_ESCAPE));
-    GESTURE_STEP_OR_SKIP(leftPress(200, 150));
+    leftPress(200, 150);
     EXPECT_TRUE(control->drag.dragScrolled()) << "the drag ran into the edge and scrolled";
     EXPECT_EQ(control->scrollPos, (tavo::Point{0, 0}));
     EXPECT_EQ(rectOf("wide"), (tavo::Rect{10, 10, 3000, 2000}));
-    EXPECT_FALSE(control->isTitleClickPending()) << "a drag that started is no click";
+    EXPECT_FALSE(control->titleEditing.isClickPending()) << "a drag that started is no click";
     EXPECT_FALSE(control->drag.dragging());
 }
 
@@ -173,17 +173,17 @@ TEST_F(MouseGesturesTest, TheClickEditWaitStartsOnlyOnASecondPlainClickOnTheOnly
         select(c.before, c.before.front());
         control->readOnly = c.readOnly;
         click(30, 20);
-        EXPECT_EQ(control->isTitleClickPending(), c.pending);
+        EXPECT_EQ(control->titleEditing.isClickPending(), c.pending);
         // A double click ends the wait.
         deliver(platform::InputEvent::Kind::doubleClick, 30, 20);
         deliver(platform::InputEvent::Kind::buttonUp, 30, 20);
-        EXPECT_FALSE(control->isTitleClickPending());
+        EXPECT_FALSE(control->titleEditing.isClickPending());
         control->readOnly = false;
     }
     // A drag of the only selected item is no click.
     select({"a"}, "a");
     dragBy({30, 20}, {70, 50});
-    EXPECT_FALSE(control->isTitleClickPending());
+    EXPECT_FALSE(control->titleEditing.isClickPending());
 }
 
 TEST_F(MouseGesturesTest, APressOnEmptySpaceEmptiesTheSelectionAndStartsABandEvenAtTheOrigin) {
@@ -285,7 +285,10 @@ TEST_F(MouseGesturesTest, ADoubleClickFiresSelectionOrOpensThePaletteInTheFormsM
         KeyboardFormState::modeOf(*control) = c.mode;
         control->documentMode = c.documentMode;
         control->readOnly = c.readOnly;
-        control->tabOrderMode = c.tabOrder;
+        if (c.tabOrder)
+            control->tabOrder.enter();
+        else
+            control->tabOrder.leave();
         select(c.current == "-" ? std::vector<std::string>{} : std::vector<std::string>{c.current}, c.current);
         palette()->activate(false);
         recorder->log.clear();
@@ -296,7 +299,7 @@ TEST_F(MouseGesturesTest, ADoubleClickFiresSelectionOrOpensThePaletteInTheFormsM
     KeyboardFormState::modeOf(*control) = 1;
     control->documentMode = false;
     control->readOnly = false;
-    control->tabOrderMode = false;
+    control->tabOrder.leave();
 }
 
 TEST_F(MouseGesturesTest, ARightPressChangesTheSelectionOnlyWithoutModifiersOrWithCtrlAlone) {
@@ -329,10 +332,10 @@ TEST_F(MouseGesturesTest, EveryLeftOrRightPressEndsPanning) {
     makeScrollable();
     for (const platform::Button button : {platform::Button::left, platform::Button::right}) {
         deliver(platform::InputEvent::Kind::buttonDown, 200, 150, 0, platform::Button::middle);
-        ASSERT_TRUE(control->panning);
+        ASSERT_TRUE(control->panning.isActive());
         control->readOnly = true;  // the press on the schema's item starts no drag
         deliver(platform::InputEvent::Kind::buttonDown, 200, 150, 0, button);
-        EXPECT_FALSE(control->panning);
+        EXPECT_FALSE(control->panning.isActive());
         deliver(platform::InputEvent::Kind::buttonUp, 200, 150, 0, button);
         control->readOnly = false;
     }
@@ -341,7 +344,7 @@ TEST_F(MouseGesturesTest, EveryLeftOrRightPressEndsPanning) {
 TEST_F(MouseGesturesTest, PanningShowsTheDirectionOfThePointer) {
     makeScrollable();
     deliver(platform::InputEvent::Kind::buttonDown, 200, 150, 0, platform::Button::middle);
-    ASSERT_TRUE(control->panning);
+    ASSERT_TRUE(control->panning.isActive());
     struct Case {
         tavo::Point at;
         int cursor;
@@ -365,6 +368,18 @@ TEST_F(MouseGesturesTest, PanningShowsTheDirectionOfThePointer) {
     EXPECT_EQ(shown.size(), cases.size()) << "one cursor of its own per direction";
 }
 
+TEST_F(MouseGesturesTest, WhilePanningTheCursorQueryLeavesTheCursorToTheMoves) {
+    makeScrollable();
+    POINT over{200, 150};  // on the schema's item, which chooses a cursor of its own
+    control->ClientToScreen(&over);
+    SetCursorPos(over.x, over.y);
+    deliver(platform::InputEvent::Kind::buttonDown, 200, 150, 0, platform::Button::middle);
+    ASSERT_TRUE(control->panning.isActive());
+    EXPECT_FALSE(control->onSetCursor(0, 0));
+    control->panning.stop();
+    EXPECT_TRUE(control->onSetCursor(0, 0)) << "the item chooses once panning stopped";
+}
+
 TEST_F(MouseGesturesTest, PointerMovesAreIgnoredInAFlowchartOfTheFormsModeUntilItIsEdited) {
     leftPress(100, 100);
     KeyboardFormState::modeOf(*control) = 0;
@@ -383,8 +398,8 @@ TEST_F(MouseGesturesTest, TabOrderClicksNumberItemsAndAClickOnEmptySpaceEndsTheM
     models["b"]->setTabIndex(2);
     models["c"]->setTabIndex(3);
     select({"a"}, "a");
-    control->tabOrderMode = true;
-    control->nextTabIndex = 1;
+    control->tabOrder.enter();
+    ASSERT_EQ(control->tabOrder.nextIndex(), 1);
     click(230, 20);  // c first
     EXPECT_EQ(item("c")->getTabIndex(), 1);
     EXPECT_EQ(item("a")->getTabIndex(), 2);
@@ -393,13 +408,13 @@ TEST_F(MouseGesturesTest, TabOrderClicksNumberItemsAndAClickOnEmptySpaceEndsTheM
     click(130, 20);  // then b
     EXPECT_EQ(item("b")->getTabIndex(), 2);
     EXPECT_EQ(item("a")->getTabIndex(), 3);
-    EXPECT_EQ(control->nextTabIndex, 3);
+    EXPECT_EQ(control->tabOrder.nextIndex(), 3);
     // Clicking c again, numbered below the counter, keeps the counter.
     click(230, 20);
-    EXPECT_EQ(control->nextTabIndex, 3);
+    EXPECT_EQ(control->tabOrder.nextIndex(), 3);
     EXPECT_EQ(selectedNames(), std::vector<std::string>{"a"}) << "tab-order clicks select nothing";
     click(300, 250);
-    EXPECT_FALSE(control->tabOrderMode);
+    EXPECT_FALSE(control->tabOrder.isOn());
 }
 
 TEST_F(MouseGesturesTest, CtrlWheelStepsTheZoomWithinTheTable) {
@@ -419,9 +434,9 @@ TEST_F(MouseGesturesTest, CtrlWheelStepsTheZoomWithinTheTable) {
     // Outside the window or with an insertion tool nothing changes, and it stays handled.
     control->zoomNumerator = 100;
     EXPECT_TRUE(wheel(120, true, {500, 50}));
-    control->insertionMode = true;
+    control->insertion.chooseTool(kDecorationKind);
     EXPECT_TRUE(wheel(120, true));
-    control->insertionMode = false;
+    control->insertion.cancel();
     EXPECT_EQ(control->zoomNumerator, 100);
     // A plain wheel leaves the scrolling to the window.
     EXPECT_FALSE(wheel(120, false));

@@ -153,9 +153,9 @@ TEST_F(NavigationTest, TabIsNotTakenWithCtrlInTabOrderModeOnAnEmptySchemaOrForAn
     EXPECT_FALSE(filter(WM_KEYDOWN, VK_TAB)) << "empty schema";
     tabbed("a", 1);
     EXPECT_FALSE(filter(WM_KEYDOWN, VK_TAB, platform::kCtrl));
-    control->tabOrderMode = true;
+    control->tabOrder.enter();
     EXPECT_FALSE(filter(WM_KEYDOWN, VK_TAB));
-    control->tabOrderMode = false;
+    control->tabOrder.leave();
     EXPECT_FALSE(filter(WM_KEYDOWN, VK_TAB, kNone, parent.hwnd())) << "the form's own key";
     EXPECT_TRUE(control->selection.empty());
 }
@@ -169,8 +169,8 @@ TEST_F(NavigationTest, AnEditCarriedOnByTabPassesOverUntitledLinesAndEditsTheNex
     EXPECT_TRUE(filter(WM_KEYDOWN, VK_TAB));
     EXPECT_EQ(selectedNames(), std::vector<std::string>{"second"});
     EXPECT_FALSE(control->editorTabPressed);
-    EXPECT_EQ(control->editedItemId, idOf("second"));
-    control->inplaceEditor->close();
+    EXPECT_EQ(control->titleEditing.editedItemId(), idOf("second"));
+    control->titleEditing.inplaceEditor()->close();
 
     // Past the last item the edit wraps to the first instead of letting go.
     control->editorTabPressed = true;
@@ -204,11 +204,11 @@ TEST_F(NavigationTest, EscEndsTheGestureInProgressInItsOrderAndIsNotTakenWithout
                                      {"rubber band", false, false, true, true},
                                      {"nothing", false, false, false, false}};
     for (const Case& c : cases) {
-        control->insertionMode = c.insertion;
+        if (c.insertion) control->insertion.chooseTool(kDecorationKind);
         control->keyboardDragMode = c.keyboardMove;
         if (c.band) control->rubberBand.beginRubberBand({0, 0});
         EXPECT_EQ(filter(WM_KEYDOWN, VK_ESCAPE), c.taken) << c.name;
-        EXPECT_FALSE(control->insertionMode) << c.name;
+        EXPECT_FALSE(control->insertion.isActive()) << c.name;
         EXPECT_EQ(control->keyboardDragMode, c.keyboardMove && c.insertion) << c.name;
         EXPECT_EQ(control->rubberBand.rubberBandStart().present, c.band && (c.insertion || c.keyboardMove)) << c.name;
         control->keyboardDragMode = false;
@@ -233,10 +233,10 @@ TEST_F(NavigationTest, EnterFiresTheSelectionEventOrInTheDocumentWindowShowsTheP
     };
     for (const Case& c : {Case{"shift", platform::kShift, false}, Case{"ctrl", platform::kCtrl, false},
                           Case{"tab-order mode", kNone, true}}) {
-        control->tabOrderMode = c.tabOrder;
+        if (c.tabOrder) control->tabOrder.enter();
         EXPECT_FALSE(filter(WM_KEYDOWN, VK_RETURN, c.modifiers)) << c.name;
     }
-    control->tabOrderMode = false;
+    control->tabOrder.leave();
     EXPECT_TRUE(recorder->log.empty());
 
     EXPECT_TRUE(filter(WM_KEYDOWN, VK_RETURN));

@@ -2,7 +2,7 @@
 // control's size whose display list the tests read back.
 //
 // Decorations and lines are the module's own items over the platform's elements;
-// the route points, which the module does not have yet, are MarkRecordingItem, a
+// the route points, which the module does not make, are MarkRecordingItem, a
 // plain item that also notes how the control asks it for its marks and badges.
 #pragma once
 
@@ -65,7 +65,7 @@ class PaintFixture : public ControlFixture {
         MarkRecordingItem::overlays().clear();
         MarkRecordingItem::badges().clear();
         MarkRecordingItem::throwOnOverlay() = false;
-        // The module names its route points but cannot make them yet: its entry gives way.
+        // The module names its route points but cannot make them: its entry gives way.
         const GUID routePointClass = schemamodel::viewClassOf(kRoutePointKind);
         for (const ClassRegistration& record : process->registrations())
             if (record.clsid == routePointClass) process->revokeClass(record.cookie);

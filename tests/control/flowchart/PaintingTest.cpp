@@ -150,8 +150,9 @@ TEST_F(PaintingTest, TheCurrentItemIsHighlightedAndSeveralSelectedItemsAreMarked
 TEST_F(PaintingTest, TabOrderModeBadgesEveryItemOnTheScreenTellingWhichAreNumbered) {
     ISchemaItem* a = addRoutePoint({20, 20, 80, 60}, u"A");
     ISchemaItem* b = addRoutePoint({120, 20, 180, 60}, u"B");
-    control->tabOrderMode = true;
-    control->tabOrderDone.insert(static_cast<std::uint32_t>(b->getId()));
+    control->tabOrder.enter();
+    control->tabOrder.assignNextIndex(b->getId());
+    ASSERT_TRUE(control->tabOrder.isNumbered(b->getId()));
 
     draw(FlowchartControl::kDrawScreen);
     EXPECT_EQ(MarkRecordingItem::badges(),

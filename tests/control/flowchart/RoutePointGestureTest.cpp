@@ -173,7 +173,7 @@ TEST_F(RoutePointGestureTest, APressOnATransitionBandOfTheOnlySelectedSwitchPoin
         clickAt(c.press);
         EXPECT_EQ(log, std::vector<std::string>{"switch.selectTransitionAt " + std::to_string(c.press.x) + "," +
                                                 std::to_string(c.press.y)});
-        EXPECT_EQ(control->isTitleClickPending(), c.titleEditWaits);
+        EXPECT_EQ(control->titleEditing.isClickPending(), c.titleEditWaits);
         control->cancelInteraction(0);
         ClickEditAccess::pendingOf(*control) = false;
     }
@@ -198,7 +198,7 @@ TEST_F(RoutePointGestureTest, EveryItemIsAskedForAPressOnItsPartsWhateverItsKind
         log.clear();
         clickAt({150, 150});
         EXPECT_EQ(log, std::vector<std::string>{"point.pressPart 150,150"});
-        EXPECT_EQ(control->isTitleClickPending(), c.titleEditWaits);
+        EXPECT_EQ(control->titleEditing.isClickPending(), c.titleEditWaits);
         control->cancelInteraction(0);
         ClickEditAccess::pendingOf(*control) = false;
     }

@@ -131,8 +131,7 @@ TEST_F(StoredStateTest, AVersion5RecordHoldsItsFieldsInOrderAndReadsBack) {
     // Into another control: the same schema, flags and handlers.
     tavo::InterfacePtr<IUnknown> otherUnknown = newControl();
     FlowchartControl& other = controlOf(otherUnknown.get());
-    other.tabOrderMode = true;
-    other.nextTabIndex = 9;
+    other.tabOrder.enter();
     other.connectionRuleFailed = true;
     load(other, text);
     EXPECT_EQ(schemaText(other.getCurrentSchema()), schemaText(schema.get()));
@@ -141,10 +140,20 @@ TEST_F(StoredStateTest, AVersion5RecordHoldsItsFieldsInOrderAndReadsBack) {
     EXPECT_EQ(other.useOutput, 2);
     ASSERT_EQ(other.eventHandlers.size(), 1u);
     EXPECT_EQ(handlerValue(other.eventHandlers.at(1).get()), 42);
-    EXPECT_FALSE(other.tabOrderMode);
-    EXPECT_EQ(other.nextTabIndex, 1);
+    EXPECT_FALSE(other.tabOrder.isOn());
+    EXPECT_EQ(other.tabOrder.nextIndex(), 1);
     EXPECT_FALSE(other.connectionRuleFailed);
     EXPECT_EQ(stateText(other), text);
+
+    // A numbering under way ends with the next load as well.
+    other.tabOrder.enter();
+    other.items.front()->setTabIndex(1);
+    other.tabOrder.assignNextIndex(other.items.front()->getId());
+    ASSERT_EQ(other.tabOrder.nextIndex(), 2);
+    load(other, text);
+    EXPECT_FALSE(other.tabOrder.isOn());
+    EXPECT_EQ(other.tabOrder.nextIndex(), 1);
+    EXPECT_TRUE(other.tabOrder.numbered().empty());
 }
 
 TEST_F(StoredStateTest, OlderVersionsReadWithTheirDefaults) {

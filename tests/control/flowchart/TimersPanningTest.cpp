@@ -45,8 +45,7 @@ class TimersPanningTest : public WindowedControlFixture {
         return static_cast<LPARAM>((static_cast<std::uint32_t>(y & 0xFFFF) << 16) | static_cast<std::uint32_t>(x & 0xFFFF));
     }
     void middleClick(std::int32_t x, std::int32_t y) {
-        BOOL handled = TRUE;
-        EXPECT_EQ(control->togglePanMode(WM_MBUTTONDOWN, MK_MBUTTON, pointParam(x, y), handled), 0);
+        EXPECT_EQ(control->panning.onMiddleButtonDown(pointParam(x, y)), 0);
     }
     std::int32_t largestScrollX() {
         std::int32_t posX, pageEndX, rangeX, posY, pageEndY, rangeY;
@@ -57,7 +56,7 @@ class TimersPanningTest : public WindowedControlFixture {
         lineModels.clear();
         WindowedControlFixture::TearDown();
     }
-    platform::PanCursor* panCursor() { return platform::PanCursor::from(control->panCursor.get()); }
+    platform::PanCursor* panCursor() { return platform::PanCursor::from(control->panning.panCursor()); }
     const platform::BandManager& bands() {
         return *platform::BandManager::from(static_cast<IBandManager*>(process->getService(IBandManager::iid)));
     }
@@ -86,19 +85,19 @@ TEST_F(TimersPanningTest, PanningMovesOneAxisPerTickByHalfTheDistanceAndStaysInT
         SCOPED_TRACE(c.what);
         control->scrollPos = c.startScroll;
         middleClick(anchor.x, anchor.y);
-        ASSERT_TRUE(control->panning);
+        ASSERT_TRUE(control->panning.isActive());
         pointAt(anchor.x + c.pointerOffset.x, anchor.y + c.pointerOffset.y);
-        platform::advanceVirtualClock(FlowchartControl::kPanTickMs);
+        platform::advanceVirtualClock(Panning::kTickMs);
         EXPECT_EQ(control->scrollPos, c.scrollAfterTick);
         middleClick(anchor.x, anchor.y);  // the second click stops it
-        EXPECT_FALSE(control->panning);
+        EXPECT_FALSE(control->panning.isActive());
     }
 
     // Past the range end the view stops at the largest position, tick after tick.
     control->scrollPos = {largestScrollX() - 3, 0};
     middleClick(anchor.x, anchor.y);
     pointAt(anchor.x + 150, anchor.y);
-    platform::advanceVirtualClock(3 * FlowchartControl::kPanTickMs);
+    platform::advanceVirtualClock(3 * Panning::kTickMs);
     EXPECT_EQ(control->scrollPos.x, largestScrollX());
     EXPECT_EQ(control->GetScrollPos(SB_HORZ), largestScrollX()) << "the scroll bar follows";
 }
@@ -106,21 +105,21 @@ TEST_F(TimersPanningTest, PanningMovesOneAxisPerTickByHalfTheDistanceAndStaysInT
 TEST_F(TimersPanningTest, PanningHoldsTheCaptureAndTheCursorUntilStopped) {
     makeScrollable();
     middleClick(200, 150);
-    ASSERT_TRUE(control->panning);
-    EXPECT_EQ(control->panOrigin, (tavo::Point{200, 150}));
+    ASSERT_TRUE(control->panning.isActive());
+    EXPECT_EQ(control->panning.anchor(), (tavo::Point{200, 150}));
     EXPECT_TRUE(control->hasCapture());
     ASSERT_NE(panCursor(), nullptr);
     EXPECT_TRUE(panCursor()->isShown());
     EXPECT_EQ(panCursor()->anchor(), (tavo::Point{200, 150}));
 
-    control->stopPanning();
-    EXPECT_FALSE(control->panning);
+    control->panning.stop();
+    EXPECT_FALSE(control->panning.isActive());
     EXPECT_FALSE(control->hasCapture());
     EXPECT_FALSE(panCursor()->isShown());
     // The pan timer is gone: the pointer far away scrolls nothing any more.
     const tavo::Point before = control->scrollPos;
     pointAt(390, 290);
-    platform::advanceVirtualClock(5 * FlowchartControl::kPanTickMs);
+    platform::advanceVirtualClock(5 * Panning::kTickMs);
     EXPECT_EQ(control->scrollPos, before);
 }
 
@@ -128,9 +127,9 @@ TEST_F(TimersPanningTest, AMiddleClickWithoutScrollBarsStartsNothing) {
     add("small");
     control->updateScrollBars();
     middleClick(200, 150);
-    EXPECT_FALSE(control->panning);
+    EXPECT_FALSE(control->panning.isActive());
     EXPECT_FALSE(control->hasCapture());
-    EXPECT_FALSE(control->panCursor) << "no cursor is made for nothing";
+    EXPECT_FALSE(control->panning.panCursor()) << "no cursor is made for nothing";
 }
 
 TEST_F(TimersPanningTest, CancelInteractionEndsEveryGestureAndSaysWhetherThereWasOne) {
@@ -141,15 +140,18 @@ TEST_F(TimersPanningTest, CancelInteractionEndsEveryGestureAndSaysWhetherThereWa
     // A rubber band from client pixel (0, 0) is a real band.
     control->rubberBand.beginRubberBand({0, 0});
     control->rubberBand.showRubberBand({0, 0, 50, 40});
-    control->insertionMode = true;
-    control->insertionRect = {10, 10, 60, 60};
-    control->insertionLastPoint.set({60, 60});
+    // A shape tool pressed and dragged.
+    control->insertion.chooseTool(kDecorationKind);
+    control->insertion.press({10, 10});
+    control->insertion.track({60, 60});
+    ASSERT_NE(control->insertion.spannedRect(), tavo::Rect{});
+    ASSERT_TRUE(control->insertion.hasMoved());
 
     EXPECT_TRUE(control->cancelInteraction(0));
-    EXPECT_FALSE(control->panning);
-    EXPECT_FALSE(control->insertionMode);
-    EXPECT_EQ(control->insertionRect, tavo::Rect{});
-    EXPECT_FALSE(control->insertionLastPoint.present);
+    EXPECT_FALSE(control->panning.isActive());
+    EXPECT_FALSE(control->insertion.isActive());
+    EXPECT_EQ(control->insertion.spannedRect(), tavo::Rect{});
+    EXPECT_FALSE(control->insertion.hasMoved());
     EXPECT_FALSE(control->rubberBand.rubberBandStart().present);
     EXPECT_FALSE(control->rubberBand.rubberBandShown());
     EXPECT_EQ(control->rubberBand.rubberBandRect(), tavo::Rect{});
@@ -177,23 +179,21 @@ TEST_F(TimersPanningTest, CancellingARubberBandReleasesOnlyTheControlsOwnCapture
 
 TEST_F(TimersPanningTest, CancellingTheLineToolRemovesTheHalfDrawnLineFromTheSchema) {
     IGraphicalSchema* schema = control->getCurrentSchema();
-    tavo::InterfacePtr<IItemModel> lineModel = createSchemaElement(*schema, 1);
-    auto* line = static_cast<ISchemaItem*>(itemViewOf(*lineModel));
-    line->setOwner(control);
-    control->items.emplace_back(line);
-    control->newLine = tavo::queryInterface<ILineItem>(line);
-    ASSERT_TRUE(control->newLine);
-    control->insertionMode = true;
-    control->insertionKind = 1;
+    control->insertion.startDecorativeLine();
+    auto line = tavo::queryInterface<ISchemaItem>(control->insertion.placingLine().get());
+    ASSERT_TRUE(line);
+    ASSERT_EQ(control->items.size(), 1u);
+    ASSERT_TRUE(control->insertion.hasPendingSnapshot());
     const std::int32_t id = line->getId();
+    ASSERT_NE(schema->findElementIndex(id), -1);
 
-    control->cancelInsertion();
-    EXPECT_FALSE(control->insertionMode);
-    EXPECT_EQ(control->insertionKind, 1) << "the tool kind stays";
-    EXPECT_FALSE(control->newLine);
+    control->insertion.cancel();
+    EXPECT_FALSE(control->insertion.isActive());
+    EXPECT_EQ(control->insertion.toolKind(), 1) << "the tool kind stays";
+    EXPECT_FALSE(control->insertion.placingLine());
     EXPECT_EQ(schema->findElementIndex(id), -1);
     EXPECT_TRUE(control->items.empty());
-    EXPECT_FALSE(control->pendingSnapshot);
+    EXPECT_FALSE(control->insertion.hasPendingSnapshot());
     EXPECT_EQ(control->undoCount(), 0u) << "no undo step is left behind";
 }
 
@@ -222,28 +222,28 @@ TEST_F(TimersPanningTest, TheClickEditTimerBeginsEditingOnlyWhenNothingChanged) 
         control->SetFocus();
         select({"shape"}, "shape");
         if (c.pending)
-            control->armTitleClickTimer();
+            control->titleEditing.armClickTimer();
         else
-            control->SetTimer(FlowchartControl::kTitleClickTimerId, FlowchartControl::kTitleClickDelayMs);
+            control->SetTimer(TitleEditing::kClickTimerId, TitleEditing::kClickDelayMs);
         if (c.moveWindow) control->moveTo({10, 0, 410, 300});
         if (c.loseFocus) parent.SetFocus();
         if (c.holdButton) platform::InputEventScope down(press(platform::Button::left, 500, 500));
 
-        platform::advanceVirtualClock(FlowchartControl::kTitleClickDelayMs);
+        platform::advanceVirtualClock(TitleEditing::kClickDelayMs);
         if (c.holdButton) {
             platform::InputEvent up = press(platform::Button::left, 500, 500);
             up.kind = platform::InputEvent::Kind::buttonUp;
             platform::InputEventScope release(up);
         }
-        EXPECT_EQ(control->editedItemId, c.editing ? shape->getId() : -1);
-        EXPECT_EQ(control->inplaceEditor && control->inplaceEditor->hasTextBox(), c.editing);
+        EXPECT_EQ(control->titleEditing.editedItemId(), c.editing ? shape->getId() : -1);
+        EXPECT_EQ(control->titleEditing.inplaceEditor() && control->titleEditing.inplaceEditor()->hasTextBox(), c.editing);
         if (c.editing) {
-            EXPECT_FALSE(control->isTitleClickPending());
-            control->inplaceEditor->close();
+            EXPECT_FALSE(control->titleEditing.isClickPending());
+            control->titleEditing.inplaceEditor()->close();
         }
         // The timer fires once.
-        platform::advanceVirtualClock(2 * FlowchartControl::kTitleClickDelayMs);
-        EXPECT_EQ(control->editedItemId, -1);
+        platform::advanceVirtualClock(2 * TitleEditing::kClickDelayMs);
+        EXPECT_EQ(control->titleEditing.editedItemId(), -1);
     }
 }
 

@@ -127,9 +127,9 @@ TEST_F(UndoSnapshotTest, TheUndoAndRedoCommandsShowTheNextStepsName) {
     expect({"one step", true, u"Undo Move now", false, u""});
     control->executeUndo();
     expect({"undone", false, u"", true, u"Redo Move"});
-    control->tabOrderMode = true;
+    control->tabOrder.enter();
     expect({"tab-order mode", false, u"", false, u""});
-    control->tabOrderMode = false;
+    control->tabOrder.leave();
     EXPECT_FALSE(stateOf(ownCommand(6)).enabled) << "another command";
 
     // Nested in a parent history, the host's own Undo and Redo apply.
@@ -283,14 +283,14 @@ TEST_F(UndoSnapshotTest, PerItemCallsMakeOneStepPerRunAndNoRunOutlivesItsSelecti
 TEST_F(UndoSnapshotTest, APendingSnapshotBecomesOneNamedStep) {
     showThree();
     const std::string before = schemaText(shown.get());
-    control->commitPendingSnapshot(u"nothing pending");
+    control->commitPendingSnapshot(UndoRecordPtr(), u"nothing pending");
     EXPECT_EQ(control->undoCount(), 0u);
 
-    control->pendingSnapshot = snapshotOf(*control);
+    UndoRecordPtr pending = snapshotOf(*control);
     createSchemaElement(*shown, 1);
     control->owner().setSchema(shown.get());
-    control->commitPendingSnapshot(u"Insert");
-    EXPECT_FALSE(control->pendingSnapshot);
+    control->commitPendingSnapshot(std::move(pending), u"Insert");
+    EXPECT_FALSE(pending);
     ASSERT_EQ(control->undoCount(), 1u);
     orsa::BasicString name;
     control->getUndoName(name);
@@ -327,13 +327,17 @@ TEST_F(UndoSnapshotTest, InsertionToolsNeedASchemaAndAnEditableControlAndInFlowc
         FormState::modeOf(*control) = test.mode;
         FormState::editStateOf(*control) = test.editState;
         control->readOnly = test.readOnly;
-        control->tabOrderMode = test.tabOrder;
+        if (test.tabOrder)
+            control->tabOrder.enter();
+        else
+            control->tabOrder.leave();
         FormState::lockedOf(*control) = test.locked;
         EXPECT_EQ(control->canInsertItems(), test.expected) << test.name;
     }
     FormState::modeOf(*control) = 1;
     FormState::lockedOf(*control) = false;
-    control->readOnly = control->tabOrderMode = false;
+    control->readOnly = false;
+    control->tabOrder.leave();
     control->owner().setFlowchartMode(false);
     control->schema = nullptr;
     EXPECT_FALSE(control->canInsertItems()) << "no schema";

@@ -7,6 +7,7 @@
 #include "GestureFixture.h"
 #include "schemamodel/class_ids.h"
 #include "services/pan_cursor.h"
+#include "tavo/exception.h"
 
 namespace drafel::testing {
 namespace {
@@ -53,11 +54,11 @@ class WindowMessagesTest : public GestureFixture {
         gesture->zoom = zoom;
         return gesture;
     }
-    platform::PanCursor* panCursorOf() { return platform::PanCursor::from(control->panCursor.get()); }
+    platform::PanCursor* panCursorOf() { return platform::PanCursor::from(control->panning.panCursor()); }
     void startPanning() {
         makeScrollable();
         deliver(platform::InputEvent::Kind::buttonDown, 200, 150, 0, platform::Button::middle);
-        ASSERT_TRUE(control->panning);
+        ASSERT_TRUE(control->panning.isActive());
     }
 };
 
@@ -68,7 +69,7 @@ TEST_F(WindowMessagesTest, TheMapAnswersOnlyMapZeroAndAlwaysTakesTheMiddlePress)
     // No scroll bars: panning cannot start, yet the press is the control's.
     EXPECT_TRUE(send(WM_MBUTTONDOWN, 0, pointParam(10, 10), result));
     EXPECT_EQ(result, 0);
-    EXPECT_FALSE(control->panning);
+    EXPECT_FALSE(control->panning.isActive());
     result = 77;
     EXPECT_TRUE(send(WM_CAPTURECHANGED, 0, 0, result));
     EXPECT_EQ(result, 0);
@@ -116,7 +117,7 @@ TEST_F(WindowMessagesTest, LosingTheCaptureStopsPanningAndEndsABandUnlessTheCont
         const LPARAM holder = c.toControl ? static_cast<LPARAM>(control->hwnd().id) : static_cast<LPARAM>(parent.hwnd().id);
         EXPECT_TRUE(send(WM_CAPTURECHANGED, 0, holder, result));
         EXPECT_EQ(result, 0);
-        EXPECT_FALSE(control->panning);
+        EXPECT_FALSE(control->panning.isActive());
         if (c.pan) {
             EXPECT_FALSE(panCursorOf()->isShown());
         }
@@ -203,7 +204,7 @@ TEST_F(WindowMessagesTest, GestureSettingsOnlyInsideTheClientAreaAndNotInTheForm
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         KeyboardFormState::modeOf(*control) = c.mode;
-        control->insertionMode = c.insertion;
+        if (c.insertion) control->insertion.chooseTool(kDecorationKind);
         POINT screen{c.client.x, c.client.y};
         control->ClientToScreen(&screen);
         pelta::GestureConfig config = untouched;
@@ -220,7 +221,7 @@ TEST_F(WindowMessagesTest, GestureSettingsOnlyInsideTheClientAreaAndNotInTheForm
         EXPECT_EQ(config.twoFingerTap, c.twoFingerTap);
         EXPECT_EQ(config.zoomValue, 125.0f);
     }
-    control->insertionMode = false;
+    control->insertion.cancel();
 }
 
 TEST_F(WindowMessagesTest, OnlyTheControlShowingAWaitingSchemaActsOnThePrintNotice) {

@@ -21,7 +21,7 @@ struct Sinks {
     explicit Sinks(int n) {
         for (int i = 0; i < n; ++i) {
             auto* s = com::makeObject<RecordingSink>();
-            s->name = "s" + std::to_string(i);
+            s->name = 's' + std::to_string(i);
             s->log = &log;
             all.push_back(s);
         }

@@ -154,7 +154,7 @@ TEST_F(ElementCreationTest, SetIdRefusesTakenIdsAndIdsBelowOne) {
     EXPECT_GT(next->getId(), 50) << "fresh ids stay above every id held";
 }
 
-// D-50: addElement keeps the id unless it is taken; a taken name is replaced.
+// addElement keeps the id unless it is taken; a taken name is replaced.
 TEST_F(ElementCreationTest, AddElementKeepsAFreeIdAndRenumbersAndRenamesOnCollision) {
     auto target = newSchema();
     auto made = addEveryKind(*target);  // ids 1..11, names taken

@@ -129,7 +129,7 @@ TEST_F(SchemaValueScriptTest, NamesAreFoundByEitherTermWithLetterCaseAside) {
         {u"Write", -1, kWriteMethod},  // methods and properties are looked up apart
     };
     for (const Lookup& l : lookups) {
-        SCOPED_TRACE("\"" + orsa::toUtf8(orsa::BasicString(l.name)) + "\"");
+        SCOPED_TRACE('"' + orsa::toUtf8(orsa::BasicString(l.name)) + '"');
         EXPECT_EQ(script->findProp(l.name), l.property);
         EXPECT_EQ(script->findMethod(l.name), l.method);
     }
@@ -343,7 +343,7 @@ class ConfiguredMembersTest : public SchemaValueScriptTest {
         auto list = std::make_shared<ScriptMemberList>();
         for (int i = 0; i < 12; ++i) {
             ScriptProperty p;
-            p.englishName = orsa::fromUtf8("P" + std::to_string(i));
+            p.englishName = orsa::fromUtf8('P' + std::to_string(i));
             p.russianName = orsa::fromUtf8("\xD0\xA1" + std::to_string(i));  // "С0", "С1", ...
             p.read = [i](IGraphicalSchemaValue&) { return Value(static_cast<double>(i)); };
             if (i % 2 == 0)

@@ -119,7 +119,7 @@ LRESULT DragGesture::pressOnItems(const tavo::Point& client, const tavo::Point& 
 
     if (titleEditAllowed && hitItem && selection.size() == 1 && selection.front()->getId() == soleBefore &&
         !partChosen && control.canBeginEdit())
-        control.armTitleClickTimer();
+        control.titleEditing.armClickTimer();
 
     control.ownerPart.onSelectionChanged(false);
     control.updateSelectionBounds();

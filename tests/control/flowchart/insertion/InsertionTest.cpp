@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "KeyboardFixture.h"
-#include "LookupFixture.h"
+#include "control/flowchart/KeyboardFixture.h"
+#include "control/flowchart/LookupFixture.h"
 #include "control/base/StateBlocks.h"
 #include "interfaces/CommandIds.h"
 #include "interfaces/ISwitchPointTransitions.h"
@@ -23,16 +23,6 @@ class InsertionTest : public KeyboardFixture {
         control->setGridEnabled(false);
     }
 
-    // Moving the pointer with a shape tool needs the clamping of the moving subject.
-    bool placementBuilt() {
-        try {
-            tavo::Rect probe{};
-            control->clampAndSnapRect(probe, probe);
-            return true;
-        } catch (...) {
-            return false;
-        }
-    }
     void mouse(InputEvent::Kind kind, std::int32_t x, std::int32_t y) {
         InputEvent event;
         event.kind = kind;
@@ -66,7 +56,6 @@ class InsertionTest : public KeyboardFixture {
 };
 
 TEST_F(InsertionTest, AShapeToolPlacesTheNormalisedSpanAtLeastItsMinimumSizeAsOneUndoableStep) {
-    if (!placementBuilt()) GTEST_SKIP() << "clampAndSnapRect is not built yet";
     struct Case {
         const char* name;
         std::int32_t gridStep;  // 0: grid off
@@ -85,12 +74,12 @@ TEST_F(InsertionTest, AShapeToolPlacesTheNormalisedSpanAtLeastItsMinimumSizeAsOn
         else control->setGridEnabled(false);
         const std::size_t itemsBefore = control->items.size();
         const std::size_t stepsBefore = control->undoCount();
-        control->chooseInsertionTool(0);
+        control->insertion.chooseTool(0);
 
         if (c.from == c.to) click(c.from);
         else drag(c.from, c.to);
 
-        EXPECT_FALSE(control->insertionMode) << c.name;
+        EXPECT_FALSE(control->insertion.isActive()) << c.name;
         ASSERT_EQ(control->items.size(), itemsBefore + 1) << c.name;
         const tavo::InterfacePtr<ISchemaItem> placed = current();
         ASSERT_TRUE(placed) << c.name;
@@ -128,15 +117,15 @@ TEST_F(InsertionTest, ALineToolClickGivesAShortLineToTheRightThatUndoRemoves) {
         const std::size_t itemsBefore = control->items.size();
         const std::int32_t elementsBefore = elementCount();
         const std::size_t stepsBefore = control->undoCount();
-        control->startDecorativeLine(0);
-        ASSERT_TRUE(control->newLine) << c.name;
+        control->insertion.startDecorativeLine();
+        ASSERT_TRUE(control->insertion.placingLine()) << c.name;
         EXPECT_EQ(control->items.size(), itemsBefore + 1) << c.name;
 
         click(c.at);
 
-        EXPECT_FALSE(control->insertionMode) << c.name;
-        EXPECT_FALSE(control->newLine) << c.name;
-        EXPECT_FALSE(control->pendingSnapshot) << c.name;
+        EXPECT_FALSE(control->insertion.isActive()) << c.name;
+        EXPECT_FALSE(control->insertion.placingLine()) << c.name;
+        EXPECT_FALSE(control->insertion.hasPendingSnapshot()) << c.name;
         const tavo::InterfacePtr<ISchemaItem> line = current();
         ASSERT_TRUE(line) << c.name;
         EXPECT_TRUE(tavo::queryInterface<ILineItem>(line.get())->isDecorative()) << c.name;
@@ -155,9 +144,8 @@ TEST_F(InsertionTest, ALineToolClickGivesAShortLineToTheRightThatUndoRemoves) {
 }
 
 TEST_F(InsertionTest, ALineDraggedToEmptySpaceEndsAtTheSnappedReleasePoint) {
-    if (!placementBuilt()) GTEST_SKIP() << "clampAndSnapRect is not built yet";
     useGrid(10);
-    control->startDecorativeLine(0);
+    control->insertion.startDecorativeLine();
     drag({101, 99}, {161, 139});
     const tavo::InterfacePtr<ISchemaItem> line = current();
     ASSERT_TRUE(line);
@@ -167,44 +155,41 @@ TEST_F(InsertionTest, ALineDraggedToEmptySpaceEndsAtTheSnappedReleasePoint) {
 }
 
 TEST_F(InsertionTest, WhileAShapeIsDraggedOutItsRectangleFollowsThePointerAndIsShownAsStatus) {
-    if (!placementBuilt()) GTEST_SKIP() << "clampAndSnapRect is not built yet";
-    control->chooseInsertionTool(0);
+    control->insertion.chooseTool(0);
     mouse(InputEvent::Kind::buttonDown, 150, 120);
     mouse(InputEvent::Kind::pointerMove, 90, 70);
-    EXPECT_EQ(control->insertionRect, (tavo::Rect{90, 70, 150, 120}));
-    EXPECT_EQ(control->selectionBounds, control->insertionRect);
+    EXPECT_EQ(control->insertion.spannedRect(), (tavo::Rect{90, 70, 150, 120}));
+    EXPECT_EQ(control->selectionBounds, control->insertion.spannedRect());
     mouse(InputEvent::Kind::pointerMove, 170, 160);
-    EXPECT_EQ(control->insertionRect, (tavo::Rect{150, 120, 170, 160}));
-    EXPECT_EQ(control->selectionBounds, control->insertionRect);
+    EXPECT_EQ(control->insertion.spannedRect(), (tavo::Rect{150, 120, 170, 160}));
+    EXPECT_EQ(control->selectionBounds, control->insertion.spannedRect());
     mouse(InputEvent::Kind::buttonUp, 170, 160);
-    EXPECT_EQ(control->insertionRect, tavo::Rect{});
-    EXPECT_FALSE(control->insertionLastPoint.present);
+    EXPECT_EQ(control->insertion.spannedRect(), tavo::Rect{});
+    EXPECT_FALSE(control->insertion.hasMoved());
     EXPECT_FALSE(control->hasCapture());
 }
 
 TEST_F(InsertionTest, AKindWhoseItemCannotBeMadePlacesNothingAndLeavesNoStep) {
-    if (!placementBuilt()) GTEST_SKIP() << "clampAndSnapRect is not built yet";
     // Route points have no item class in this build: their elements get no view.
     const std::size_t itemsBefore = control->items.size();
     const std::int32_t elementsBefore = elementCount();
-    control->chooseInsertionTool(2);
+    control->insertion.chooseTool(2);
     click({80, 80});
     if (control->items.size() != itemsBefore) GTEST_SKIP() << "route points can be made now";
-    EXPECT_FALSE(control->insertionMode);
+    EXPECT_FALSE(control->insertion.isActive());
     EXPECT_EQ(elementCount(), elementsBefore) << "no element is left behind without its item";
     EXPECT_EQ(control->undoCount(), 0u);
 }
 
 TEST_F(InsertionTest, AShapeToolChosenAfterTheLineToolLeavesNoUnplacedLineBehind) {
-    if (!placementBuilt()) GTEST_SKIP() << "clampAndSnapRect is not built yet";
     const std::size_t itemsBefore = control->items.size();
     const std::int32_t elementsBefore = elementCount();
-    control->startDecorativeLine(0);
-    control->chooseInsertionTool(0);
+    control->insertion.startDecorativeLine();
+    control->insertion.chooseTool(0);
     click({80, 80});
     EXPECT_EQ(control->items.size(), itemsBefore + 1);
     EXPECT_EQ(elementCount(), elementsBefore + 1);
-    EXPECT_FALSE(control->newLine);
+    EXPECT_FALSE(control->insertion.placingLine());
     EXPECT_FALSE(tavo::queryInterface<ILineItem>(current().get())) << "the placed item is the shape";
     EXPECT_EQ(control->undoCount(), 1u);
     control->executeUndo();
@@ -213,16 +198,15 @@ TEST_F(InsertionTest, AShapeToolChosenAfterTheLineToolLeavesNoUnplacedLineBehind
 
 TEST_F(InsertionTest, ALineToolPressForgetsARefusalLeftOverFromAnEarlierEdit) {
     control->connectionRuleFailed = true;
-    control->startDecorativeLine(0);
+    control->insertion.startDecorativeLine();
     mouse(InputEvent::Kind::buttonDown, 80, 80);
     EXPECT_FALSE(control->connectionRuleFailed);
     mouse(InputEvent::Kind::buttonUp, 80, 80);
 }
 
 TEST_F(InsertionTest, ALineReleasedOnAPortEndsAttachedToThatItem) {
-    if (!placementBuilt()) GTEST_SKIP() << "clampAndSnapRect is not built yet";
     ISchemaItem* target = addAt("target", {200, 100, 260, 140});
-    control->startDecorativeLine(0);
+    control->insertion.startDecorativeLine();
     mouse(InputEvent::Kind::buttonDown, 100, 120);
     mouse(InputEvent::Kind::pointerMove, 150, 120);
     mouse(InputEvent::Kind::pointerMove, 190, 120);
@@ -238,10 +222,10 @@ TEST_F(InsertionTest, ALineReleasedOnAPortEndsAttachedToThatItem) {
 TEST_F(InsertionTest, CancellingTheLineToolAfterItsPressLeavesNeitherLineNorStep) {
     const std::size_t itemsBefore = control->items.size();
     const std::int32_t elementsBefore = elementCount();
-    control->startDecorativeLine(0);
+    control->insertion.startDecorativeLine();
     mouse(InputEvent::Kind::buttonDown, 80, 80);
-    control->cancelInsertion();
-    EXPECT_FALSE(control->insertionMode);
+    control->insertion.cancel();
+    EXPECT_FALSE(control->insertion.isActive());
     EXPECT_EQ(control->items.size(), itemsBefore);
     EXPECT_EQ(elementCount(), elementsBefore);
     EXPECT_EQ(control->undoCount(), 0u);
@@ -269,7 +253,7 @@ TEST_F(InsertionTest, ALineToolPressOnAPortStartsTheLineThereAndAClickLetsItLayI
     for (const Case& c : cases) {
         if (c.gridStep) useGrid(c.gridStep);
         else control->setGridEnabled(false);
-        control->startDecorativeLine(0);
+        control->insertion.startDecorativeLine();
         click(c.at);
         const tavo::InterfacePtr<ISchemaItem> line = current();
         ASSERT_TRUE(line) << c.name;
@@ -339,12 +323,12 @@ TEST_F(InsertionTest, WhatTheUserDoesWhileTheLineToolIsChosenEndsItBeforeAnyStat
         keyDown(VK_DOWN), keyUp(VK_DOWN);
         const std::int32_t elements = elementCount();
         execute(kCmdDecorativeLine);
-        ASSERT_TRUE(control->newLine);
+        ASSERT_TRUE(control->insertion.placingLine());
 
         c.act();
 
-        EXPECT_FALSE(control->newLine) << "the tool ended first";
-        EXPECT_FALSE(control->insertionMode);
+        EXPECT_FALSE(control->insertion.placingLine()) << "the tool ended first";
+        EXPECT_FALSE(control->insertion.isActive());
         EXPECT_LE(elementCount(), elements);
         EXPECT_EQ(unplacedLines(schema), 0);
         for (const auto& selected : control->selection) EXPECT_FALSE(tavo::queryInterface<ILineItem>(selected.get()));
@@ -363,7 +347,7 @@ TEST_F(InsertionTest, WhatTheUserDoesWhileTheLineToolIsChosenEndsItBeforeAnyStat
     // A modifier alone does nothing, and the tool stays.
     execute(kCmdDecorativeLine);
     keyDown(VK_SHIFT);
-    EXPECT_TRUE(control->newLine);
+    EXPECT_TRUE(control->insertion.placingLine());
 }
 
 // --- the feedback the paint draws ---------------------------------------------------------------------
@@ -393,15 +377,16 @@ TEST_F(InsertionFeedbackTest, AShapeToolShowsADottedXorFrameWhereTheItemWouldGoO
     makeScrollable();
     control->scrollPos = {40, 20};
     control->updateScrollBars();
-    control->insertionMode = true;
-    control->insertionKind = 0;
-    control->insertionRect = {100, 60, 180, 120};
-    control->drawInsertionFeedback(dc);
+    control->insertion.chooseTool(kDecorationKind);
+    // Pressed where the model point (100, 60) is shown.
+    control->insertion.press({60, 40});
+    control->insertion.drawFeedback(dc);
     EXPECT_TRUE(gdi.displayList(dc).empty()) << "nothing before the pointer moved";
 
-    control->insertionLastPoint.set({140, 100});
+    control->insertion.track({140, 100});
+    ASSERT_EQ(control->insertion.spannedRect(), (tavo::Rect{100, 60, 180, 120}));
     const std::size_t liveBefore = gdi.liveObjects().size();
-    control->drawInsertionFeedback(dc);
+    control->insertion.drawFeedback(dc);
     const std::vector<GdiCall> frames = drawn("rectangle");
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0].arguments, (std::vector<std::int64_t>{60, 40, 140, 100}));
@@ -411,35 +396,38 @@ TEST_F(InsertionFeedbackTest, AShapeToolShowsADottedXorFrameWhereTheItemWouldGoO
     ASSERT_TRUE(pen);
     EXPECT_EQ(pen->dashStyle(), static_cast<DWORD>(PS_DOT));
     EXPECT_EQ(gdi.liveObjects().size(), liveBefore) << "the pen is deleted again";
-    control->insertionMode = false;
+    control->insertion.cancel();
 }
 
 TEST_F(InsertionFeedbackTest, TheLineToolMarksAWholeItemWithAThickFrameAndAPortWithAnInvertedSquare) {
-    control->startDecorativeLine(0);
-    control->portFeedbackShown = true;
-    control->portTargetRect = {100, 100, 160, 140};
-    control->portFeedbackRect = {50, 60, 55, 65};
+    addAt("target", {100, 100, 160, 140});
+    control->insertion.startDecorativeLine();
+    const LinePortMark& mark = control->insertion.portMark();
 
-    control->portFeedbackCode = 5;
-    control->drawDragFrame(dc);
+    control->insertion.showPortMark({125, 118});
+    ASSERT_EQ(mark.code(), kPortHitWholeItem);
+    control->insertion.drawPortMark(dc);
     std::vector<std::vector<std::int64_t>> frames;
     for (const GdiCall& call : drawn("drawFocusRect")) frames.push_back(call.arguments);
     EXPECT_EQ(frames, (std::vector<std::vector<std::int64_t>>{
                           {100, 100, 160, 140}, {99, 99, 161, 141}, {98, 98, 162, 142}, {97, 97, 163, 143}}));
     EXPECT_TRUE(drawn("patBlt").empty());
 
-    control->portFeedbackCode = 2;
-    control->drawDragFrame(dc);
+    control->insertion.showPortMark({130, 101});
+    ASSERT_EQ(mark.code(), kTopPort);
+    control->insertion.drawPortMark(dc);
     const std::vector<GdiCall> squares = drawn("patBlt");
     ASSERT_EQ(squares.size(), 1u);
-    EXPECT_EQ(squares[0].arguments, (std::vector<std::int64_t>{50, 60, 5, 5, PATINVERT}));
+    const tavo::Rect& square = mark.squareRect();
+    EXPECT_EQ(squares[0].arguments,
+              (std::vector<std::int64_t>{square.left, square.top, square.width(), square.height(), PATINVERT}));
 
-    // Without the line tool nothing is marked.
-    control->cancelInsertion();
+    // Without the line tool nothing is drawn, though the mark is still kept.
+    control->insertion.cancel();
+    ASSERT_TRUE(mark.isShown());
     const std::size_t callsBefore = gdi.displayList(dc).size();
-    control->drawDragFrame(dc);
+    control->insertion.drawPortMark(dc);
     EXPECT_EQ(gdi.displayList(dc).size(), callsBefore);
-    control->portFeedbackShown = false;
 }
 
 // --- a new route point's defaults --------------------------------------------------------------------
@@ -528,7 +516,7 @@ TEST_F(RoutePointDefaultsTest, EachKindStartsWithItsOutgoingConnectionLines) {
     for (const Case& c : cases) {
         control->items.clear();
         auto& point = make<ScriptedRoutePoint>("point", ++id, frame);
-        control->addRoutePointDefaults(face(point), frame, c.kind);
+        control->insertion.addRoutePointDefaults(face(point), frame, c.kind);
 
         const std::vector<MadeLine> lines = madeLines();
         ASSERT_EQ(lines.size(), c.lines.size()) << "kind " << c.kind;
@@ -543,7 +531,7 @@ TEST_F(RoutePointDefaultsTest, EachKindStartsWithItsOutgoingConnectionLines) {
 
 TEST_F(RoutePointDefaultsTest, ASwitchPointStartsWithThreeTransitionsAndNoLine) {
     auto& point = make<RecordingSwitchPoint>("switch", 77, {40, 20, 80, 84});
-    control->addRoutePointDefaults(face(point), {40, 20, 80, 84}, 6);
+    control->insertion.addRoutePointDefaults(face(point), {40, 20, 80, 84}, 6);
     ASSERT_EQ(point.added.size(), 3u);
     for (const auto& transition : point.added) {
         EXPECT_EQ(transition.backColor, tavo::Color(4, tavo::CompositeID{}));
