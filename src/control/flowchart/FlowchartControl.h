@@ -2,11 +2,15 @@
 // with its window), the undo history of its edits (UndoManager), the owner of the
 // items it shows (ItemHost, and ISchemaOwner through a part) and a command target.
 //
-// Operations are spread over files by subject: FlowchartControl.cpp holds the
-// object itself (creation, interface map, release and destruction),
-// FlowchartControlParts.cpp the interface parts; later subjects (painting, binding,
-// selection, gestures, commands) add files of their own. An operation whose subject
-// is not built yet throws a tavo::Exception naming it (notBuiltYet).
+// It is a façade: what many subjects share (the schema, the items, the selection,
+// the current item, the view scale, the history, the modes) lives here, and each
+// subject of its own (the drag gesture and the rubber band, the insertion tools,
+// tab-order mode, in-place title editing, panning) is an object it holds and hands
+// its messages to; editing services reach it through an EditContext. Its own
+// operations are spread over files by subject: FlowchartControl.cpp holds the object
+// itself (creation, interface map, release and destruction), FlowchartControlParts.cpp
+// the interface parts. An operation the control does not offer throws a
+// tavo::Exception naming it (notBuiltYet).
 #pragma once
 
 #include <array>

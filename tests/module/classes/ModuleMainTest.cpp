@@ -68,7 +68,7 @@ TEST_F(ModuleMainTest, TheProcessCreatesTheModulesClasses) {
     EXPECT_TRUE(process_->createObject(clsid::kModuleResourceProvider, IUnknown::iid, &object));
     static_cast<IUnknown*>(object)->Release();
     EXPECT_FALSE(process_->createObject(clsid::kSchemaEditorLink, IUnknown::iid, &object));
-    EXPECT_EQ(process_->getService(kBooleanSwitchServiceId), nullptr) << "the service class is not built yet";
+    EXPECT_EQ(process_->getService(kBooleanSwitchServiceId), nullptr) << "the module offers no boolean switch service";
 
     std::vector<GUID> found;
     process_->findClasses(found, com::guid("364F0971-70A0-47DD-AF6D-B094A7F63AFB"));
@@ -140,7 +140,7 @@ TEST_F(ModuleMainTest, TheStoredSchemaFileType) {
     EXPECT_EQ(d.number, 70.0);
     EXPECT_EQ(d.secondId, GUID{});
     EXPECT_EQ(d.picture.url().text(), orsa::BasicString(u"tqres://kelda/_fileTypeQSH.zip"));
-    EXPECT_FALSE(types[0].hasFactory) << "the document factory is not built yet";
+    EXPECT_FALSE(types[0].hasFactory) << "the module offers no document factory";
     EXPECT_EQ(types[0].options, 0);
 }
 
