@@ -28,6 +28,14 @@ DRAFEL_DEFINE_QUERY(queryRoutePointItem, IRoutePointItem)
 DRAFEL_DEFINE_QUERY(querySearchableTexts, ISearchableTexts)
 DRAFEL_DEFINE_QUERY(querySchemaDocumentMarker, ISchemaDocumentLink)
 
+// The element's view as an item, held; null when the element has none.
+inline tavo::InterfacePtr<ISchemaItem> viewOfElement(IItemModel* element) {
+    if (!element) return {};
+    tavo::InterfacePtr<IUnknown> view;
+    element->getView(view.put());
+    return tavo::queryInterface<ISchemaItem>(view.get());
+}
+
 // Keeps the item interface of any pointer.
 template <class Source>
 void assignSchemaItem(tavo::InterfacePtr<ISchemaItem>& target, Source* source) {

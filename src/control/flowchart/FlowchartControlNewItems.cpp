@@ -3,23 +3,12 @@
 // item's corner snaps to. The insertion tools, the drag copy and the route points'
 // default lines make their items through these.
 #include "control/flowchart/FlowchartControl.h"
+#include "interfaces/InterfaceQueries.h"
 #include "view/RoundToStep.h"
 #include "interfaces/ItemRecords.h"
 #include "schemamodel/item_interfaces.h"
 
 namespace drafel {
-
-namespace {
-
-// The element's view as an item, held; null when the element has none.
-tavo::InterfacePtr<ISchemaItem> viewOf(IItemModel* element) {
-    if (!element) return {};
-    tavo::InterfacePtr<IUnknown> view;
-    element->getView(view.put());
-    return tavo::queryInterface<ISchemaItem>(view.get());
-}
-
-}  // namespace
 
 tavo::Point FlowchartControl::snapPointToGrid(const tavo::Point& model) {
     if (!isGridEnabled()) return model;
@@ -36,7 +25,7 @@ tavo::InterfacePtr<ISchemaItem> FlowchartControl::createElementView(std::int32_t
     if (!shown) return {};
     tavo::InterfacePtr<IItemModel> element;
     if (!shown->createElement(element.put(), kind, designAliasOfContext(), flag)) return {};
-    tavo::InterfacePtr<ISchemaItem> item = viewOf(element.get());
+    tavo::InterfacePtr<ISchemaItem> item = viewOfElement(element.get());
     // An element whose view cannot be made would stay in the schema unseen.
     if (!item) {
         const std::int32_t index = shown->findElementIndex(element->getId());

@@ -13,6 +13,7 @@
 #include "control/flowchart/drag/EdgeDeltas.h"
 #include "foundation/Module.h"
 #include "interfaces/ILineItem.h"
+#include "interfaces/InterfaceQueries.h"
 #include "interfaces/IRoutePointItem.h"
 #include "interfaces/ItemRecords.h"
 #include "schemamodel/item_interfaces.h"
@@ -35,12 +36,6 @@ tavo::InterfacePtr<IItemModel> modelOf(ISchemaItem* item) {
     return tavo::queryInterface<IItemModel>(model.get());
 }
 
-tavo::InterfacePtr<ISchemaItem> viewOf(IItemModel* element) {
-    if (!element) return {};
-    tavo::InterfacePtr<IUnknown> view;
-    element->getView(view.put());
-    return tavo::queryInterface<ISchemaItem>(view.get());
-}
 
 }  // namespace
 
@@ -104,7 +99,7 @@ void DragGesture::dragCopyItems(const tavo::Point& offset) {
     auto cloneOf = [&](ISchemaItem* source, std::int32_t kind, bool decorative) -> tavo::InterfacePtr<ISchemaItem> {
         tavo::InterfacePtr<IItemModel> element;
         if (!shown->newElement(element.put(), kind) || !element) return {};
-        tavo::InterfacePtr<ISchemaItem> copy = viewOf(element.get());
+        tavo::InterfacePtr<ISchemaItem> copy = viewOfElement(element.get());
         if (!copy) return {};
         copyItemsByStream(source, copy.get());
         shown->addElement(element.get(), designAlias, decorative);
