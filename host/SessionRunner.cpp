@@ -86,7 +86,7 @@ void SessionRunner::requireWindow(const SessionAction& action) const {
 }
 
 void SessionRunner::perform(const SessionAction& action) {
-    // What the target throws (an operation of the module that is not built yet, a
+    // What the target throws (an operation the module does not offer, a
     // damaged stored schema) ends the run at this line like any other failure.
     try {
         performChecked(action);

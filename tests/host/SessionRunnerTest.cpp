@@ -88,8 +88,8 @@ TEST(SessionRunner, AnExceptionOfTheTargetEndsTheRunAtItsLine) {
         const char* message;
     };
     const Case cases[] = {
-        {"platform exception", [&] { throw tavo::Exception(someId, u"not built yet: Control::paint"); },
-         "line 3: not built yet: Control::paint"},
+        {"platform exception", [&] { throw tavo::Exception(someId, u"operation not available: Control::paint"); },
+         "line 3: operation not available: Control::paint"},
         {"standard exception", [] { throw std::runtime_error("the device is gone"); }, "line 3: the device is gone"},
         {"anything else", [] { throw 42; }, "line 3: the action failed with an unknown exception"},
     };

@@ -26,12 +26,12 @@ constexpr PatternRows kGridDashRows{0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x
 constexpr SubscriptionTag kPrintSubscriptionTag{"src/FlowchartControl", 384};
 
 // The platform's exception family id for operations this build lacks.
-constexpr GUID kNotBuiltExceptionId = com::guid("B7E2F0A4-3C19-4D6B-9E58-1A2F7C40D913");
+constexpr GUID kUnavailableOperationId = com::guid("B7E2F0A4-3C19-4D6B-9E58-1A2F7C40D913");
 
 }  // namespace
 
-void notBuiltYet(const char* operation) {
-    throw tavo::Exception(kNotBuiltExceptionId, orsa::fromUtf8(std::string("not built yet: ") + operation));
+void failUnavailable(const char* operation) {
+    throw tavo::Exception(kUnavailableOperationId, orsa::fromUtf8(std::string("operation not available: ") + operation));
 }
 
 IUnknown* controlIdentity(FlowchartControl& control) noexcept { return static_cast<IPropertyProvider*>(&control); }

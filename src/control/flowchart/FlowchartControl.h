@@ -10,7 +10,7 @@
 // operations are spread over files by subject: FlowchartControl.cpp holds the object
 // itself (creation, interface map, release and destruction), FlowchartControlParts.cpp
 // the interface parts. An operation the control does not offer throws a
-// tavo::Exception naming it (notBuiltYet).
+// tavo::Exception naming it (failUnavailable).
 #pragma once
 
 #include <array>

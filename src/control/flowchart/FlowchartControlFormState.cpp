@@ -28,7 +28,7 @@ bool FlowchartControl::saveToFile(orsa::BasicString& path) {
     return true;
 }
 
-// Saving to the remembered file or a chosen one is not built: it fails naming itself.
-bool FlowchartControl::saveSchemaToFile(bool) { notBuiltYet("FlowchartControl::saveSchemaToFile"); }
+// Saving to the remembered file or a chosen one is not offered: it fails naming itself.
+bool FlowchartControl::saveSchemaToFile(bool) { failUnavailable("FlowchartControl::saveSchemaToFile"); }
 
 }  // namespace drafel

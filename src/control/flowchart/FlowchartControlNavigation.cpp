@@ -164,8 +164,8 @@ bool FlowchartControl::tabToAdjacentItem(bool backward) {
     return true;
 }
 
-// --- going to an item by its search location: not built, it fails naming itself ------------
+// --- going to an item by its search location: not offered, it fails naming itself ---------
 
-void OwnerPart::goToItemByReference(const orsa::BasicString&) { notBuiltYet("FlowchartControl::goToItemByReference"); }
+void OwnerPart::goToItemByReference(const orsa::BasicString&) { failUnavailable("FlowchartControl::goToItemByReference"); }
 
 }  // namespace drafel

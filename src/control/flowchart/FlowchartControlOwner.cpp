@@ -79,10 +79,10 @@ std::int32_t OwnerPart::getZoom() { return control().zoomDenominator; }
 // --- owner slots whose subjects the control does not have: each fails naming itself ----------
 
 // The check of a whole route map, which the route points' connection rules make.
-bool OwnerPart::checkSchema() { notBuiltYet("FlowchartControl::checkSchema"); }
+bool OwnerPart::checkSchema() { failUnavailable("FlowchartControl::checkSchema"); }
 
 void OwnerPart::getModuleContext(IUnknown**, IUnknown**, IUnknown**, IUnknown**, IUnknown**) {
-    notBuiltYet("FlowchartControl::getModuleContext");
+    failUnavailable("FlowchartControl::getModuleContext");
 }
 
 }  // namespace drafel

@@ -1,5 +1,5 @@
 // The interface parts' operations that only keep or answer a field of the control;
-// the others go to the subject that builds them.
+// the others live with the subject they belong to.
 #include "control/flowchart/FlowchartControl.h"
 
 #include "interfaces/ClassIds.h"
@@ -61,11 +61,11 @@ const GUID* ValuePart::getTypeId() { return &clsid::kGraphicalSchemaFieldType; }
 
 void StandardTextsPart::getText(std::int32_t index, orsa::BasicString& text) { standardListText(index, text); }
 
-// --- the schema and the current item as script values: not built, each fails naming itself ---
+// --- the schema and the current item as script values: not offered, each fails naming itself
 
-void OwnerPart::setSchemaValue(const tavo::Value&) { notBuiltYet("FlowchartControl::setSchemaValue"); }
-void OwnerPart::getSchemaValue(IGraphicalSchemaValue**) { notBuiltYet("FlowchartControl::getSchemaValue"); }
-void OwnerPart::setCurrentItemValue(const tavo::GenericValue&) { notBuiltYet("FlowchartControl::setCurrentItemValue"); }
-void OwnerPart::getCurrentItemValue(tavo::GenericValue&) { notBuiltYet("FlowchartControl::getCurrentItemValue"); }
+void OwnerPart::setSchemaValue(const tavo::Value&) { failUnavailable("FlowchartControl::setSchemaValue"); }
+void OwnerPart::getSchemaValue(IGraphicalSchemaValue**) { failUnavailable("FlowchartControl::getSchemaValue"); }
+void OwnerPart::setCurrentItemValue(const tavo::GenericValue&) { failUnavailable("FlowchartControl::setCurrentItemValue"); }
+void OwnerPart::getCurrentItemValue(tavo::GenericValue&) { failUnavailable("FlowchartControl::getCurrentItemValue"); }
 
 }  // namespace drafel

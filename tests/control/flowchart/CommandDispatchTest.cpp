@@ -265,7 +265,7 @@ TEST_F(CommandDispatchTest, FamiliesOfAnEditableControlAreNotTheControlsWhileThe
     for (const auto& id : always) EXPECT_TRUE(canHandle(id)) << id.number;
 }
 
-TEST_F(CommandDispatchTest, CommandsWhoseOperationsAreNotBuiltAreAnsweredAsUnknownWithoutFailing) {
+TEST_F(CommandDispatchTest, CommandsWithoutAServiceAreAnsweredAsUnknownWithoutFailing) {
     // Every gate open: an editable control in document mode with the metadata flag.
     control->documentMode = true;
     control->metadataFlags[1] = true;

@@ -185,7 +185,7 @@ TEST_F(ControlObjectTest, TheContainerListsItsPropertyAndEventPointsInOrder) {
     EXPECT_EQ(points->Skip(3), S_FALSE);
 }
 
-TEST_F(ControlObjectTest, AnOperationNotBuiltYetSaysSo) {
+TEST_F(ControlObjectTest, AnOperationTheControlDoesNotOfferSaysSo) {
     tavo::InterfacePtr<IUnknown> object = newControl();
     FlowchartControl& control = controlOf(object.get());
     try {
