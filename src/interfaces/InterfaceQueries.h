@@ -28,6 +28,14 @@ DRAFEL_DEFINE_QUERY(queryRoutePointItem, IRoutePointItem)
 DRAFEL_DEFINE_QUERY(querySearchableTexts, ISearchableTexts)
 DRAFEL_DEFINE_QUERY(querySchemaDocumentMarker, ISchemaDocumentLink)
 
+// The item's model as the schema model's element, held; null without an item or a model.
+inline tavo::InterfacePtr<IItemModel> modelOfItem(ISchemaItem* item) {
+    if (!item) return {};
+    tavo::InterfacePtr<IUnknown> model;
+    item->getModel(model);
+    return tavo::queryInterface<IItemModel>(model.get());
+}
+
 // The element's view as an item, held; null when the element has none.
 inline tavo::InterfacePtr<ISchemaItem> viewOfElement(IItemModel* element) {
     if (!element) return {};

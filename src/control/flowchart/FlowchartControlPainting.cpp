@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "control/flowchart/FlowchartControl.h"
+#include "interfaces/InterfaceQueries.h"
 
 #include "control/base/PatternFill.h"
 #include "schemamodel/item_interfaces.h"
@@ -36,12 +37,6 @@ constexpr COLORREF kPageBoundaryColour = 0x800000;
 
 tavo::Rect grownBy(const tavo::Rect& r, std::int32_t by) {
     return {r.left - by, r.top - by, r.right + by, r.bottom + by};
-}
-
-tavo::InterfacePtr<IItemModel> modelOf(ISchemaItem& item) {
-    tavo::InterfacePtr<IUnknown> model;
-    item.getModel(model);
-    return tavo::queryInterface<IItemModel>(model.get());
 }
 
 // Tells the schema that drawing begins, and on every way out that it has ended, so
@@ -191,7 +186,7 @@ void FlowchartControl::drawItems(pixan::_VDC device, const ViewScale& scale, con
     const tavo::Rect reach = grownBy(modelClip, kPaintMargin);
 
     for (const auto& item : ordered) {
-        auto model = modelOf(*item);
+        auto model = modelOfItem(item.get());
         if (model && model->intersectsRect(device, reach)) model->draw(&scale, device, areaRect);
     }
 
@@ -201,7 +196,7 @@ void FlowchartControl::drawItems(pixan::_VDC device, const ViewScale& scale, con
         const bool several = selection.size() != 1;
         for (const auto& item : ordered) {
             if (!isInSelection(item.get())) continue;
-            auto model = modelOf(*item);
+            auto model = modelOfItem(item.get());
             if (!model || !model->intersectsRect(reference, reach)) continue;
             item->drawOverlay(scale, device, modelClip, item->getId() == currentItemId, several);
         }

@@ -29,21 +29,13 @@ bool isConnectionLine(ISchemaItem* item) {
     return line && !line->isDecorative();
 }
 
-tavo::InterfacePtr<IItemModel> modelOf(ISchemaItem* item) {
-    if (!item) return {};
-    tavo::InterfacePtr<IUnknown> model;
-    item->getModel(model);
-    return tavo::queryInterface<IItemModel>(model.get());
-}
-
-
 }  // namespace
 
 void DragGesture::copyItemsByStream(ISchemaItem* source, ISchemaItem* target) {
     if (!source || !target) return;
     target->setOwner(&control_);
-    const auto from = tavo::queryInterface<IListStreamPersist>(modelOf(source).get());
-    const auto to = tavo::queryInterface<IListStreamPersist>(modelOf(target).get());
+    const auto from = tavo::queryInterface<IListStreamPersist>(modelOfItem(source).get());
+    const auto to = tavo::queryInterface<IListStreamPersist>(modelOfItem(target).get());
     if (from && to) {
         const auto block = stateblocks::newBlock(platform::kMemoryBlockClass);
         stateblocks::writeTo(*block, [&](IListOutStreamHolder* writer) {
@@ -125,7 +117,7 @@ void DragGesture::dragCopyItems(const tavo::Point& offset) {
             if (!listed) outgoing.push_back(record);
         }
 
-        const tavo::InterfacePtr<IItemModel> model = modelOf(item);
+        const tavo::InterfacePtr<IItemModel> model = modelOfItem(item);
         if (!model) continue;
         const auto sourceLine = tavo::queryInterface<ILineItem>(item);
         tavo::InterfacePtr<ISchemaItem> copy = cloneOf(item, model->getKind(), sourceLine && sourceLine->isDecorative());

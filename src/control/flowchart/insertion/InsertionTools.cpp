@@ -15,6 +15,7 @@
 #include "interfaces/IRoutePointItem.h"
 #include "interfaces/ISwitchPointTransitions.h"
 #include "interfaces/ItemRecords.h"
+#include "interfaces/InterfaceQueries.h"
 #include "items/geometry/LineGeometry.h"
 #include "quent/form_control.h"
 #include "routepoints/RoutePointKinds.h"
@@ -35,13 +36,6 @@ tavo::Rect normalizedSpan(const tavo::Point& a, const tavo::Point& b) {
     tavo::Rect rect{a.x, a.y, b.x, b.y};
     rect.normalize();
     return rect;
-}
-
-tavo::InterfacePtr<IItemModel> modelOf(ISchemaItem* item) {
-    if (!item) return {};
-    tavo::InterfacePtr<IUnknown> model;
-    item->getModel(model);
-    return tavo::queryInterface<IItemModel>(model.get());
 }
 
 }  // namespace
@@ -65,7 +59,7 @@ void InsertionTools::startDecorativeLine() {
 
     tavo::InterfacePtr<ISchemaItem> item = control_.createElementView(kLineKind, 1);
     if (!item) return;
-    if (tavo::InterfacePtr<IItemModel> model = modelOf(item.get())) model->setPlacing(true);
+    if (tavo::InterfacePtr<IItemModel> model = modelOfItem(item.get())) model->setPlacing(true);
     item->setOwner(&control_);
     control_.setupNewItem(item.get());
     newLine_ = tavo::queryInterface<ILineItem>(item.get());
@@ -249,7 +243,7 @@ tavo::InterfacePtr<ISchemaItem> InsertionTools::placeLine(const tavo::Point& cli
         line->resizeBy(endPoint, delta);
     }
 
-    if (tavo::InterfacePtr<IItemModel> model = modelOf(line.get())) model->setPlacing(false);
+    if (tavo::InterfacePtr<IItemModel> model = modelOfItem(line.get())) model->setPlacing(false);
     newLine_.reset();
     active_ = false;
     return line;
