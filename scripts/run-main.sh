@@ -10,7 +10,7 @@ scripts/setup.sh
 # The release presets of CMakePresets.json build under build/release.
 build=build/release
 cmake --preset release
-cmake --build --preset release -j"$(nproc)" --target schema-host
+cmake --build --preset release -j"${JOBS:-$(nproc)}" --target schema-host
 if [ "$#" -gt 0 ]; then
     exec "$build"/bin/schema-host "$@"
 fi
