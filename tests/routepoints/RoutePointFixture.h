@@ -35,8 +35,12 @@ class TestRoutePoint : public RoutePointItem {
     const GUID& getClassId() override { return kTestRoutePointClass; }
     const RoutePointEventTable* eventTable() override { return routePointEventTable(getPointKind()); }
     bool isPortAvailable(std::int32_t side) override { return closedSides.count(side) == 0; }
+    // As the action and sub-process points do, the kind keeps a task of its own.
+    void getTaskDescription(orsa::BasicString& text) override { text = task; }
+    void setTaskDescription(const orsa::BasicString& text) override { task = text; }
 
     std::set<std::int32_t> closedSides;
+    orsa::BasicString task;
 };
 
 // The fake control, answering the attached-line records from the lines' models.
@@ -59,19 +63,22 @@ class RoutePointHost : public LineMarkingHost {
     std::map<std::pair<std::uint32_t, std::int32_t>, std::int32_t> ports;
 };
 
-class RoutePointFixture : public ::testing::Test {
+// The switch point's view is `SwitchKind`, a test kind built on TestRoutePoint.
+template <class SwitchKind = TestRoutePoint>
+class RoutePointFixtureOf : public ::testing::Test {
   protected:
-    RoutePointFixture() : process(platform::createStandardProcess()) {
+    RoutePointFixtureOf() : process(platform::createStandardProcess()) {
         for (std::int32_t kind = 0; kind < schemamodel::kElementKindCount; ++kind) {
             const GUID& viewClass = schemamodel::kViewClasses[kind];
             if (kind == kLineKind) registerTestItemAs<ModelLineItem>(*process, viewClass);
             else if (kind == kDecorationKind) registerTestItemAs(*process, viewClass);
+            else if (kind == kSwitchPointKind) registerTestItemAs<SwitchKind>(*process, viewClass);
             else registerTestItemAs<TestRoutePoint>(*process, viewClass);
         }
         process->createObject(schemamodel::kGraphicalSchemaClass, IGraphicalSchema::iid, schema.putVoid());
         host.lines = &lineModels;
     }
-    ~RoutePointFixture() override {
+    ~RoutePointFixtureOf() override {
         lineModels.clear();
         points.clear();
         schema.reset();
@@ -126,5 +133,7 @@ class RoutePointFixture : public ::testing::Test {
     std::vector<tavo::InterfacePtr<IItemModel>> lineModels;
     RoutePointHost host;
 };
+
+using RoutePointFixture = RoutePointFixtureOf<>;
 
 }  // namespace drafel::testing
