@@ -6,6 +6,12 @@
 
 namespace drafel {
 
+tavo::InterfacePtr<IConfigurationSupport> platformConfigurationSupport() {
+    tavo::InterfacePtr<IConfigurationSupport> support;
+    createConfigurationSupport(support, kConfigurationSupportClass);
+    return support;
+}
+
 tavo::InterfacePtr<IConfigurationSupport> soleConfigurationSupport() {
     tavo::InterfacePtr<IConfigurationSupport> support;
     TIKO_Process* process = tavo::current_process();
