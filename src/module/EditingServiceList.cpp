@@ -2,12 +2,18 @@
 // makes one of each, and its command dispatcher asks them in this order after its
 // own families.
 #include "control/flowchart/services/EditingServices.h"
+#include "editing/format/FormatService.h"
 #include "editing/print/PrintService.h"
+#include "editing/stylepickers/StylePickerService.h"
+#include "editing/zorder/ZOrderService.h"
 
 namespace drafel {
 namespace {
 
 const EditingServiceRegistration kPrintService{&makeEditingService<PrintService>};
+const EditingServiceRegistration kZOrderService{&makeEditingService<ZOrderService>};
+const EditingServiceRegistration kFormatService{&makeEditingService<FormatService>};
+const EditingServiceRegistration kStylePickerService{&makeEditingService<StylePickerService>};
 
 }  // namespace
 }  // namespace drafel
