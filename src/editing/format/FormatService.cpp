@@ -340,7 +340,7 @@ void FormatService::updateFormatCommandState(ICommandUIState& state) {
         state.setEnabled(anySelected);
         if (auto box = tavo::queryInterface<IFontNameControl>(state.getControl())) {
             box->setStyleProvider(formatState_.formatStyleProvider.get());
-            if (formatState_.formatStyleProvider) box->setFontValue(formatState_.commonFontValue.get());
+            if (formatState_.commonFontValue) box->setFontValue(formatState_.commonFontValue.get());
             orsa::BasicString text;
             box->getText(text);
             state.setText(text);
