@@ -61,6 +61,17 @@ class FakeEditContext : public EditContext {
     void setBackColor(const tavo::Color& colour) override {
         calls.push_back("back colour " + std::to_string(colour.rgb));
     }
+    bool isTabOrderMode() override { return false; }
+    bool isOutputEnabled() override { return true; }
+    tavo::InterfacePtr<ISchemaItem> currentItem() override {
+        for (const auto& item : itemList)
+            if (static_cast<std::int32_t>(item->getId()) == current) return item;
+        return {};
+    }
+    std::int32_t countSelectedNonConnectionItems() override { return static_cast<std::int32_t>(selected.size()); }
+    bool isWholeGroupSelected(ISchemaItem*) override { return false; }
+    std::int32_t nextGroupId() override { return 1; }
+    void addGroupId(std::int32_t) override {}
 };
 
 }  // namespace drafel::testing
