@@ -621,10 +621,6 @@ class FlowchartControl : public com::ComObjectRoot,
     std::array<tavo::InterfacePtr<IUnknown>, 4> moduleContextCache;
     orsa::BasicString defaultFileName;
     orsa::BasicString schemaFileName;
-    bool lineStylesLoaded = false;
-    std::vector<tavo::TqLine> lineStyles;
-    bool borderStylesLoaded = false;
-    std::vector<tavo::TqBorder> borderStyles;
     bool checkingSchema = false;
     bool readOnly = false;  // the script property; ControlBase::readOnly is the form's
     bool documentMode = false;
