@@ -208,7 +208,10 @@ TEST_F(CommandSeamTest, AServiceServesTheControlsMadeWhileItIsListed) {
         << "a control keeps the services it was made with";
     EXPECT_EQ(answersFor(controlOf(after.get()), kCmdSave), (Answers{false, false, false}));
     EXPECT_EQ(serviceLog(), Calls{"passing save"});
-    EXPECT_EQ(controlOf(after.get()).editingServices.contributors().size(), 5u);
+    const std::size_t listed = controlOf(before.get()).editingServices.contributors().size();
+    EXPECT_EQ(listed, 8u);
+    EXPECT_EQ(controlOf(during.get()).editingServices.contributors().size(), listed + 1);
+    EXPECT_EQ(controlOf(after.get()).editingServices.contributors().size(), listed);
 }
 
 }  // namespace
