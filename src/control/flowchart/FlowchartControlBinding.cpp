@@ -45,6 +45,7 @@ void OwnerPart::setSchema(IGraphicalSchema* newSchema) {
     c.setCurrentSchema(newSchema);
     c.detachItems();
     c.items.clear();
+    c.itemIndex.drop();
     // Set directly: a new schema starts without selection and fires no event.
     c.selection.clear();
     c.currentItemId = -1;
