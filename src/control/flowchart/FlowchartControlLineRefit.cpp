@@ -154,15 +154,20 @@ void FlowchartControl::collectObstacleRects(std::vector<tavo::Rect>& rects, ISch
     rects.clear();
     const std::int32_t beginId = begin ? begin->getId() : -1;
     const std::int32_t endId = end ? end->getId() : -1;
-    for (const auto& item : items) {
-        if (!item || !tavo::queryInterface<IRoutePointItem>(item.get())) continue;
+    const auto take = [&](ISchemaItem* item) {
         tavo::Rect rect{};
         item->getRect(rect);
         const std::int32_t id = item->getId();
         // The line's own end points shrink, so that the router may start inside them.
         const bool ownEnd = (begin && id == beginId) || (end && id == endId);
         rects.push_back(ownEnd ? inflated(rect, -1, -1) : inflated(rect, margin, margin));
+    };
+    if (ItemIndex* index = itemIndex.current(items)) {
+        for (std::size_t at : index->routePoints()) take(items[at].get());
+        return;
     }
+    for (const auto& item : items)
+        if (item && tavo::queryInterface<IRoutePointItem>(item.get())) take(item.get());
 }
 
 void FlowchartControl::collectAttachedLines(std::uint32_t itemId, std::vector<AttachedLine>& lines) {

@@ -26,6 +26,7 @@ ItemIndex::ItemIndex(const ItemList& items) {
         if (!entry.item) continue;
         entry.line = tavo::queryInterface<ILineItem>(entry.item);
         entry.id = entry.item->getId();
+        if (tavo::queryInterface<IRoutePointItem>(entry.item)) routePoints_.push_back(i);
         // The first of equal ids answers, as a scan from the front finds it.
         byId_.emplace(entry.id, i);
         read(i);

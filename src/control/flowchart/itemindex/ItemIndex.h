@@ -15,6 +15,7 @@
 
 #include "control/flowchart/itemindex/SpatialGrid.h"
 #include "interfaces/ILineItem.h"
+#include "interfaces/IRoutePointItem.h"
 #include "interfaces/ISchemaItem.h"
 #include "tavo/interface_ptr.h"
 
@@ -43,6 +44,8 @@ class ItemIndex {
     void linesNear(const tavo::Rect& rect, std::vector<std::size_t>& positions);
     // Items other than lines whose bounding rectangle meets the rectangle.
     void shapesMeeting(const tavo::Rect& rect, std::vector<std::size_t>& positions);
+    // The route points, in list order.
+    const std::vector<std::size_t>& routePoints() const { return routePoints_; }
 
   private:
     struct Entry {
@@ -60,6 +63,7 @@ class ItemIndex {
     std::unordered_map<std::int32_t, std::size_t> byId_;
     // Per item id, the lines with an end there, as last read.
     std::unordered_map<std::int32_t, std::vector<std::size_t>> linesByEndItem_;
+    std::vector<std::size_t> routePoints_;
     SpatialGrid lines_;
     SpatialGrid shapes_;
     std::vector<std::uint32_t> found_;
