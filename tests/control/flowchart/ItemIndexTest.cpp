@@ -58,7 +58,8 @@ class ItemIndexTest : public PaintFixture {
             std::vector<AttachedLine> lines;
             control->collectAttachedLines(static_cast<std::uint32_t>(id), lines);
             std::vector<std::uint32_t> flat;
-            for (const AttachedLine& line : lines) flat.insert(flat.end(), {line.lineId, std::uint32_t(line.port), std::uint32_t(line.endFlag)});
+            for (const AttachedLine& line : lines)
+                flat.insert(flat.end(), {line.lineId, std::uint32_t(line.port), std::uint32_t(line.endFlag)});
             answers.attached.push_back(flat);
             answers.found.push_back(control->findItemById(id).get());
         }

@@ -17,9 +17,8 @@ void eraseValue(std::vector<std::size_t>& values, std::size_t value) {
 
 }  // namespace
 
-ItemIndex::ItemIndex(const ItemList& items) {
+ItemIndex::ItemIndex(const ItemList& items) : byId_(2 * items.size() + 64), linesByEndItem_(2 * items.size() + 64) {
     entries_.resize(items.size());
-    byId_.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
         Entry& entry = entries_[i];
         entry.item = items[i].get();
@@ -28,14 +27,16 @@ ItemIndex::ItemIndex(const ItemList& items) {
         entry.id = entry.item->getId();
         if (tavo::queryInterface<IRoutePointItem>(entry.item)) routePoints_.push_back(i);
         // The first of equal ids answers, as a scan from the front finds it.
-        byId_.emplace(entry.id, i);
+        std::size_t& slot = byId_.at(entry.id);
+        if (slot == 0) slot = i + 1;
         read(i);
     }
 }
 
 bool ItemIndex::describes(const ItemList& items) const {
     if (items.size() != entries_.size()) return false;
-    return items.empty() || (items.front().get() == entries_.front().item && items.back().get() == entries_.back().item);
+    return items.empty() ||
+           (items.front().get() == entries_.front().item && items.back().get() == entries_.back().item);
 }
 
 void ItemIndex::read(std::size_t position) {
@@ -61,7 +62,7 @@ void ItemIndex::read(std::size_t position) {
 void ItemIndex::noteEnds(std::size_t position, bool add) {
     const Entry& entry = entries_[position];
     for (std::int32_t id : {entry.beginItemId, entry.endItemId}) {
-        auto& lines = linesByEndItem_[id];
+        auto& lines = linesByEndItem_.at(id);
         if (add) {
             if (std::find(lines.begin(), lines.end(), position) == lines.end()) lines.push_back(position);
         } else {
@@ -77,15 +78,15 @@ void ItemIndex::refresh(ISchemaItem* item) {
 }
 
 std::int64_t ItemIndex::positionOf(std::int32_t id) const {
-    const auto found = byId_.find(id);
-    return found == byId_.end() ? -1 : static_cast<std::int64_t>(found->second);
+    const std::size_t* slot = byId_.find(id);
+    return slot && *slot ? static_cast<std::int64_t>(*slot) - 1 : -1;
 }
 
 void ItemIndex::linesAttachedTo(std::int32_t itemId, std::vector<std::size_t>& positions) const {
     positions.clear();
-    const auto found = linesByEndItem_.find(itemId);
-    if (found == linesByEndItem_.end()) return;
-    positions = found->second;
+    const std::vector<std::size_t>* lines = linesByEndItem_.find(itemId);
+    if (!lines) return;
+    positions = *lines;
     std::sort(positions.begin(), positions.end());
 }
 

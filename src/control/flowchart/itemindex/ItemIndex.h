@@ -48,6 +48,27 @@ class ItemIndex {
     const std::vector<std::size_t>& routePoints() const { return routePoints_; }
 
   private:
+    // Values by item id: in a vector for the ids from -1 up to a bound (ids are
+    // numbered from 1 as items are made), in a map for the rest; absent is T{}.
+    template <class T>
+    class IdTable {
+      public:
+        explicit IdTable(std::size_t denseIds) : dense_(denseIds + 1) {}
+        T& at(std::int32_t id) { return isDense(id) ? dense_[slotOf(id)] : sparse_[id]; }
+        const T* find(std::int32_t id) const {
+            if (isDense(id)) return &dense_[slotOf(id)];
+            const auto found = sparse_.find(id);
+            return found == sparse_.end() ? nullptr : &found->second;
+        }
+
+      private:
+        static std::size_t slotOf(std::int32_t id) { return static_cast<std::size_t>(std::int64_t{id} + 1); }
+        bool isDense(std::int32_t id) const { return id >= -1 && slotOf(id) < dense_.size(); }
+
+        std::vector<T> dense_;
+        std::unordered_map<std::int32_t, T> sparse_;
+    };
+
     struct Entry {
         ISchemaItem* item = nullptr;
         tavo::InterfacePtr<ILineItem> line;
@@ -60,9 +81,10 @@ class ItemIndex {
     void gather(SpatialGrid& grid, const tavo::Rect& rect, std::vector<std::size_t>& positions);
 
     std::vector<Entry> entries_;
-    std::unordered_map<std::int32_t, std::size_t> byId_;
+    // Per item id, its position + 1 (0: none).
+    IdTable<std::size_t> byId_;
     // Per item id, the lines with an end there, as last read.
-    std::unordered_map<std::int32_t, std::vector<std::size_t>> linesByEndItem_;
+    IdTable<std::vector<std::size_t>> linesByEndItem_;
     std::vector<std::size_t> routePoints_;
     SpatialGrid lines_;
     SpatialGrid shapes_;

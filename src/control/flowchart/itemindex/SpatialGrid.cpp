@@ -30,6 +30,10 @@ SpatialGrid::Cells SpatialGrid::cellsOf(const tavo::Rect& rect) {
     return {cellOf(rect.left), cellOf(rect.top), cellOf(rect.right), cellOf(rect.bottom)};
 }
 
+std::int64_t SpatialGrid::cellCount(const Cells& cells) {
+    return (std::int64_t{cells.right} - cells.left + 1) * (std::int64_t{cells.bottom} - cells.top + 1);
+}
+
 std::int64_t SpatialGrid::cellKey(std::int32_t column, std::int32_t row) {
     return (static_cast<std::int64_t>(column) << 32) | static_cast<std::uint32_t>(row);
 }
@@ -42,7 +46,7 @@ void SpatialGrid::place(std::uint32_t key, const tavo::Rect& rect) {
     entry.rect = rect;
     entry.present = true;
     const Cells cells = cellsOf(rect);
-    const std::int64_t count = (std::int64_t{cells.right} - cells.left + 1) * (std::int64_t{cells.bottom} - cells.top + 1);
+    const std::int64_t count = cellCount(cells);
     entry.oversized = count > kMaxCellsPerEntry;
     if (entry.oversized) {
         oversized_.push_back(key);
@@ -84,7 +88,7 @@ void SpatialGrid::query(const tavo::Rect& rect, std::vector<std::uint32_t>& keys
     };
     for (std::uint32_t key : oversized_) take(key);
     const Cells cells = cellsOf(rect);
-    const std::int64_t count = (std::int64_t{cells.right} - cells.left + 1) * (std::int64_t{cells.bottom} - cells.top + 1);
+    const std::int64_t count = cellCount(cells);
     if (count > static_cast<std::int64_t>(buckets_.size())) {
         // A query wider than the filled buckets reads the buckets instead of the cells.
         for (const auto& [cell, bucket] : buckets_)

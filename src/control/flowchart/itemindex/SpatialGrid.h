@@ -38,6 +38,7 @@ class SpatialGrid {
         bool oversized = false;
     };
     static Cells cellsOf(const tavo::Rect& rect);
+    static std::int64_t cellCount(const Cells& cells);
     static std::int64_t cellKey(std::int32_t column, std::int32_t row);
 
     std::vector<Entry> entries_;
