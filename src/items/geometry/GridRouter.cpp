@@ -24,25 +24,70 @@ std::uint64_t packCell(std::int32_t i, std::int32_t j) {
 std::int32_t cellI(std::uint64_t key) { return std::int32_t(std::uint32_t(key >> 32) ^ 0x80000000u); }
 std::int32_t cellJ(std::uint64_t key) { return std::int32_t(std::uint32_t(key) ^ 0x80000000u); }
 
+// What one search found: the path whose last leg moved onto the goal, and the path
+// that keeps its last grid leg and steps from the goal cell onto the goal, where the
+// goal lies off the grid and such a step stays out of the obstacles.
+struct GridPathChoices {
+    std::vector<tavo::Point> path;
+    std::optional<std::vector<tavo::Point>> keepingGridLeg;
+};
+
 // One breadth-first search from `start` towards `goal`.
 class GridPathSearch {
   public:
     GridPathSearch(const tavo::Point& start, const tavo::Point& goal, std::int32_t step, const tavo::Rect& area,
                    const std::vector<tavo::Rect>& obstacles)
-        : start_(start), goal_(goal), step_(step), cells_(start, step, area, obstacles) {}
+        : start_(start), goal_(goal), step_(step), obstacles_(obstacles), cells_(start, step, area, obstacles) {}
 
-    std::optional<std::vector<tavo::Point>> run() {
+    std::optional<GridPathChoices> run() {
         if (!spreadWaves()) return std::nullopt;
         std::vector<tavo::Point> path = backtrack();
         path.push_back(start_);
         std::vector<tavo::Point> simplified;
         if (!simplifyPolyline(path, simplified)) return std::nullopt;
-        alignPathStart(simplified, pointOf(goalI_, goalJ_), goal_);
-        std::reverse(simplified.begin(), simplified.end());
-        return simplified;
+        const tavo::Point goalCell = pointOf(goalI_, goalJ_);
+        GridPathChoices choices;
+        choices.path = simplified;
+        alignPathStart(choices.path, goalCell, goal_);
+        std::reverse(choices.path.begin(), choices.path.end());
+        if (goalCell != goal_) {
+            choices.keepingGridLeg = stepOntoGoal(simplified, goalCell);
+            if (choices.keepingGridLeg) std::reverse(choices.keepingGridLeg->begin(), choices.keepingGridLeg->end());
+        }
+        return choices;
     }
 
   private:
+    // Whether one of the first `legs` legs of the path runs inside an obstacle that
+    // holds neither the start nor the goal (those are the line's own ends).
+    bool legsEnterObstacle(const std::vector<tavo::Point>& path, std::size_t legs) const {
+        for (std::size_t k = 0; k + 1 < path.size() && k < legs; ++k)
+            for (const tavo::Rect& r : obstacles_) {
+                if (r.contains(start_) || r.contains(goal_)) continue;
+                if (legMeetsRect(path[k], path[k + 1], r)) return true;
+            }
+        return false;
+    }
+    // An orthogonal leg meets the half-open rectangle.
+    static bool legMeetsRect(const tavo::Point& a, const tavo::Point& b, const tavo::Rect& r) {
+        const std::int32_t left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+        const std::int32_t top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
+        return left < r.right && right >= r.left && top < r.bottom && bottom >= r.top;
+    }
+    // [goal, corner, goal cell, …]: the corner lies on the goal's column or row,
+    // whichever keeps both new legs out of the obstacles; none when neither does.
+    std::optional<std::vector<tavo::Point>> stepOntoGoal(const std::vector<tavo::Point>& path,
+                                                         const tavo::Point& goalCell) const {
+        for (const tavo::Point corner : {tavo::Point{goal_.x, goalCell.y}, tavo::Point{goalCell.x, goal_.y}}) {
+            std::vector<tavo::Point> stepped{goal_, corner};
+            stepped.insert(stepped.end(), path.begin(), path.end());
+            if (legsEnterObstacle(stepped, 2)) continue;
+            std::vector<tavo::Point> simplified;
+            if (simplifyPolyline(stepped, simplified)) return simplified;
+        }
+        return std::nullopt;
+    }
+
     tavo::Point pointOf(std::int32_t i, std::int32_t j) const {
         return {static_cast<std::int32_t>(start_.x + std::int64_t{step_} * i),
                 static_cast<std::int32_t>(start_.y + std::int64_t{step_} * j)};
@@ -183,6 +228,7 @@ class GridPathSearch {
 
     tavo::Point start_, goal_;
     std::int32_t step_;
+    const std::vector<tavo::Rect>& obstacles_;
     GridCells cells_;
     std::int32_t goalI_ = 0, goalJ_ = 0, goalWave_ = 0;
 };
@@ -202,7 +248,9 @@ std::optional<std::vector<tavo::Point>> findGridPath(const tavo::Point& start, c
                                                      std::int32_t step, const tavo::Rect& area,
                                                      const std::vector<tavo::Rect>& obstacles) {
     if (step <= 0) return std::nullopt;
-    return GridPathSearch(start, goal, step, area, obstacles).run();
+    auto choices = GridPathSearch(start, goal, step, area, obstacles).run();
+    if (!choices) return std::nullopt;
+    return std::move(choices->path);
 }
 
 tavo::Rect routingArea(tavo::Size schemaExtent) {
@@ -258,15 +306,14 @@ GridApproach chooseGridApproach(const PortPair& ports) {
     return a;
 }
 
-std::optional<std::vector<tavo::Point>> rerouteLine(const PortPair& ports, const RoutingObstacles& schema) {
-    const GridApproach approach = chooseGridApproach(ports);
-    auto path = findGridPath(approach.start, approach.goal, approach.step, schema);
-    if (!path) return std::nullopt;
+namespace {
 
+// The route from port to port through the grid path.
+std::vector<tavo::Point> routeThrough(const PortPair& ports, const std::vector<tavo::Point>& path) {
     std::vector<tavo::Point> points;
-    points.reserve(path->size() + 2);
+    points.reserve(path.size() + 2);
     points.push_back(ports.beginPort);
-    points.insert(points.end(), path->begin(), path->end());
+    points.insert(points.end(), path.begin(), path.end());
     points.push_back(ports.endPort);
     // A first or last grid leg that runs back along the port's stub makes the
     // approach point a needless detour.
@@ -279,6 +326,36 @@ std::optional<std::vector<tavo::Point>> rerouteLine(const PortPair& ports, const
     std::vector<tavo::Point> simplified;
     simplifyPolyline(points, simplified);
     return simplified;
+}
+
+// Whether the route runs inside a route point other than the two its ports lie on.
+bool entersOtherRoutePoint(const std::vector<tavo::Point>& route, const PortPair& ports,
+                           const RoutingObstacles& schema) {
+    std::vector<tavo::Rect> rects;
+    schema.collectObstacleRects(rects, kNoItem, kNoItem, 0);
+    return std::any_of(rects.begin(), rects.end(), [&](const tavo::Rect& r) {
+        return r != ports.beginRect && r != ports.endRect && schema.lineTouchesRect(route, r, 0);
+    });
+}
+
+}  // namespace
+
+std::optional<std::vector<tavo::Point>> rerouteLine(const PortPair& ports, const RoutingObstacles& schema) {
+    const GridApproach approach = chooseGridApproach(ports);
+    if (approach.step <= 0) return std::nullopt;
+    const auto choices = GridPathSearch(approach.start, approach.goal, approach.step,
+                                        routingArea(schema.schemaExtent()),
+                                        routingObstacleRects(schema, approach.step))
+                             .run();
+    if (!choices) return std::nullopt;
+    std::vector<tavo::Point> route = routeThrough(ports, choices->path);
+    // The last leg moved off the grid may run inside a route point the grid kept it
+    // out of; the route that keeps the grid leg is taken then, when it stays out.
+    if (choices->keepingGridLeg && entersOtherRoutePoint(route, ports, schema)) {
+        std::vector<tavo::Point> kept = routeThrough(ports, *choices->keepingGridLeg);
+        if (!entersOtherRoutePoint(kept, ports, schema)) return kept;
+    }
+    return route;
 }
 
 std::vector<tavo::Point> layOutConnection(const PortPair& ports, const LineEndItems& items,
