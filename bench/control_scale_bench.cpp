@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -174,16 +175,30 @@ struct Fixture {
     }
 
     std::string stored;
+    // What making the control and opening the flowchart added to the resident size.
+    double residentGrowth = 0;
     InterfacePtr<IUnknown> unknown;
     FlowchartControl* control = nullptr;
     InterfacePtr<IGraphicalSchema> schema;
 };
 
+// The resident size of the process in megabytes.
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * 4096.0 / (1024.0 * 1024.0);
+}
+
 Fixture& fixture(int count) {
     static auto* made = new std::map<int, std::unique_ptr<Fixture>>();
     loadedModule();
     auto& f = (*made)[count];
-    if (!f) f = std::make_unique<Fixture>(count);
+    if (!f) {
+        const double before = residentMegabytes();
+        f = std::make_unique<Fixture>(count);
+        f->residentGrowth = residentMegabytes() - before;
+    }
     pelta::setInputWindow(f->control->hwnd());
     return *f;
 }
@@ -191,6 +206,7 @@ Fixture& fixture(int count) {
 void finish(benchmark::State& state, int count) {
     state.counters["items"] = double(count);
     state.counters["selected"] = double(fixture(count).control->selection.size());
+    state.counters["openMB"] = fixture(count).residentGrowth;
     state.SetComplexityN(count);
 }
 
@@ -223,7 +239,10 @@ void BM_Drop(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     Fixture& f = fixture(count);
     int n = 0;
+    const double before = residentMegabytes();
     for (auto _ : state) drop(f, n++);
+    // Each drop adds one undo step.
+    state.counters["stepMB"] = (residentMegabytes() - before) / double(n);
     finish(state, count);
 }
 

@@ -15,13 +15,14 @@ mkdir -p "$out"
 build/bench/bin/bench_control_scale --benchmark_format=json "$@" >"$out/control_scale.json"
 build/bench/bin/bench_schema_store --benchmark_filter='/(1000|5000|10000)$' \
     --benchmark_format=json "$@" >"$out/schema_store.json"
-build/bench/bin/bench_line_routing --benchmark_filter='Near' --benchmark_format=json "$@" \
-    >"$out/line_routing.json" || true
+build/bench/bin/bench_line_routing --benchmark_filter='RouteAroundOneItem' --benchmark_format=json "$@" \
+    >"$out/line_routing.json"
 
 python3 - "$out" <<'PY'
 import json, sys, collections
 out = sys.argv[1]
 figures = collections.defaultdict(dict)
+memory = {}
 for name in ("control_scale", "schema_store", "line_routing"):
     try:
         runs = json.load(open(f"{out}/{name}.json"))["benchmarks"]
@@ -34,6 +35,9 @@ for name in ("control_scale", "schema_store", "line_routing"):
         size = size.split("/")[0]
         scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[run["time_unit"]]
         figures[base][size] = run["real_time"] * scale
+        for counter in ("openMB", "stepMB"):
+            if counter in run and size == "10000":
+                memory.setdefault(counter, run[counter])
 
 rows = [
     ("open: binding the schema", "BM_Open", "<= 30 ms"),
@@ -52,7 +56,11 @@ for title, key, goal in rows:
     cells = "".join(f"{got[s]:10.2f}" if s in got else f"{'-':>10}" for s in sizes)
     growth = f"{got['10000'] / got['1000']:8.1f}x" if got.get("1000") and "10000" in got else f"{'-':>9}"
     print(f"{title:32}{cells}{growth}  {goal}")
-near = {k: v for k, v in figures.items() if "Near" in k}
-for key, got in sorted(near.items()):
-    print(f"{key:32}" + "".join(f"{got[s] * 1000:9.1f}us" if s in got else f"{'-':>10}" for s in ("100", "5000")))
+if memory:
+    print(f"resident size at 10 000: the open flowchart {memory.get('openMB', 0):.1f} MB, "
+          f"one undo step {memory.get('stepMB', 0):.2f} MB")
+near = figures.get("BM_RouteAroundOneItem", {})
+if near:
+    print("a near connection among N route points (us):",
+          ", ".join(f"N={s}: {near[s] * 1000:.1f}" for s in ("100", "1000", "10000") if s in near))
 PY
