@@ -14,9 +14,15 @@ namespace drafel {
 class ItemIndexHolder {
   public:
     // The index of the open stretch over `items`, built when missing; null outside one.
+    // An item asked while the index is being built gets none: its caller scans.
     ItemIndex* current(const ItemIndex::ItemList& items) {
-        if (depth_ == 0) return nullptr;
-        if (!index_ || !index_->describes(items)) index_.emplace(items);
+        if (depth_ == 0 || building_) return nullptr;
+        if (!index_ || !index_->describes(items)) {
+            building_ = true;
+            index_.reset();
+            index_.emplace(items);
+            building_ = false;
+        }
         return &*index_;
     }
     void refresh(ISchemaItem* item) {
@@ -32,6 +38,7 @@ class ItemIndexHolder {
 
   private:
     int depth_ = 0;
+    bool building_ = false;
     std::optional<ItemIndex> index_;
 };
 
