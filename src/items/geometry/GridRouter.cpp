@@ -24,20 +24,60 @@ std::uint64_t packCell(std::int32_t i, std::int32_t j) {
 std::int32_t cellI(std::uint64_t key) { return std::int32_t(std::uint32_t(key >> 32) ^ 0x80000000u); }
 std::int32_t cellJ(std::uint64_t key) { return std::int32_t(std::uint32_t(key) ^ 0x80000000u); }
 
-// What one search found: the path whose last leg moved onto the goal, and the path
-// that keeps its last grid leg and steps from the goal cell onto the goal, where the
-// goal lies off the grid and such a step stays out of the obstacles.
+// What one search found: the path whose last leg moved onto the goal, and the grid
+// path it came from, [goal cell, …, start], with the goal cell.
 struct GridPathChoices {
     std::vector<tavo::Point> path;
-    std::optional<std::vector<tavo::Point>> keepingGridLeg;
+    std::vector<tavo::Point> gridPath;
+    tavo::Point goalCell;
 };
+
+// An orthogonal leg meets the half-open rectangle.
+bool legMeetsRect(const tavo::Point& a, const tavo::Point& b, const tavo::Rect& r) {
+    const std::int32_t left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+    const std::int32_t top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
+    return left < r.right && right >= r.left && top < r.bottom && bottom >= r.top;
+}
+
+// Whether one of the first two legs of [goal, …, start] runs inside an obstacle
+// that holds neither the start nor the goal (those are the line's own ends).
+bool firstLegsEnterObstacle(const std::vector<tavo::Point>& path, const std::vector<tavo::Rect>& obstacles) {
+    if (path.size() < 2) return false;
+    const tavo::Point &goal = path.front(), &start = path.back();
+    for (std::size_t k = 0; k + 1 < path.size() && k < 2; ++k)
+        for (const tavo::Rect& r : obstacles) {
+            if (r.contains(start) || r.contains(goal)) continue;
+            if (legMeetsRect(path[k], path[k + 1], r)) return true;
+        }
+    return false;
+}
+
+// The grid path that keeps its last grid leg and steps from the goal cell onto the
+// goal, [start, …, goal cell, corner, goal]: the corner lies on the goal's column or
+// row, whichever keeps both new legs out of the obstacles; none when neither does
+// or the goal lies on the grid.
+std::optional<std::vector<tavo::Point>> stepOntoGoal(const GridPathChoices& found, const tavo::Point& goal,
+                                                     const std::vector<tavo::Rect>& obstacles) {
+    const tavo::Point& cell = found.goalCell;
+    if (cell == goal) return std::nullopt;
+    for (const tavo::Point corner : {tavo::Point{goal.x, cell.y}, tavo::Point{cell.x, goal.y}}) {
+        std::vector<tavo::Point> stepped{goal, corner};
+        stepped.insert(stepped.end(), found.gridPath.begin(), found.gridPath.end());
+        if (firstLegsEnterObstacle(stepped, obstacles)) continue;
+        std::vector<tavo::Point> simplified;
+        if (!simplifyPolyline(stepped, simplified)) continue;
+        std::reverse(simplified.begin(), simplified.end());
+        return simplified;
+    }
+    return std::nullopt;
+}
 
 // One breadth-first search from `start` towards `goal`.
 class GridPathSearch {
   public:
     GridPathSearch(const tavo::Point& start, const tavo::Point& goal, std::int32_t step, const tavo::Rect& area,
                    const std::vector<tavo::Rect>& obstacles)
-        : start_(start), goal_(goal), step_(step), obstacles_(obstacles), cells_(start, step, area, obstacles) {}
+        : start_(start), goal_(goal), step_(step), cells_(start, step, area, obstacles) {}
 
     std::optional<GridPathChoices> run() {
         if (!spreadWaves()) return std::nullopt;
@@ -45,49 +85,16 @@ class GridPathSearch {
         path.push_back(start_);
         std::vector<tavo::Point> simplified;
         if (!simplifyPolyline(path, simplified)) return std::nullopt;
-        const tavo::Point goalCell = pointOf(goalI_, goalJ_);
         GridPathChoices choices;
+        choices.goalCell = pointOf(goalI_, goalJ_);
         choices.path = simplified;
-        alignPathStart(choices.path, goalCell, goal_);
+        alignPathStart(choices.path, choices.goalCell, goal_);
         std::reverse(choices.path.begin(), choices.path.end());
-        if (goalCell != goal_) {
-            choices.keepingGridLeg = stepOntoGoal(simplified, goalCell);
-            if (choices.keepingGridLeg) std::reverse(choices.keepingGridLeg->begin(), choices.keepingGridLeg->end());
-        }
+        choices.gridPath = std::move(simplified);
         return choices;
     }
 
   private:
-    // Whether one of the first `legs` legs of the path runs inside an obstacle that
-    // holds neither the start nor the goal (those are the line's own ends).
-    bool legsEnterObstacle(const std::vector<tavo::Point>& path, std::size_t legs) const {
-        for (std::size_t k = 0; k + 1 < path.size() && k < legs; ++k)
-            for (const tavo::Rect& r : obstacles_) {
-                if (r.contains(start_) || r.contains(goal_)) continue;
-                if (legMeetsRect(path[k], path[k + 1], r)) return true;
-            }
-        return false;
-    }
-    // An orthogonal leg meets the half-open rectangle.
-    static bool legMeetsRect(const tavo::Point& a, const tavo::Point& b, const tavo::Rect& r) {
-        const std::int32_t left = std::min(a.x, b.x), right = std::max(a.x, b.x);
-        const std::int32_t top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
-        return left < r.right && right >= r.left && top < r.bottom && bottom >= r.top;
-    }
-    // [goal, corner, goal cell, …]: the corner lies on the goal's column or row,
-    // whichever keeps both new legs out of the obstacles; none when neither does.
-    std::optional<std::vector<tavo::Point>> stepOntoGoal(const std::vector<tavo::Point>& path,
-                                                         const tavo::Point& goalCell) const {
-        for (const tavo::Point corner : {tavo::Point{goal_.x, goalCell.y}, tavo::Point{goalCell.x, goal_.y}}) {
-            std::vector<tavo::Point> stepped{goal_, corner};
-            stepped.insert(stepped.end(), path.begin(), path.end());
-            if (legsEnterObstacle(stepped, 2)) continue;
-            std::vector<tavo::Point> simplified;
-            if (simplifyPolyline(stepped, simplified)) return simplified;
-        }
-        return std::nullopt;
-    }
-
     tavo::Point pointOf(std::int32_t i, std::int32_t j) const {
         return {static_cast<std::int32_t>(start_.x + std::int64_t{step_} * i),
                 static_cast<std::int32_t>(start_.y + std::int64_t{step_} * j)};
@@ -228,7 +235,6 @@ class GridPathSearch {
 
     tavo::Point start_, goal_;
     std::int32_t step_;
-    const std::vector<tavo::Rect>& obstacles_;
     GridCells cells_;
     std::int32_t goalI_ = 0, goalJ_ = 0, goalWave_ = 0;
 };
@@ -237,6 +243,10 @@ tavo::Rect growAlong(const tavo::Rect& r, const tavo::Point& d, std::int32_t k) 
     const std::int32_t gx = std::abs(d.x) * k, gy = std::abs(d.y) * k;
     return {r.left - gx, r.top - gy, r.right + gx, r.bottom + gy};
 }
+
+// How far the route points are grown for a search with this step: half a step and
+// a unit.
+std::int32_t obstacleGrowth(std::int32_t step) { return step / 2 + 1; }
 
 tavo::Point out(const tavo::Point& port, const tavo::Point& d, std::int32_t k) {
     return {port.x + d.x * k, port.y + d.y * k};
@@ -264,7 +274,7 @@ tavo::Rect routingArea(tavo::Size schemaExtent) {
 std::vector<tavo::Rect> routingObstacleRects(const RoutingObstacles& schema, std::int32_t step) {
     std::vector<tavo::Rect> rects;
     schema.collectObstacleRects(rects, kNoItem, kNoItem, 0);
-    for (auto& r : rects) r = inflateRect(r, step / 2 + 1);
+    for (auto& r : rects) r = inflateRect(r, obstacleGrowth(step));
     return rects;
 }
 
@@ -328,13 +338,23 @@ std::vector<tavo::Point> routeThrough(const PortPair& ports, const std::vector<t
     return simplified;
 }
 
-// Whether the route runs inside a route point other than the two its ports lie on.
+// Whether the route runs inside a route point other than the two its ports lie on;
+// `obstacles` are the route points grown by `grown`, as the search had them. Only
+// route points that meet the route's bounds are tested against its legs.
 bool entersOtherRoutePoint(const std::vector<tavo::Point>& route, const PortPair& ports,
-                           const RoutingObstacles& schema) {
-    std::vector<tavo::Rect> rects;
-    schema.collectObstacleRects(rects, kNoItem, kNoItem, 0);
-    return std::any_of(rects.begin(), rects.end(), [&](const tavo::Rect& r) {
-        return r != ports.beginRect && r != ports.endRect && schema.lineTouchesRect(route, r, 0);
+                           const RoutingObstacles& schema, const std::vector<tavo::Rect>& obstacles,
+                           std::int32_t grown) {
+    if (route.empty()) return false;
+    tavo::Rect bounds{route.front().x, route.front().y, route.front().x, route.front().y};
+    for (const tavo::Point& p : route)
+        bounds = {std::min(bounds.left, p.x), std::min(bounds.top, p.y), std::max(bounds.right, p.x),
+                  std::max(bounds.bottom, p.y)};
+    return std::any_of(obstacles.begin(), obstacles.end(), [&](const tavo::Rect& obstacle) {
+        const tavo::Rect r = inflateRect(obstacle, -grown);
+        if (r == ports.beginRect || r == ports.endRect) return false;
+        const bool meets = bounds.left <= r.right && r.left <= bounds.right && bounds.top <= r.bottom &&
+                           r.top <= bounds.bottom;
+        return meets && schema.lineTouchesRect(route, r, 0);
     });
 }
 
@@ -343,17 +363,20 @@ bool entersOtherRoutePoint(const std::vector<tavo::Point>& route, const PortPair
 std::optional<std::vector<tavo::Point>> rerouteLine(const PortPair& ports, const RoutingObstacles& schema) {
     const GridApproach approach = chooseGridApproach(ports);
     if (approach.step <= 0) return std::nullopt;
-    const auto choices = GridPathSearch(approach.start, approach.goal, approach.step,
-                                        routingArea(schema.schemaExtent()),
-                                        routingObstacleRects(schema, approach.step))
-                             .run();
+    const std::vector<tavo::Rect> obstacles = routingObstacleRects(schema, approach.step);
+    const std::int32_t grown = obstacleGrowth(approach.step);
+    const auto choices =
+        GridPathSearch(approach.start, approach.goal, approach.step, routingArea(schema.schemaExtent()), obstacles)
+            .run();
     if (!choices) return std::nullopt;
     std::vector<tavo::Point> route = routeThrough(ports, choices->path);
     // The last leg moved off the grid may run inside a route point the grid kept it
     // out of; the route that keeps the grid leg is taken then, when it stays out.
-    if (choices->keepingGridLeg && entersOtherRoutePoint(route, ports, schema)) {
-        std::vector<tavo::Point> kept = routeThrough(ports, *choices->keepingGridLeg);
-        if (!entersOtherRoutePoint(kept, ports, schema)) return kept;
+    if (entersOtherRoutePoint(route, ports, schema, obstacles, grown)) {
+        const auto keepingGridLeg = stepOntoGoal(*choices, approach.goal, obstacles);
+        if (!keepingGridLeg) return route;
+        std::vector<tavo::Point> kept = routeThrough(ports, *keepingGridLeg);
+        if (!entersOtherRoutePoint(kept, ports, schema, obstacles, grown)) return kept;
     }
     return route;
 }
