@@ -41,6 +41,7 @@
 #include "control/flowchart/drag/DragGesture.h"
 #include "control/flowchart/drag/RubberBand.h"
 #include "control/flowchart/insertion/InsertionTools.h"
+#include "control/flowchart/itemindex/ItemIndexStretch.h"
 #include "control/flowchart/panning/ControlPanningHost.h"
 #include "control/flowchart/panning/Panning.h"
 #include "control/flowchart/titleedit/ControlTitleEditHost.h"
@@ -589,6 +590,8 @@ class FlowchartControl : public com::ComObjectRoot,
     RubberBand rubberBand{*this};
     InsertionTools insertion{*this};
     IdSet pendingLines;
+    // The index of the items, kept while one edit lays many lines again.
+    ItemIndexHolder itemIndex;
     tavo::Point scrollPos{};
     std::int32_t currentItemId = -1;
     bool keyboardDragMode = false;
