@@ -2,12 +2,12 @@
 // their defaults), the objects a host attaches, the format painter's transfer and
 // the copy of another control's appearance.
 #include <algorithm>
-#include <stdexcept>
 
 #include "control/base/ControlBase.h"
 
 #include "foundation/ServiceGetters.h"
 #include "interfaces/ItemRecords.h"
+#include "tavo/exception.h"
 
 namespace drafel {
 
@@ -118,7 +118,7 @@ void ControlBase::readControlProperties(IListInStreamHolder* reader) {
     valueList.clear();
     if (version >= 12) {
         const std::uint32_t count = in.getUInt32();
-        if (count > kMaxValueCount) throw std::length_error("vector::reserve");
+        if (count > kMaxValueCount) throw tavo::StreamException(u"a control's value list cannot hold that many values");
         valueList.reserve(std::min(count, kValueReserveStep));
         for (std::uint32_t i = 0; i < count; ++i) valueList.push_back(in.getUInt32());
     }

@@ -1,7 +1,5 @@
 // The stored visual properties: the version 16 list read back, lists of older
 // versions with their defaults, and damaged input failing cleanly.
-#include <stdexcept>
-
 #include "ControlBaseFixture.h"
 
 namespace control_base_test {
@@ -283,7 +281,7 @@ TEST_F(StoredPropertiesTest, ValueCountsAreCheckedBeforeAnythingIsKept) {
             for (int i = 0; i < present; ++i) out.put(std::uint32_t(i));
         });
     };
-    EXPECT_THROW(readBack(withCount(0x40000000u, 0)), std::length_error);
+    EXPECT_THROW(readBack(withCount(0x40000000u, 0)), tavo::Exception) << "the reader's error, not the standard one";
     EXPECT_THROW(readBack(withCount(0x3FFFFFFFu, 2)), tavo::Exception) << "a truncated list, not a huge allocation";
     EXPECT_EQ(readBack(withCount(3, 3)).valueList, (std::vector<std::uint32_t>{0, 1, 2}));
 }
