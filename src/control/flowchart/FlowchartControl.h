@@ -290,6 +290,10 @@ class FlowchartControl : public com::ComObjectRoot,
     void loadControlState(IListInStreamHolder* reader, bool fromSnapshot, IMemoryBlock* rollbackState = nullptr);
     void saveEventHandlerMap(IListOutStreamHolder* writer);
     void loadEventHandlerMap(IListInStreamHolder* reader);
+    // A stored state read whole before any of it is kept; its schema goes into
+    // `schema` (none: passed over), and `schemaLoaded` tells whether it went there.
+    struct ReadControlState;
+    ReadControlState readControlState(IListInStreamHolder* reader, IListStreamPersist* schema, bool& schemaLoaded);
     // One named step holding a snapshot of the state before the caller's edit.
     void recordUndoStep(const orsa::BasicString& stepName);
     // The same from a snapshot taken earlier, before an edit that began then; nothing
