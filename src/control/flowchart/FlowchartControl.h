@@ -134,6 +134,7 @@ class FlowchartControl : public com::ComObjectRoot,
     std::uint32_t currentId() const override;
     tavo::Point scrollPosition() const override;
     void restoreState(IListInStreamHolder& in, IMemoryBlock& present) override;
+    void checkState(IListInStreamHolder& in) override;
     void selectItemsByIds(const std::vector<std::uint32_t>& ids) override;
     void restoreCurrentId(std::uint32_t id) override;
     void restoreScroll(tavo::Point scroll) override;

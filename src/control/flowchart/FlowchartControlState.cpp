@@ -157,6 +157,15 @@ FlowchartControl::ReadControlState FlowchartControl::readControlState(IListInStr
     return read;
 }
 
+// The schema is read into a new object of the present schema's class, so that
+// nothing of the control takes part.
+void FlowchartControl::checkState(IListInStreamHolder& in) {
+    tavo::InterfacePtr<IListStreamPersist> scratch;
+    if (const auto persist = persistOf(getCurrentSchema())) createListPersist(scratch, persist->getClassId());
+    bool schemaLoaded = false;
+    readControlState(&in, scratch.get(), schemaLoaded);
+}
+
 void FlowchartControl::loadControlState(IListInStreamHolder* reader, bool fromSnapshot, IMemoryBlock* rollbackState) {
     requireHolder(reader);
     tavo::InterfacePtr<IMemoryBlock> rollback(rollbackState);
