@@ -11,7 +11,7 @@
 
 #include "SessionTarget.h"
 
-struct TIKO_Process;
+class TIKO_Process;
 struct IUnknown;
 
 namespace host {

@@ -8,7 +8,7 @@
 
 #include "SessionTarget.h"
 
-struct TIKO_Process;
+class TIKO_Process;
 
 namespace host {
 

@@ -208,9 +208,14 @@ std::vector<SessionAction> parseSession(const std::string& script) {
     while (std::getline(in, text)) {
         ++line;
         if (!text.empty() && text.back() == '\r') text.pop_back();
-        // A `#` outside quotes starts a comment.
+        // A `#` outside quotes starts a comment. Inside quotes a backslash takes the
+        // next character as it is, as the word splitter reads it.
         bool quoted = false;
         for (std::size_t i = 0; i < text.size(); ++i) {
+            if (quoted && text[i] == '\\' && i + 1 < text.size()) {
+                ++i;
+                continue;
+            }
             if (text[i] == '"') quoted = !quoted;
             if (text[i] == '#' && !quoted) {
                 text.resize(i);

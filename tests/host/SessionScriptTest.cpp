@@ -40,6 +40,27 @@ TEST(SessionScript, ParsesActionsWithTheirArguments) {
     EXPECT_EQ(actions[8].line, 11);
 }
 
+// The comment scan reads a quoted text as the word splitter does: an escaped quote
+// does not end it, so a `#` after one is text, and an escaped backslash is one.
+TEST(SessionScript, AHashInsideAQuotedTextWithEscapesIsText) {
+    struct Case {
+        const char* line;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"type \"a\\\"#b\"", "a\"#b"},
+        {"type \"a\\\"#b\" # a comment", "a\"#b"},
+        {"type \"\\\\\" # after an escaped backslash", "\\"},
+        {"type \"x\\\"\\\"#y\"", "x\"\"#y"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto actions = parseSession(c.line);
+        ASSERT_EQ(actions.size(), 1u);
+        EXPECT_EQ(actions[0].text, c.text);
+    }
+}
+
 TEST(SessionScript, ABadLineNamesItsNumberAndTheReason) {
     struct Case {
         const char* script;

@@ -320,6 +320,10 @@ class PIXAN_GDI_API RecordingGdi final : public IVirtualGdi {
     std::vector<pixan::HGDIOBJ> liveObjects() const;
     // Any object this interface made, deleted or not; nothing for a foreign handle.
     std::optional<GdiObjectDescription> describeObject(pixan::HGDIOBJ object) const;
+    // Forgets the records of the objects deleted so far, which from then on read as
+    // foreign handles: a process that lives for millions of objects keeps only the
+    // live ones.
+    void forgetDeletedObjects();
     // Contexts made and not deleted, oldest first.
     std::vector<pixan::_VDC> liveDeviceContexts() const;
     std::optional<GdiDeviceState> deviceState(pixan::_VDC dc) const;

@@ -89,6 +89,8 @@ class TIKO_API PictureService : public com::ComObjectRoot, public IPictureServic
     // The picture at `url` cannot be had: no info and no image for it.
     void setUnavailable(const orsa::BasicString& url) { unavailable_.insert(url); }
     const std::vector<PictureRequest>& requests() const { return requests_; }
+    // Forgets what it was asked, so that a long-lived process does not keep it all.
+    void clearRequests() { requests_.clear(); }
 
     bool getPictureInfo(const tavo::TqPicture& picture, std::int32_t reserved1, std::int32_t reserved2,
                         std::int32_t reserved3, std::int32_t reserved4, std::int32_t interfaceVariant,

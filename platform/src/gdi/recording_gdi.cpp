@@ -645,6 +645,14 @@ std::vector<pixan::HGDIOBJ> RecordingGdi::liveObjects() const {
     return out;
 }
 
+void RecordingGdi::forgetDeletedObjects() {
+    std::lock_guard lock(state_->mutex);
+    std::erase_if(state_->objects, [](const auto& entry) {
+        const GdiObject& o = entry.second;
+        return !o.description.live && !o.description.stock && o.selections == 0;
+    });
+}
+
 std::optional<GdiObjectDescription> RecordingGdi::describeObject(pixan::HGDIOBJ object) const {
     std::lock_guard lock(state_->mutex);
     auto it = state_->objects.find(object.id);

@@ -49,6 +49,7 @@ bool GraphicalSchema::newElement(IItemModel** element, std::int32_t kind) {
     *element = nullptr;
     if (!isElementKind(kind)) return false;
     const std::int32_t id = content_.freshId();
+    if (id == 0) return false;  // every id is held
     tavo::InterfacePtr<IItemModel> model = makeElement(kind, id);
     ElementModel* made = ElementModel::from(model.get());
     orsa::BasicString name = kindName(kind);
@@ -62,7 +63,11 @@ bool GraphicalSchema::newElement(IItemModel** element, std::int32_t kind) {
 bool GraphicalSchema::addElement(IItemModel* model, std::int32_t designAlias, bool decorative) {
     ElementModel* element = model ? ElementModel::from(model) : nullptr;
     if (!element || element->owner()) return false;
-    if (element->id() < 1 || content_.holdsId(element->id())) element->assignId(content_.freshId());
+    if (element->id() < 1 || content_.holdsId(element->id())) {
+        const std::int32_t id = content_.freshId();
+        if (id == 0) return false;  // every id is held
+        element->assignId(id);
+    }
     element->assignName(content_.freshName(element->properties().name));
     if (auto line = tavo::queryInterface<ILineModel>(model)) line->setDecorative(decorative);
     element->recordDesignAlias(designAlias);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "schemamodel/item_interfaces.h"
 
@@ -83,7 +84,13 @@ tavo::Rect polylineBounds(const std::vector<tavo::Point>& points, std::int32_t m
         r.right = std::max(r.right, p.x);
         r.bottom = std::max(r.bottom, p.y);
     }
-    return {r.left - margin, r.top - margin, r.right + margin + 1, r.bottom + margin + 1};
+    // Taken in 64 bits: points and margins near the ends of the range stop at its edge.
+    const auto clamped = [](std::int64_t v) {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
+                                                                  std::numeric_limits<std::int32_t>::max()));
+    };
+    const std::int64_t m = margin;
+    return {clamped(r.left - m), clamped(r.top - m), clamped(r.right + m + 1), clamped(r.bottom + m + 1)};
 }
 
 tavo::Rect unite(const tavo::Rect& a, const tavo::Rect& b) {

@@ -32,6 +32,7 @@ SegmentHit hitTestSegments(const std::vector<tavo::Point>& points, const tavo::R
 bool polylineMeetsRect(const std::vector<tavo::Point>& points, const tavo::Rect& rect, std::int32_t tolerance);
 
 // The half-open rectangle holding every point grown by `margin`; empty without points.
+// Its sides stop at the ends of the int32 range.
 tavo::Rect polylineBounds(const std::vector<tavo::Point>& points, std::int32_t margin);
 // Smallest rectangle holding both (an empty one adds nothing).
 tavo::Rect unite(const tavo::Rect& a, const tavo::Rect& b);

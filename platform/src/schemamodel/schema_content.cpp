@@ -1,6 +1,7 @@
 #include "schema_content.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "tavo/text.h"
@@ -15,9 +16,16 @@ std::int32_t SchemaContent::indexOfId(std::int32_t id) const {
 }
 
 std::int32_t SchemaContent::freshId() {
-    do ++lastId_;
-    while (holdsId(lastId_));
-    return lastId_;
+    constexpr std::int32_t top = std::numeric_limits<std::int32_t>::max();
+    while (lastId_ < top) {
+        ++lastId_;
+        if (!holdsId(lastId_)) return lastId_;
+    }
+    // Past the top the counter stays there, and the lowest free id is given.
+    for (std::int32_t id = 1;; ++id) {
+        if (!holdsId(id)) return id;
+        if (id == top) return 0;
+    }
 }
 
 void SchemaContent::reserveIdsUpTo(std::int32_t id) { lastId_ = std::max(lastId_, id); }

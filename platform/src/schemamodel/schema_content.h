@@ -37,7 +37,9 @@ class SchemaContent {
     bool holdsId(std::int32_t id) const { return ids_.count(id) != 0; }
     bool holdsName(const orsa::BasicString& name) const { return !name.empty() && names_.count(name) != 0; }
 
-    // An id above every id given or held so far.
+    // An id above every id given or held so far; once the counter has reached the
+    // top of the int32 range, the lowest id no element holds. 0 when every id from 1
+    // to the top is held.
     std::int32_t freshId();
     // `wanted` when no element has it, else its stem (without trailing digits)
     // followed by the first free number.

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "com/object.h"
@@ -215,8 +216,34 @@ class ControlBase : public IOwned,
     void save(IListOutStreamHolder* writer) override { writeControlProperties(writer); }
     void load(IListInStreamHolder* reader) override { readControlProperties(reader); }
     void writeControlProperties(IListOutStreamHolder* writer);
-    // Throws the reader's tavo::Exception on damaged input; what was read stays set.
+    // Reads the list whole before it applies any of it: damaged input throws the
+    // reader's tavo::Exception and changes nothing.
     void readControlProperties(IListInStreamHolder* reader);
+
+    // The stored visual properties as a list of any version gives them: what the
+    // version does not hold keeps the control's present value.
+    struct StoredProperties {
+        bool enabled = true;
+        bool shown = true;
+        std::array<tavo::Color, 7> colors{};
+        tavo::Font font;
+        bool transparent = false;
+        tavo::TqBorder border;
+        tavo::LocalWString title;
+        std::vector<std::uint32_t> valueList;
+        std::int32_t fontScalePercent = 100;
+        std::int32_t interfaceVariantOverride = 0;
+        std::int32_t osInfoOverride = 0;
+        // The window's frame colour of versions up to 2: a device value, or a colour
+        // resolved when it is applied.
+        std::optional<COLORREF> frameDeviceColor;
+        std::optional<tavo::Color> frameColor;
+    };
+    // Reads one properties list without changing the control; throws the reader's
+    // tavo::Exception on damaged input.
+    StoredProperties readStoredProperties(tavo::ListInStream& in) const;
+    // Takes the properties read, and brings the window and its resources along.
+    void applyStoredProperties(const StoredProperties& read);
 
     // --- IControlAppearance -----------------------------------------------------------------
     void getFont(tavo::Font& value) override { value = font; }
@@ -420,7 +447,8 @@ class ControlBase : public IOwned,
     // The border test of the client interface variant.
     bool drawsDistinctBorder() const;
     void notifyContainerLayout();
-    void readLegacyBorderList(tavo::ListInStream& in);
+    // The frame list of versions up to 2: only its colour still counts.
+    static void readLegacyBorderList(tavo::ListInStream& in, StoredProperties& read);
 
     COLORREF scrollerBorderColour_ = 0;
     COLORREF primaryBkColour_ = 0;

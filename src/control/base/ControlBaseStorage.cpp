@@ -2,12 +2,12 @@
 // their defaults), the objects a host attaches, the format painter's transfer and
 // the copy of another control's appearance.
 #include <algorithm>
-#include <stdexcept>
 
 #include "control/base/ControlBase.h"
 
 #include "foundation/ServiceGetters.h"
 #include "interfaces/ItemRecords.h"
+#include "tavo/exception.h"
 
 namespace drafel {
 
@@ -65,32 +65,37 @@ void ControlBase::writeControlProperties(IListOutStreamHolder* writer) {
 }
 
 // Versions up to 2 kept the frame as a list of its own: only its colour still counts.
-void ControlBase::readLegacyBorderList(tavo::ListInStream& in) {
+void ControlBase::readLegacyBorderList(tavo::ListInStream& in, StoredProperties& read) {
     in.getBeginOfList();
     const std::int32_t kind = in.getInt32();
     for (int i = 0; i < 4; ++i) in.getInt32();
     if (kind == 0) {
-        pelta::Window::setBorderColor(in.getUInt32());
+        read.frameDeviceColor = in.getUInt32();
     } else if (kind == 1) {
         tavo::Color colour;
         tavo::from_stream(in, colour);
-        COLORREF device = colour.rgb;
-        resolveColor(colour, device, nullptr, 0, nullptr);
-        pelta::Window::setBorderColor(device);
+        read.frameColor = colour;
     }
     in.skipListContent();
     in.getEndOfList();
 }
 
-void ControlBase::readControlProperties(IListInStreamHolder* reader) {
-    tavo::ListInStream& in = reader->getStream();
-    const auto colour = [this](std::int32_t index) -> tavo::Color& { return colors[colorSlot(index)]; };
+ControlBase::StoredProperties ControlBase::readStoredProperties(tavo::ListInStream& in) const {
+    StoredProperties read;
+    read.enabled = enabled;
+    read.shown = shown;
+    read.colors = colors;
+    read.font = font;
+    read.transparent = transparent;
+    read.border = border;
+    read.title = title;
+    const auto colour = [&read](std::int32_t index) -> tavo::Color& { return read.colors[colorSlot(index)]; };
     in.getBeginOfList();
     const std::int32_t version = in.getInt32();
     if (version <= 2) skipRect(in);
-    enabled = in.getBool();
-    if (version <= 5) shown = in.getBool();
-    if (version <= 2) readLegacyBorderList(in);
+    read.enabled = in.getBool();
+    if (version <= 5) read.shown = in.getBool();
+    if (version <= 2) readLegacyBorderList(in, read);
     const std::uint32_t mask = version <= 7 ? in.getUInt32() : 0xFFFFFFFFu;
     // Version 0 kept the two colours as bare device values, which no longer apply.
     if (mask & kHasBackColor) {
@@ -101,10 +106,10 @@ void ControlBase::readControlProperties(IListInStreamHolder* reader) {
         if (version == 0) in.getUInt32();
         else tavo::from_stream(in, colour(visual::kTextColor));
     }
-    if (mask & kHasFont) tavo::from_stream(in, font);
+    if (mask & kHasFont) tavo::from_stream(in, read.font);
     if (version <= 9 && (mask & kHasOldFlag)) in.getBool();
     if (version <= 3 && (mask & kHasBorder)) in.getBool();
-    if (version >= 2) transparent = in.getBool();
+    if (version >= 2) read.transparent = in.getBool();
     if (version == 11) in.getUInt32();
     if (version >= 4) {
         if (mask & kHasBorderColor) tavo::from_stream(in, colour(visual::kBorderColor));
@@ -113,21 +118,41 @@ void ControlBase::readControlProperties(IListInStreamHolder* reader) {
         if (mask & kHasColor6) tavo::from_stream(in, colour(visual::kColor6));
         if (mask & kHasColor7) tavo::from_stream(in, colour(visual::kColor7));
     }
-    if (version == 5 || (version >= 6 && (mask & kHasBorder))) tavo::from_stream(in, border);
-    if (version >= 9) title.deserialize(in);
-    valueList.clear();
+    if (version == 5 || (version >= 6 && (mask & kHasBorder))) tavo::from_stream(in, read.border);
+    if (version >= 9) read.title.deserialize(in);
     if (version >= 12) {
         const std::uint32_t count = in.getUInt32();
-        if (count > kMaxValueCount) throw std::length_error("vector::reserve");
-        valueList.reserve(std::min(count, kValueReserveStep));
-        for (std::uint32_t i = 0; i < count; ++i) valueList.push_back(in.getUInt32());
+        if (count > kMaxValueCount) throw tavo::StreamException(u"a control's value list cannot hold that many values");
+        read.valueList.reserve(std::min(count, kValueReserveStep));
+        for (std::uint32_t i = 0; i < count; ++i) read.valueList.push_back(in.getUInt32());
     }
-    interfaceVariantOverride = version >= 13 && in.getBool() ? 16 : 0;
-    fontScalePercent = version >= 14 ? in.getInt32() : 100;
-    if (version >= 15) interfaceVariantOverride = in.getInt32();
-    if (version >= 16) osInfoOverride = in.getInt32();
+    read.interfaceVariantOverride = version >= 13 && in.getBool() ? 16 : 0;
+    read.fontScalePercent = version >= 14 ? in.getInt32() : 100;
+    if (version >= 15) read.interfaceVariantOverride = in.getInt32();
+    read.osInfoOverride = version >= 16 ? in.getInt32() : osInfoOverride;
     in.skipListContent();
     in.getEndOfList();
+    return read;
+}
+
+void ControlBase::applyStoredProperties(const StoredProperties& read) {
+    enabled = read.enabled;
+    shown = read.shown;
+    colors = read.colors;
+    font = read.font;
+    transparent = read.transparent;
+    border = read.border;
+    title = read.title;
+    valueList = read.valueList;
+    fontScalePercent = read.fontScalePercent;
+    interfaceVariantOverride = read.interfaceVariantOverride;
+    osInfoOverride = read.osInfoOverride;
+    if (read.frameDeviceColor) pelta::Window::setBorderColor(*read.frameDeviceColor);
+    if (read.frameColor) {
+        COLORREF device = read.frameColor->rgb;
+        resolveColor(*read.frameColor, device, nullptr, 0, nullptr);
+        pelta::Window::setBorderColor(device);
+    }
 
     updateNC();
     pelta::Window::setTransparent(transparent);
@@ -136,6 +161,10 @@ void ControlBase::readControlProperties(IListInStreamHolder* reader) {
     ensureResources();
     applyBorder();
     redraw(false);
+}
+
+void ControlBase::readControlProperties(IListInStreamHolder* reader) {
+    applyStoredProperties(readStoredProperties(reader->getStream()));
 }
 
 // --- IAttachedObjects ------------------------------------------------------------------------------

@@ -123,6 +123,7 @@ class FlowchartControl : public com::ComObjectRoot,
     std::uint32_t currentId() const override;
     tavo::Point scrollPosition() const override;
     void restoreState(IListInStreamHolder& in, IMemoryBlock& present) override;
+    void checkState(IListInStreamHolder& in) override;
     void selectItemsByIds(const std::vector<std::uint32_t>& ids) override;
     void restoreCurrentId(std::uint32_t id) override;
     void restoreScroll(tavo::Point scroll) override;
@@ -282,6 +283,10 @@ class FlowchartControl : public com::ComObjectRoot,
     void loadControlState(IListInStreamHolder* reader, bool fromSnapshot, IMemoryBlock* rollbackState = nullptr);
     void saveEventHandlerMap(IListOutStreamHolder* writer);
     void loadEventHandlerMap(IListInStreamHolder* reader);
+    // A stored state read whole before any of it is kept; its schema goes into
+    // `schema` (none: passed over), and `schemaLoaded` tells whether it went there.
+    struct ReadControlState;
+    ReadControlState readControlState(IListInStreamHolder* reader, IListStreamPersist* schema, bool& schemaLoaded);
     // One named step holding a snapshot of the state before the caller's edit.
     void recordUndoStep(const orsa::BasicString& stepName);
     // The same from a snapshot taken earlier, before an edit that began then; nothing

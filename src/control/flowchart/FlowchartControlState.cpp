@@ -6,6 +6,7 @@
 // Loading reads untrusted input: each count only bounds a loop over data that must
 // be there, and a load that fails leaves the control as it was.
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "control/flowchart/FlowchartControl.h"
@@ -87,8 +88,10 @@ void FlowchartControl::saveEventHandlerMap(IListOutStreamHolder* writer) {
     out.putEndOfList();
 }
 
-void FlowchartControl::loadEventHandlerMap(IListInStreamHolder* reader) {
-    requireHolder(reader);
+namespace {
+
+// The handlers of a stored map, made and loaded; nothing of the control changes.
+HandlerMap readEventHandlers(IListInStreamHolder* reader) {
     tavo::ListInStream& in = reader->getStream();
     HandlerMap loaded;
     in.getBeginOfList();
@@ -110,7 +113,57 @@ void FlowchartControl::loadEventHandlerMap(IListInStreamHolder* reader) {
     }
     in.skipListContent();
     in.getEndOfList();
-    eventHandlers = std::move(loaded);
+    return loaded;
+}
+
+}  // namespace
+
+void FlowchartControl::loadEventHandlerMap(IListInStreamHolder* reader) {
+    requireHolder(reader);
+    eventHandlers = readEventHandlers(reader);
+}
+
+// Everything a stored state holds but the schema, which is loaded where the reader
+// is told to load it.
+struct FlowchartControl::ReadControlState {
+    StoredProperties properties;
+    std::optional<HandlerMap> handlers;
+    StoredFlags flags;
+};
+
+FlowchartControl::ReadControlState FlowchartControl::readControlState(IListInStreamHolder* reader,
+                                                                      IListStreamPersist* schema,
+                                                                      bool& schemaLoaded) {
+    tavo::ListInStream& in = reader->getStream();
+    in.getBeginOfList();
+    ReadControlState read{readStoredProperties(in), std::nullopt, StoredFlags{}};
+    const std::uint32_t version = in.getUInt32();
+    if (version >= 3) {
+        in.getBeginOfList();
+        // An empty list stands for a control that had no schema to store: the
+        // present one stays.
+        if (schema && !in.atEndOfList()) {
+            schema->load(reader);
+            schemaLoaded = true;
+        }
+        in.skipListContent();
+        in.getEndOfList();
+    }
+    if (version >= 2) read.handlers = readEventHandlers(reader);
+    if (version >= 4) read.flags.readOnly = in.getBool();
+    if (version >= 5) read.flags.useOutput = in.getInt32();
+    in.skipListContent();
+    in.getEndOfList();
+    return read;
+}
+
+// The schema is read into a new object of the present schema's class, so that
+// nothing of the control takes part.
+void FlowchartControl::checkState(IListInStreamHolder& in) {
+    tavo::InterfacePtr<IListStreamPersist> scratch;
+    if (const auto persist = persistOf(getCurrentSchema())) createListPersist(scratch, persist->getClassId());
+    bool schemaLoaded = false;
+    readControlState(&in, scratch.get(), schemaLoaded);
 }
 
 void FlowchartControl::loadControlState(IListInStreamHolder* reader, bool fromSnapshot, IMemoryBlock* rollbackState) {
@@ -120,52 +173,31 @@ void FlowchartControl::loadControlState(IListInStreamHolder* reader, bool fromSn
         rollback = stateblocks::newBlock(platform::kScratchMemoryBlockClass);
         stateblocks::writeTo(*rollback, [this](IListOutStreamHolder* writer) { saveControlState(writer); });
     }
-    const HandlerMap keptHandlers = eventHandlers;
     bool schemaLoaded = false;
-
-    StoredFlags flags;
+    std::optional<ReadControlState> read;
     try {
-        tavo::ListInStream& in = reader->getStream();
-        in.getBeginOfList();
-        readControlProperties(reader);
-        const std::uint32_t version = in.getUInt32();
-        if (version >= 3) {
-            in.getBeginOfList();
-            // An empty list stands for a control that had no schema to store: the
-            // present one stays.
-            const auto persist = persistOf(getCurrentSchema());
-            if (persist && !in.atEndOfList()) {
-                persist->load(reader);
-                schemaLoaded = true;
-            }
-            in.skipListContent();
-            in.getEndOfList();
-        }
-        if (version >= 2) loadEventHandlerMap(reader);
-        if (version >= 4) flags.readOnly = in.getBool();
-        if (version >= 5) flags.useOutput = in.getInt32();
-        in.skipListContent();
-        in.getEndOfList();
+        read = readControlState(reader, persistOf(getCurrentSchema()).get(), schemaLoaded);
     } catch (...) {
-        // Our own saved state reads back; the schema's views are rebuilt when the
-        // schema had been replaced already, then the handlers are the live ones again.
-        const std::vector<std::uint32_t> keptIds = [this] {
-            std::vector<std::uint32_t> ids;
-            getSelectedItemIds(ids);
-            return ids;
-        }();
-        const std::int32_t keptCurrent = currentItemId;
-        stateblocks::readFrom(*rollback, [&](IListInStreamHolder* saved) {
-            tavo::ListInStream& in = saved->getStream();
-            in.getBeginOfList();
-            readControlProperties(saved);
-            in.getUInt32();
-            in.getBeginOfList();
-            const auto persist = persistOf(getCurrentSchema());
-            if (schemaLoaded && persist && !in.atEndOfList()) persist->load(saved);
-        });
-        eventHandlers = keptHandlers;
+        // Nothing but the schema was taken yet. When it had been replaced already, our
+        // own saved schema reads back and its views are rebuilt.
         if (schemaLoaded) {
+            const std::vector<std::uint32_t> keptIds = [this] {
+                std::vector<std::uint32_t> ids;
+                getSelectedItemIds(ids);
+                return ids;
+            }();
+            const std::int32_t keptCurrent = currentItemId;
+            stateblocks::readFrom(*rollback, [&](IListInStreamHolder* saved) {
+                tavo::ListInStream& in = saved->getStream();
+                in.getBeginOfList();
+                in.getBeginOfList();  // the properties, passed over
+                in.skipListContent();
+                in.getEndOfList();
+                in.getUInt32();
+                in.getBeginOfList();
+                const auto persist = persistOf(getCurrentSchema());
+                if (persist && !in.atEndOfList()) persist->load(saved);
+            });
             const bool keptSuppress = suppressEvents;
             suppressEvents = true;
             ownerPart.setSchema(getCurrentSchema());
@@ -176,8 +208,10 @@ void FlowchartControl::loadControlState(IListInStreamHolder* reader, bool fromSn
         throw;
     }
 
-    readOnly = flags.readOnly;
-    useOutput = flags.useOutput;
+    applyStoredProperties(read->properties);
+    if (read->handlers) eventHandlers = std::move(*read->handlers);
+    readOnly = read->flags.readOnly;
+    useOutput = read->flags.useOutput;
     ownerPart.setSchema(getCurrentSchema());
     // An undo or redo keeps the printer the user chose; a stored form brings none.
     if (PrinterSetup* printer = printerSetup(); printer && !fromSnapshot) printer->releasePrinterSettings();

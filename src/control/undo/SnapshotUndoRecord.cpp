@@ -48,6 +48,11 @@ void SnapshotUndoRecord::apply(UndoSnapshotTarget& owner) {
     owner.showRestoredState();
 }
 
+void SnapshotUndoRecord::check(UndoSnapshotTarget& owner) {
+    if (!stateBlock_) return;
+    stateblocks::readFrom(*stateBlock_, [&](IListInStreamHolder* reader) { owner.checkState(*reader); });
+}
+
 void SnapshotUndoRecord::write(IListOutStreamHolder& out) {
     tavo::ListOutStream& stream = out.getStream();
     stream.putBeginOfList();

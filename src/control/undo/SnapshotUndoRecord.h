@@ -29,6 +29,8 @@ class SnapshotUndoRecord final : public UndoRecord {
     // Damaged input throws tavo::Exception and leaves the record as it was.
     void write(IListOutStreamHolder& out) override;
     void read(IListInStreamHolder& in) override;
+    // The kept state must load into the owner.
+    void check(UndoSnapshotTarget& owner) override;
     std::int32_t kind() const override { return kSnapshotUndoRecordKind; }
 
     IMemoryBlock* stateBlock() const noexcept { return stateBlock_.get(); }

@@ -179,6 +179,9 @@ void UndoManager::loadHistory(IListInStreamHolder* in) {
     std::deque<UndoTransactionPtr> redoSteps = readSteps(*in);
     stream.skipListContent();
     stream.getEndOfList();
+    // A step that could never be undone or redone would block the steps behind it.
+    for (const auto* steps : {&undoSteps, &redoSteps})
+        for (const UndoTransactionPtr& step : *steps) step->check(owner_);
     for (UndoTransactionPtr& step : undoSteps) undoList_.push_back(std::move(step));
     for (UndoTransactionPtr& step : redoSteps) redoList_.push_back(std::move(step));
 }

@@ -14,6 +14,8 @@ ULONG UndoRecord::Release() noexcept {
 
 void UndoRecord::discard(UndoSnapshotTarget&) {}
 
+void UndoRecord::check(UndoSnapshotTarget&) {}
+
 void DelegatingUndoRecord::apply(UndoSnapshotTarget&) {
     tavo::InterfacePtr<IUndoHistory> child;
     manager_.findUndoChild(child.put(), childId_);

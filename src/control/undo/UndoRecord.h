@@ -39,6 +39,9 @@ class UndoRecord {
     virtual std::int32_t kind() const = 0;
     // The record's step leaves the redo part for good.
     virtual void discard(UndoSnapshotTarget& owner);
+    // After a read: throws tavo::Exception when the owner could not take what the
+    // record holds. The base has nothing to check.
+    virtual void check(UndoSnapshotTarget& owner);
 
   protected:
     UndoRecord() = default;

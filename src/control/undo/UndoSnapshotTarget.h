@@ -21,6 +21,9 @@ class UndoSnapshotTarget : public UndoSnapshotSource {
     // already: a load that fails goes back to it, throws tavo::Exception and leaves
     // the object as it was.
     virtual void restoreState(IListInStreamHolder& in, IMemoryBlock& present) = 0;
+    // Reads a state written by saveState as restoreState does and keeps none of it:
+    // throws tavo::Exception where restoreState would fail.
+    virtual void checkState(IListInStreamHolder& in) = 0;
     // Selects the items of these ids in this order; ids without an item are skipped.
     // The current item is none afterwards unless the selection makes one.
     virtual void selectItemsByIds(const std::vector<std::uint32_t>& ids) = 0;

@@ -27,6 +27,10 @@ void UndoTransaction::discard(UndoSnapshotTarget& owner) {
     for (const UndoRecordPtr& record : records_) record->discard(owner);
 }
 
+void UndoTransaction::check(UndoSnapshotTarget& owner) {
+    for (const UndoRecordPtr& record : records_) record->check(owner);
+}
+
 void UndoTransaction::write(IListOutStreamHolder& out) const {
     tavo::ListOutStream& stream = out.getStream();
     stream.putBeginOfList();

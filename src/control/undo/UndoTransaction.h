@@ -35,6 +35,8 @@ class UndoTransaction {
     void undo(UndoSnapshotTarget& owner);
     void redo(UndoSnapshotTarget& owner);
     void discard(UndoSnapshotTarget& owner);
+    // Checks every record against the owner (UndoRecord::check).
+    void check(UndoSnapshotTarget& owner);
 
     // One nested list: name, record count, then kind and body of each record.
     void write(IListOutStreamHolder& out) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "control/base/ScreenDpi.h"
@@ -9,6 +10,7 @@
 #include "foundation/Module.h"
 #include "foundation/ServiceGetters.h"
 #include "gdi/virtual_gdi.h"
+#include "items/GeometryRounding.h"
 #include "win/muldiv.h"
 
 namespace drafel {
@@ -48,8 +50,16 @@ constexpr DevModeField kDevModeFields[] = {
     {kPaperSourceSetting, &DEVMODEW::dmDefaultSource, DM_DEFAULTSOURCE},
 };
 
+// A stored setting is narrowed as the property palette narrows a number: NaN is 0,
+// a value beyond the int32 range stops at its edge.
 std::int32_t numberOr(const tavo::Value& value, std::int32_t absent) {
-    return value.isNumber() ? static_cast<std::int32_t>(value.getNumber()) : absent;
+    return value.isNumber() ? truncateToInt32(value.getNumber()) : absent;
+}
+
+// A DEVMODE field holds 16 bits: a setting beyond them stops at their edge.
+SHORT devModeFieldOf(const tavo::Value& value) {
+    return static_cast<SHORT>(std::clamp<std::int32_t>(numberOr(value, 0), std::numeric_limits<SHORT>::min(),
+                                                       std::numeric_limits<SHORT>::max()));
 }
 
 // A block locked for as long as the holder lives; `get` is null when it could not be.
@@ -156,7 +166,7 @@ bool PrintService::preparePrinterSetup(IPrinterDevice* device, const orsa::Basic
             const tavo::Value value = getPrintSetting(row.setting);
             if (!value.isNumber()) continue;
             devMode->dmFields |= row.flag;
-            devMode->*row.field = static_cast<SHORT>(static_cast<std::int32_t>(value.getNumber()));
+            devMode->*row.field = devModeFieldOf(value);
         }
         tavo::InterfacePtr<IPrintSettings> settings;
         createPrintSettings(settings);
@@ -233,7 +243,7 @@ tavo::Value PrintService::getPrintSetting(std::int32_t index) {
 // printed single-sided by default, the others as the printer is set up.
 std::int32_t PrintService::getPrintDuplexMode() {
     const tavo::Value setting = getPrintSetting(kDuplexSetting);
-    if (setting.isNumber()) return static_cast<std::int32_t>(setting.getNumber());
+    if (setting.isNumber()) return numberOr(setting, 0);
     IAppearanceService* appearance = getAppearanceService();
     const std::int32_t version = appearance ? appearance->getCompatibilityVersion() : 0;
     return version > 80214 && version <= 80308 ? 1 : kDuplexAsPrinter;

@@ -1,7 +1,5 @@
 // The stored visual properties: the version 16 list read back, lists of older
 // versions with their defaults, and damaged input failing cleanly.
-#include <stdexcept>
-
 #include "ControlBaseFixture.h"
 
 namespace control_base_test {
@@ -254,15 +252,24 @@ TEST_F(StoredPropertiesTest, ANewerVersionIsReadAsSixteenAndItsExtraFieldsSkippe
     EXPECT_NO_THROW(readBack(bytes));
 }
 
-TEST_F(StoredPropertiesTest, DamagedInputFailsWithTheReadersErrorAndKeepsWhatWasRead) {
+TEST_F(StoredPropertiesTest, DamagedInputFailsWithTheReadersErrorAndChangesNothing) {
     control->setEnabled(false);
     control->setColor(visual::kBackColor, rgb(RGB(5, 5, 5)));
     const std::string whole = written(*control);
     const std::string cut = whole.substr(0, whole.find("},{") + 1);  // ends after the back colour
     reread = com::makeObject<TestControl>();
+    const std::string before = written(*reread);
     EXPECT_THROW(readBack(cut), tavo::Exception);
-    EXPECT_FALSE(reread->isEnabled());
-    EXPECT_EQ(reread->colors[0], rgb(RGB(5, 5, 5)));
+    EXPECT_TRUE(reread->isEnabled()) << "nothing read is applied";
+    EXPECT_EQ(written(*reread), before);
+
+    // Fields only older versions hold: the shown flag and the window's frame colour.
+    const COLORREF frame = reread->getBorderColor();
+    EXPECT_THROW(readBack("{5,T,F}"), tavo::Exception);
+    EXPECT_TRUE(reread->shown);
+    EXPECT_THROW(readBack("{2,{0,0,0,0},T,T,{0,0,0,0,0,255}}"), tavo::Exception);
+    EXPECT_EQ(reread->getBorderColor(), frame);
+    EXPECT_TRUE(reread->shown);
 
     EXPECT_THROW(readBack("{16,X}"), tavo::Exception);
     EXPECT_THROW(readBack("{\"16\",T}"), tavo::Exception);
@@ -283,7 +290,7 @@ TEST_F(StoredPropertiesTest, ValueCountsAreCheckedBeforeAnythingIsKept) {
             for (int i = 0; i < present; ++i) out.put(std::uint32_t(i));
         });
     };
-    EXPECT_THROW(readBack(withCount(0x40000000u, 0)), std::length_error);
+    EXPECT_THROW(readBack(withCount(0x40000000u, 0)), tavo::Exception) << "the reader's error, not the standard one";
     EXPECT_THROW(readBack(withCount(0x3FFFFFFFu, 2)), tavo::Exception) << "a truncated list, not a huge allocation";
     EXPECT_EQ(readBack(withCount(3, 3)).valueList, (std::vector<std::uint32_t>{0, 1, 2}));
 }

@@ -260,6 +260,35 @@ TEST_F(StoredStateTest, ALoadThatFailsLeavesTheControlAsItWas) {
     }
 }
 
+// Properties of older versions set fields the present record does not hold: the
+// shown flag (up to version 5) and the window's frame colour (up to version 2). A
+// load that fails after them keeps both as they were, and so does one that fails
+// later in the schema.
+TEST_F(StoredStateTest, AFailedLoadKeepsTheFieldsOnlyOlderPropertiesHold) {
+    control->owner().setSchema(newSchema({{}, {}}).get());
+    const std::string before = stateText();
+    const COLORREF frame = control->getBorderColor();
+    const std::string v5 = tavo::writeListString([](tavo::ListOutStream& out) {
+        out.putBeginOfList();
+        out.put(std::int32_t{5});
+        out.put(true);              // enabled
+        out.put(false);             // shown
+        out.put(std::uint32_t{0});  // no groups
+        out.put(false);             // transparent
+        tavo::to_stream(out, tavo::TqBorder());
+        out.putEndOfList();
+    });
+    for (const std::string& text : {std::string("{{5,T,F}}"), std::string("{{2,{0,0,0,0},T,T,{0,0,0,0,0,255}}}"),
+                                    "{" + v5 + ",5,{{1,{x}}},{0},T,0}"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(load(*control, text), tavo::Exception);
+        EXPECT_TRUE(control->isShown());
+        EXPECT_EQ(control->getBorderColor(), frame);
+        EXPECT_EQ(stateText(), before);
+        EXPECT_EQ(control->items.size(), 2u);
+    }
+}
+
 TEST_F(StoredStateTest, OnlyAStoredFormNotASnapshotDropsThePrintDialogsRecords) {
     control->owner().setSchema(newSchema({{}}).get());
     UndoRecordPtr record;

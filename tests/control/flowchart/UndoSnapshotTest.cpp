@@ -227,6 +227,65 @@ TEST_F(UndoSnapshotTest, AStoredHistoryOfSnapshotsUndoesInAnotherControl) {
     EXPECT_EQ(ids, (std::vector<std::uint32_t>{2}));
 }
 
+// A snapshot whose stored state would not load fails the history's load, which
+// leaves the history as it was: no step is taken in that undo could never pass.
+TEST_F(UndoSnapshotTest, AStoredSnapshotWhoseStateWouldNotLoadFailsTheHistorysLoad) {
+    showThree();
+    const std::string good = stateText();
+    const auto historyWith = [](const std::string& state) {
+        return tavo::writeListString([&](tavo::ListOutStream& out) {
+            out.putBeginOfList();
+            out.put(std::uint32_t{1});  // one undo step
+            out.putBeginOfList();
+            out.put(orsa::BasicString(u"Move"));
+            out.put(std::uint32_t{1});
+            out.put(kSnapshotUndoRecordKind);
+            out.putBeginOfList();
+            out.put(SnapshotUndoRecord::kVersion);
+            out.put(true);
+            out.putBytes(state.data(), state.size());
+            out.put(std::int32_t{0});
+            out.put(std::int32_t{0});
+            out.put(std::int32_t{0});
+            out.put(std::uint32_t{0xFFFFFFFFu});
+            out.putEndOfList();
+            out.putEndOfList();
+            out.put(std::uint32_t{0});  // no redo steps
+            out.putEndOfList();
+        });
+    };
+    const std::size_t schemaAt = good.find(",{{") + 1;
+    struct Case {
+        const char* name;
+        std::string state;
+    } const cases[] = {
+        {"not a list", "{garbage"},
+        {"an empty list", "{}"},
+        {"properties without the rest", good.substr(0, schemaAt - 1) + "}"},
+        {"a damaged schema", good.substr(0, schemaAt) + "{{1,{x}}},{0},T,0}"},
+    };
+
+    selectIds({2});
+    control->owner().pushUndoSnapshot(u"Move");
+    control->findItemById(2)->setRect({7, 7, 47, 37});
+    const std::string history = textOf([&](IListOutStreamHolder* w) { control->saveHistory(w); });
+    const std::string moved = schemaText(shown.get());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_THROW(readText(c.state, [&](IListInStreamHolder* r) { control->load(r); }), tavo::Exception)
+            << "a state that would not load";
+        EXPECT_THROW(readText(historyWith(c.state), [&](IListInStreamHolder* r) { control->loadHistory(r); }),
+                     tavo::Exception);
+        EXPECT_EQ(textOf([&](IListOutStreamHolder* w) { control->saveHistory(w); }), history);
+        EXPECT_EQ(schemaText(shown.get()), moved) << "the check loads nothing into the control";
+    }
+    readText(historyWith(good), [&](IListInStreamHolder* r) { control->loadHistory(r); });
+    EXPECT_EQ(control->undoCount(), 2u) << "a state that loads passes the check";
+    control->executeUndo();
+    control->executeUndo();
+    EXPECT_NE(schemaText(shown.get()), moved) << "every step undoes";
+}
+
 TEST_F(UndoSnapshotTest, TheRecordFactoryMakesSnapshotsAndDelegatesAndNothingElse) {
     for (std::int32_t kind : {0, 1, 2, 3, -1}) {
         UndoRecordPtr record;

@@ -40,6 +40,13 @@ class FakeSnapshotTarget final : public UndoSnapshotTarget {
         if (refuseRestore) throw tavo::StreamException(u"refused");
         document = loaded;
     }
+    // Reads as restoreState does; only a damaged list fails.
+    void checkState(IListInStreamHolder& in) override {
+        tavo::ListInStream& stream = in.getStream();
+        stream.getBeginOfList();
+        stream.getString();
+        stream.getEndOfList();
+    }
     void selectItemsByIds(const std::vector<std::uint32_t>& ids) override {
         calls.push_back("select");
         selection = ids;

@@ -1,6 +1,7 @@
 // The print service of a control: its own copies of the printer records, made once and
 // reused, the print settings written into them and into the dialog record, the printer
 // device and the page layout in model units, and the page lines the screen shows from it.
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -183,6 +184,26 @@ TEST_F(PrinterSetupTest, EachPrinterSettingMarksItsOwnFieldOfTheDevMode) {
         const DEVMODEW own = devModeOf(print->printerDevMode().handle);
         EXPECT_EQ(own.dmFields, c.field) << "the one setting given marks its own field and no other";
         EXPECT_EQ(own.*c.member, static_cast<SHORT>(c.value));
+    }
+}
+
+// Stored settings beyond the range of the record's 16-bit fields stop at its edge, as
+// the palette narrows a number; NaN is 0.
+TEST_F(PrinterSetupTest, SettingsBeyondTheFieldsRangeStopAtItsEdge) {
+    pelta::Printers::instance().install(printer(u"Office"));
+    struct Case {
+        double copies;
+        SHORT field;
+    } const cases[] = {
+        {1e10, 32767}, {-1e10, -32768}, {70000, 32767}, {-40000, -32768}, {std::nan(""), 0}, {12.9, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.copies);
+        clearPrinterFieldSettings();
+        setPrintSetting(4, c.copies);
+        auto device = newPrinterDevice();
+        ASSERT_TRUE(print->preparePrinterSetup(device.get(), orsa::BasicString()));
+        EXPECT_EQ(devModeOf(print->printerDevMode().handle).dmCopies, c.field);
     }
 }
 

@@ -163,6 +163,26 @@ TEST_F(GdiObjects, DeletedObjectStaysDescribedButIsGone) {
     EXPECT_NE(newPen(PS_DOT), pen) << "handles are not reused";
 }
 
+// A long-lived process forgets its deleted objects: they read as foreign handles from
+// then on, while live, selected and stock objects stay as they are.
+TEST_F(GdiObjects, ForgettingDeletedObjectsKeepsTheLiveOnes) {
+    const pixan::_VDC dc = newDisplay();
+    const pixan::HPEN kept = newPen(PS_DASH);
+    const pixan::HBRUSH gone = newBrush();
+    const pixan::HPEN selected = newPen();
+    gdi.selectObject(dc, selected);
+    ASSERT_TRUE(gdi.deleteObject(gone));
+    gdi.forgetDeletedObjects();
+    EXPECT_FALSE(gdi.describeObject(gone));
+    EXPECT_FALSE(gdi.deleteObject(gone));
+    EXPECT_EQ(gdi.describeObject(kept)->penStyle, PS_DASH);
+    EXPECT_EQ(gdi.liveObjects(), (std::vector<pixan::HGDIOBJ>{kept, selected}));
+    EXPECT_TRUE(gdi.describeObject(stock(BLACK_PEN))->live);
+    EXPECT_TRUE(gdi.lineTo(dc, 5, 5));
+    EXPECT_EQ(gdi.displayList(dc).back().pen, selected);
+    EXPECT_NE(newBrush(), gone) << "handles are not reused";
+}
+
 TEST_F(GdiObjects, DeletingUnknownHandlesFails) {
     const pixan::_VDC dc = newDisplay();
     EXPECT_FALSE(gdi.deleteObject(pixan::HGDIOBJ{}));

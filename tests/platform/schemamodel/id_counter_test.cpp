@@ -68,5 +68,28 @@ TEST_F(IdCounterTest, NewElementsOfALoadedSchemaGetIdsAboveTheStoredCounter) {
     }
 }
 
+// A counter stored at the top of the range gives no id past it: new elements take
+// the lowest ids no element holds, and the schema stores and loads again.
+TEST_F(IdCounterTest, PastTheTopOfTheRangeNewElementsTakeTheLowestFreeIds) {
+    const std::string atTheTop = "{1,{0,{0},00000000-0000-0000-0000-000000000000,2147483647},{F},{}}";
+    auto target = newSchema();
+    load(*target, atTheTop);
+    EXPECT_EQ(nextId(*target), 1);
+    EXPECT_EQ(nextId(*target), 2);
+    target->removeElement(0);
+    EXPECT_EQ(nextId(*target), 1) << "a freed id below the top is given again";
+    EXPECT_EQ(nextId(*target), 3);
+
+    auto reloaded = newSchema();
+    load(*reloaded, save(*target));
+    EXPECT_EQ(idsOf(*reloaded), (std::vector<std::int32_t>{2, 1, 3}));
+    EXPECT_EQ(nextId(*reloaded), 4);
+
+    auto belowTheTop = newSchema();
+    load(*belowTheTop, "{1,{0,{0},00000000-0000-0000-0000-000000000000,2147483646},{F},{}}");
+    EXPECT_EQ(nextId(*belowTheTop), 2147483647) << "the top itself is an id";
+    EXPECT_EQ(nextId(*belowTheTop), 1);
+}
+
 }  // namespace
 }  // namespace model_test

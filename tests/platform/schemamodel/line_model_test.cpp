@@ -1,6 +1,8 @@
 // The body of lines and frames: segment hit tests, movable segments, bounds.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "model_test_support.h"
 
 namespace model_test {
@@ -94,6 +96,34 @@ TEST_F(LineModelTest, LineBoundsHoldThePointsThePenAndTheArrowheads) {
     line->getLineBounds(bounds);
     EXPECT_TRUE(bounds.isEmpty());
     EXPECT_FALSE(model->intersectsRect({}, {-100, -100, 100, 100})) << "no points, no body";
+}
+
+// A stored point or pen width at the ends of the coordinate range gives bounds that
+// stop at the range's edge instead of wrapping round.
+TEST_F(LineModelTest, LineBoundsNearTheEndsOfTheRangeStopAtItsEdge) {
+    constexpr std::int32_t top = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t bottom = std::numeric_limits<std::int32_t>::min();
+    struct Case {
+        const char* name;
+        std::vector<tavo::Point> points;
+        std::int32_t width;
+        tavo::Rect bounds;
+    } const cases[] = {
+        {"a point at the top", {{0, 0}, {top, 5}}, 1, {0, 0, top, 6}},
+        {"a point at the bottom", {{bottom, bottom}, {0, 0}}, 6, {bottom, bottom, 4, 4}},
+        {"the widest pen", {{0, 0}, {10, 10}}, top, {-(top / 2), -(top / 2), 11 + top / 2, 11 + top / 2}},
+        {"the widest pen on the whole range", {{bottom, bottom}, {top, top}}, top, {bottom, bottom, top, top}},
+    };
+    line->setBeginArrow(0);
+    line->setEndArrow(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        line->setPoints(c.points);
+        line->setLineStyle({0, c.width});
+        tavo::Rect bounds;
+        line->getLineBounds(bounds);
+        EXPECT_EQ(bounds, c.bounds);
+    }
 }
 
 TEST_F(LineModelTest, FramesAreHalfOpen) {
