@@ -95,6 +95,21 @@ class ItemHost {
     virtual void resizeRectByHandle(tavo::Rect& result, const tavo::Point& delta, std::int32_t hitCode,
                                     const tavo::Rect& rect, ISchemaItem* item) = 0;
 
+    // --- what route points change besides themselves -----------------------------------
+    // Makes one connection line leaving `port` of the item `beginItemId`, with the
+    // rectangle (model units) and the title (none when empty), laid out later; the
+    // caller records the undo step.
+    virtual void createConnectionLine(std::int32_t beginItemId, const tavo::Rect& rect, std::int32_t port,
+                                      const orsa::BasicString& title) = 0;
+    // Keeps a changed rectangle at non-negative coordinates and on the grid, `before`
+    // being the rectangle before the change.
+    virtual void clampAndSnapRect(const tavo::Rect& before, tavo::Rect& rect) = 0;
+    // Re-lays the queued lines and, with `adjust`, offers them the shapes near them.
+    virtual void updatePendingLines(std::uint32_t exceptLineId, bool adjust) = 0;
+    virtual void updateScrollBars() = 0;
+    // The drag under way moves a part of the item on its own (an action point's band).
+    virtual bool isPartDragActive() = 0;
+
     // --- grid and coordinates -------------------------------------------------------
     virtual bool isGridEnabled() = 0;
     virtual std::int32_t getGridStepX() = 0;

@@ -82,6 +82,7 @@ class FakeItemHost : public ItemHost {
     std::map<std::int32_t, ISchemaItem*> itemsById;
     std::vector<std::uint32_t> selectedIds;
     bool gridEnabled = true;
+    bool partDragActive = false;
     std::int32_t gridStep = 4;
     // Calls, in order ("redraw:0", "pushUndoSnapshot:IDS_X", ...).
     std::vector<std::string> calls;
@@ -142,6 +143,19 @@ class FakeItemHost : public ItemHost {
                             ISchemaItem*) override {
         result = rect;
     }
+    void createConnectionLine(std::int32_t begin, const tavo::Rect& rect, std::int32_t port,
+                              const orsa::BasicString& title) override {
+        record("createConnectionLine:" + std::to_string(begin) + "," + std::to_string(rect.left) + "," +
+               std::to_string(rect.top) + "," + std::to_string(rect.right) + "," + std::to_string(rect.bottom) +
+               "," + std::to_string(port) + "," + orsa::toUtf8(title));
+    }
+    void clampAndSnapRect(const tavo::Rect&, tavo::Rect&) override { record("clampAndSnapRect"); }
+    void updatePendingLines(std::uint32_t except, bool adjust) override {
+        record("updatePendingLines:" + std::to_string(static_cast<std::int32_t>(except)) + "," +
+               (adjust ? "true" : "false"));
+    }
+    void updateScrollBars() override { record("updateScrollBars"); }
+    bool isPartDragActive() override { return partDragActive; }
     bool isGridEnabled() override { return gridEnabled; }
     std::int32_t getGridStepX() override { return gridStep; }
     std::int32_t getGridStepY() override { return gridStep; }
