@@ -200,8 +200,9 @@ TEST_F(DrawingTest, ASwitchPointDrawsABandPerTransitionBelowItsTitle) {
     transitions->setTransitions(records);
     point->draw(nullptr, dc, {});
     const auto calls = drawn();
-    ASSERT_EQ(calls.size(), 4u + 2u + 1u) << "the outline, three bands, two band titles and the point's title";
-    EXPECT_EQ(calls[0].arguments, (std::vector<std::int64_t>{4, 100, 100, 180, 100, 180, 200, 100, 200}));
+    ASSERT_EQ(calls.size(), 4u + 2u + 1u) << "the outline cut at the top, three bands, two band titles and the point's title";
+    EXPECT_EQ(calls[0].arguments,
+              (std::vector<std::int64_t>{6, 113, 100, 167, 100, 180, 113, 180, 200, 100, 200, 100, 113}));
     EXPECT_EQ(calls[1].arguments, (std::vector<std::int64_t>{4, 100, 146, 180, 146, 180, 164, 100, 164}));
     EXPECT_EQ(calls[2].operation, "drawText");
     EXPECT_EQ(calls[2].text, u"Yes");
