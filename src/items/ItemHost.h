@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "com/unknown.h"
 #include "orsa/string.h"
 #include "pixan/handles.h"
 #include "tavo/geometry.h"
@@ -76,6 +77,8 @@ class ItemHost {
     // The item with that id (counted), or empty.
     virtual tavo::InterfacePtr<ISchemaItem> findItemById(std::int32_t id) = 0;
     virtual bool isItemSelected(std::uint32_t id) = 0;
+    // How many items are selected.
+    virtual std::int32_t getSelectionCount() = 0;
     // Removes the item from the current schema and from the control's items.
     virtual void removeItemById(std::int32_t id) = 0;
     // Queues lines for the control's line update.
@@ -109,6 +112,9 @@ class ItemHost {
     virtual void updateScrollBars() = 0;
     // The drag under way moves a part of the item on its own (an action point's band).
     virtual bool isPartDragActive() = 0;
+    // The metadata of the object the route map belongs to (not counted), which the
+    // configuration support is handed; may be null.
+    virtual IUnknown* getOwnerMetadata() = 0;
 
     // --- grid and coordinates -------------------------------------------------------
     virtual bool isGridEnabled() = 0;

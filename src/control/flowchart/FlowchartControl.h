@@ -216,6 +216,8 @@ class FlowchartControl : public com::ComObjectRoot,
     void modelToDeviceX(std::int32_t& x) override;
     void modelToDeviceY(std::int32_t& y) override;
     bool isPartDragActive() override { return drag.partDrag(); }
+    IUnknown* getOwnerMetadata() override { return metadataObject; }
+    std::int32_t getSelectionCount() override { return static_cast<std::int32_t>(selection.size()); }
 
     // --- the window's own mapping: screen DPI, the zoom in force, the scroll position -----
     WindowMapping windowMapping() const;

@@ -83,6 +83,7 @@ class FakeItemHost : public ItemHost {
     std::vector<std::uint32_t> selectedIds;
     bool gridEnabled = true;
     bool partDragActive = false;
+    IUnknown* ownerMetadata = nullptr;
     std::int32_t gridStep = 4;
     // Calls, in order ("redraw:0", "pushUndoSnapshot:IDS_X", ...).
     std::vector<std::string> calls;
@@ -123,6 +124,7 @@ class FakeItemHost : public ItemHost {
             if (selected == id) return true;
         return false;
     }
+    std::int32_t getSelectionCount() override { return static_cast<std::int32_t>(selectedIds.size()); }
     void removeItemById(std::int32_t id) override { record("removeItemById:" + std::to_string(id)); }
     void markLinesForUpdate(const std::vector<std::uint32_t>& ids) override {
         std::string call = "markLinesForUpdate:";
@@ -156,6 +158,7 @@ class FakeItemHost : public ItemHost {
     }
     void updateScrollBars() override { record("updateScrollBars"); }
     bool isPartDragActive() override { return partDragActive; }
+    IUnknown* getOwnerMetadata() override { return ownerMetadata; }
     bool isGridEnabled() override { return gridEnabled; }
     std::int32_t getGridStepX() override { return gridStep; }
     std::int32_t getGridStepY() override { return gridStep; }
