@@ -18,26 +18,11 @@
 
 #include "routepoints/RoutePointItem.h"
 
+#include "TestRoutePoint.h"
+
 #include "../items/decoration/DecorationFixture.h"
 
 namespace drafel::testing {
-
-inline constexpr GUID kTestRoutePointClass = com::guid("5D3E2F10-8A4B-4C6D-9E7F-0A1B2C3D4E5F");
-
-// A route-point kind with the least a kind adds: a class id, the events of its
-// model's kind, and sides a test may close.
-class TestRoutePoint : public RoutePointItem {
-  public:
-    static const com::InterfaceEntry* interfaceMap() {
-        static const com::InterfaceEntry map[] = {com::chain<TestRoutePoint, RoutePointItem>(), com::endOfMap()};
-        return map;
-    }
-    const GUID& getClassId() override { return kTestRoutePointClass; }
-    const RoutePointEventTable* eventTable() override { return routePointEventTable(getPointKind()); }
-    bool isPortAvailable(std::int32_t side) override { return closedSides.count(side) == 0; }
-
-    std::set<std::int32_t> closedSides;
-};
 
 // The fake control, answering the attached-line records from the lines' models.
 class RoutePointHost : public LineMarkingHost {
@@ -59,19 +44,22 @@ class RoutePointHost : public LineMarkingHost {
     std::map<std::pair<std::uint32_t, std::int32_t>, std::int32_t> ports;
 };
 
-class RoutePointFixture : public ::testing::Test {
+// The switch point's view is `SwitchKind`, a test kind built on TestRoutePoint.
+template <class SwitchKind = TestRoutePoint>
+class RoutePointFixtureOf : public ::testing::Test {
   protected:
-    RoutePointFixture() : process(platform::createStandardProcess()) {
+    RoutePointFixtureOf() : process(platform::createStandardProcess()) {
         for (std::int32_t kind = 0; kind < schemamodel::kElementKindCount; ++kind) {
             const GUID& viewClass = schemamodel::kViewClasses[kind];
             if (kind == kLineKind) registerTestItemAs<ModelLineItem>(*process, viewClass);
             else if (kind == kDecorationKind) registerTestItemAs(*process, viewClass);
+            else if (kind == kSwitchPointKind) registerTestItemAs<SwitchKind>(*process, viewClass);
             else registerTestItemAs<TestRoutePoint>(*process, viewClass);
         }
         process->createObject(schemamodel::kGraphicalSchemaClass, IGraphicalSchema::iid, schema.putVoid());
         host.lines = &lineModels;
     }
-    ~RoutePointFixture() override {
+    ~RoutePointFixtureOf() override {
         lineModels.clear();
         points.clear();
         schema.reset();
@@ -126,5 +114,7 @@ class RoutePointFixture : public ::testing::Test {
     std::vector<tavo::InterfacePtr<IItemModel>> lineModels;
     RoutePointHost host;
 };
+
+using RoutePointFixture = RoutePointFixtureOf<>;
 
 }  // namespace drafel::testing

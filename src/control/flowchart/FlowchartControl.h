@@ -49,6 +49,8 @@
 #include "control/flowchart/services/EditingServices.h"
 #include "control/flowchart/services/PrinterSetup.h"
 #include "control/flowchart/taborder/TabOrderMode.h"
+#include "control/flowchart/routemap/ConnectionRules.h"
+#include "control/flowchart/routemap/RouteMapCheck.h"
 #include "control/base/ControlBase.h"
 #include "interfaces/ISchemaFileSave.h"
 #include "interfaces/ISchemaOwner.h"
@@ -176,7 +178,7 @@ class FlowchartControl : public com::ComObjectRoot,
 
     // --- ItemHost --------------------------------------------------------------------------------
     ISchemaOwner* schemaOwner() override { return &ownerPart; }
-    RoutePointServices* routePointServices() override { return nullptr; }
+    RoutePointServices* routePointServices() override { return &connectionRules; }
     bool isDocumentMode() override { return documentMode; }
     bool isLocked() override { return locked; }
     std::int32_t getEditedItemId() override { return titleEditing.editedItemId(); }
@@ -649,6 +651,9 @@ class FlowchartControl : public com::ComObjectRoot,
     pixan::HBRUSH gridPatternBrush;
     bool editorTabPressed = false;
     TabOrderMode tabOrder{*this};
+    // --- the route map's connection rules and its check ---
+    ConnectionRules connectionRules{*this};
+    RouteMapCheck routeMapCheck{*this};
     std::int32_t findFlags = 0;
     SearchParameters searchParameters;
     SearchSession searchSession;

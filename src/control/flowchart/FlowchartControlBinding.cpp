@@ -9,16 +9,10 @@
 #include "control/flowchart/FlowchartControl.h"
 #include "interfaces/ISchemaHostContext.h"
 #include "foundation/ComUtilities.h"
+#include "foundation/ConfigurationSupport.h"
 #include "foundation/ServiceGetters.h"
 
 namespace drafel {
-
-namespace {
-
-// The platform's configuration support behind the object a route map belongs to.
-constexpr GUID kConfigurationSupportClass = com::guid("827DF2C9-7F11-4F6B-A0E1-BCA8D82A379D");
-
-}  // namespace
 
 tavo::InterfacePtr<IUnknown> FlowchartControl::itemStyleProvider() {
     tavo::InterfacePtr<IUnknown> provider(getContextObject());
