@@ -14,6 +14,7 @@
 #include "win/window_constants.h"
 
 #include "foundation/ComUtilities.h"
+#include "foundation/ConfigurationSupport.h"
 #include "foundation/Module.h"
 #include "foundation/ServiceGetters.h"
 #include "interfaces/ISchemaOwner.h"

@@ -1,8 +1,6 @@
 #include "routepoints/RoutePointKindShared.h"
 
-#include "foundation/ComUtilities.h"
 #include "foundation/ServiceGetters.h"
-#include "process/process.h"
 #include "interfaces/CommandIds.h"
 #include "interfaces/ILineItem.h"
 #include "interfaces/ItemRecords.h"
@@ -56,17 +54,6 @@ std::int32_t borderLineWidth(RoutePointItem& point) {
     BorderMetrics metrics;
     appearance->getBorderMetrics(border, styles.get(), &metrics);
     return metrics.width;
-}
-
-tavo::InterfacePtr<IConfigurationSupport> soleConfigurationSupport() {
-    TIKO_Process* process = tavo::current_process();
-    if (!process) return {};
-    std::vector<GUID> classes;
-    process->findClasses(classes, IConfigurationSupport::iid);
-    if (classes.size() != 1) return {};
-    tavo::InterfacePtr<IConfigurationSupport> support;
-    createConfigurationSupport(support, classes.front());
-    return support;
 }
 
 void appendItemCommands(std::vector<CommandState>& commands, std::initializer_list<tavo::CompositeID> ids) {

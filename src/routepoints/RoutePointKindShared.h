@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "services/command_state.h"
-#include "services/platform_objects.h"
 #include "tavo/composite_id.h"
 #include "tavo/geometry.h"
 
@@ -41,10 +40,6 @@ class RoutePointItem;
 // The width the platform draws the point's border line with, model units; 0 without
 // an appearance service.
 std::int32_t borderLineWidth(RoutePointItem& point);
-
-// The configuration support object when the process lists exactly one class for
-// it; empty with none or several, and when it cannot be made.
-tavo::InterfacePtr<IConfigurationSupport> soleConfigurationSupport();
 
 // The item commands of a context menu come after a separator.
 void appendItemCommands(std::vector<CommandState>& commands, std::initializer_list<tavo::CompositeID> ids);

@@ -6,6 +6,7 @@
 
 #include "schemamodel/schema_interfaces.h"
 
+#include "foundation/ConfigurationSupport.h"
 #include "foundation/Module.h"
 #include "interfaces/CommandIds.h"
 #include "interfaces/ISchemaOwner.h"

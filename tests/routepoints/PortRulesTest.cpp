@@ -5,6 +5,7 @@
 
 #include "interfaces/CommandIds.h"
 #include "interfaces/ISchemaOwner.h"
+#include "items/RoutePointServices.h"
 
 namespace drafel::testing {
 namespace {
@@ -39,6 +40,24 @@ TEST_F(PortRulesTest, AConditionPointTakesArrivalsAtTheTopAndMovesABranchOnlyToT
     for (const auto& [at, port] : {std::pair{kLeft, 1}, {kBottom, 4}, {kTop, 0}, {kRight, 0}})
         EXPECT_EQ(condition->hitTestPort(at, yes, kLineBeginEnd), port) << at.x << "," << at.y;
     EXPECT_EQ(condition->hitTestPort(kLeft, arriving, kLineBeginEnd), 0) << "a begin that starts elsewhere";
+}
+
+TEST_F(PortRulesTest, TheControlsBranchCallsReachTheConditionPointsModel) {
+    auto condition = place(kConditionPointKind, {100, 100, 140, 140});
+    RoutePointServices& services = *control->routePointServices();
+    services.setFirstBranchLineId(condition.get(), 4);
+    services.setSecondBranchLineId(condition.get(), 1);
+    EXPECT_EQ(services.getFirstBranchLineId(condition.get()), 4);
+    EXPECT_EQ(services.getSecondBranchLineId(condition.get()), 1);
+    tavo::InterfacePtr<IUnknown> model;
+    condition->getModel(model);
+    EXPECT_EQ(tavo::queryInterface<IConditionPointModel>(model.get())->getFirstBranchLineId(), 4);
+    auto entry = control->findItemById(control->findItemById(static_cast<std::int32_t>(arriving))
+                                           ? lineById(arriving)->getEndItemId(0)
+                                           : -1);
+    ASSERT_TRUE(entry);
+    services.setFirstBranchLineId(entry.get(), 4);
+    EXPECT_EQ(services.getFirstBranchLineId(entry.get()), -1) << "no other kind has branches";
 }
 
 TEST_F(PortRulesTest, AGatheringPointTakesArrivalsAtTheTopOnly) {
