@@ -1,7 +1,7 @@
 // RoutePointItem: the ports lines attach to and which line end each may take, the
 // side facing a point, what becomes of the attached lines when the frame changes or
 // the point is removed, the drag outline and the hint areas.
-#include <initializer_list>
+#include <array>
 #include <vector>
 
 #include "foundation/Drawing.h"
@@ -97,9 +97,10 @@ std::int32_t RoutePointItem::getSideTowards(const tavo::Point& point) {
     const std::int32_t preferred = SchemaItem::getSideTowards(point);
     if (isPortAvailable(preferred)) return preferred;
     const bool horizontal = preferred == kLeftPort || preferred == kRightPort;
-    for (const std::int32_t across : horizontal ? std::initializer_list<std::int32_t>{kTopPort, kBottomPort}
-                                                : std::initializer_list<std::int32_t>{kLeftPort, kRightPort})
-        if (isPortAvailable(across)) return across;
+    const std::array<std::int32_t, 2> across =
+        horizontal ? std::array<std::int32_t, 2>{kTopPort, kBottomPort} : std::array<std::int32_t, 2>{kLeftPort, kRightPort};
+    for (const std::int32_t side : across)
+        if (isPortAvailable(side)) return side;
     return oppositeSide(preferred);
 }
 
