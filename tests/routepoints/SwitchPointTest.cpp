@@ -3,7 +3,9 @@
 // transition by a press, and the editing of its transitions with their lines.
 #include "KindsFixture.h"
 
+#include "gdi/recording_gdi.h"
 #include "interfaces/CommandIds.h"
+#include "interfaces/ISchemaOwner.h"
 #include "interfaces/ISwitchPointTransitions.h"
 #include "routepoints/SwitchPointItem.h"
 #include "services/ui_script.h"
@@ -64,6 +66,27 @@ TEST_F(SwitchPointTest, BandsTitleAreaAndPortsFollowTheLayout) {
     EXPECT_EQ(minimum, (tavo::Size{20, 64}));
     // Straight below, the side across is taken: the bottom is never a port.
     EXPECT_EQ(item->getSideTowards({140, 400}), 1);
+}
+
+TEST_F(SwitchPointTest, FreePortsGetCrossesExceptInPrintAndWhenReadOnly) {
+    platform::RecordingGdi& gdi = platform::processGdi();
+    auto strokes = [&](const ViewScale& scale) {
+        pixan::_VDC dc = gdi.createCompatibleDC({});
+        item->drawFreePorts(scale, dc);
+        std::size_t n = 0;
+        for (const auto& call : gdi.displayList(dc))
+            if (call.operation == "lineTo") ++n;
+        gdi.deleteDC(dc);
+        return n;
+    };
+    // The sides 1 to 3 and the left ends 6, 8 and 10 are free; the right ends hold
+    // the transitions' lines.
+    EXPECT_EQ(strokes(ViewScale{}), 2u * 6u);
+    ViewScale print;
+    print.printMode = true;
+    EXPECT_EQ(strokes(print), 0u);
+    control->schemaOwner()->setReadOnly(true);
+    EXPECT_EQ(strokes(ViewScale{}), 0u);
 }
 
 TEST_F(SwitchPointTest, ABranchBeginMovesOnlyBetweenTheEndsOfItsOwnBand) {
