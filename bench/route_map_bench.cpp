@@ -88,7 +88,7 @@ struct RouteMap {
     InterfacePtr<IUnknown> unknown;
     FlowchartControl* control = nullptr;
     InterfacePtr<IGraphicalSchema> schema;
-    std::vector<InterfacePtr<ISchemaItem>> dragged;
+    std::vector<InterfacePtr<drafel::ISchemaItem>> dragged;
 };
 
 RouteMap& routeMap() {
