@@ -19,13 +19,13 @@ namespace {
 
 class RoutePointPropertiesTest : public RoutePointFixture {
   protected:
-    enum Mode { kNoOwner, kFlowchart, kDocument, kNeither };
+    enum Mode { kNoOwner, kFlowchart, kDocument, kFlowchartDocument, kNeither };
 
     void enter(TestRoutePoint& point, Mode mode) {
         point.setOwner(mode == kNoOwner ? nullptr : &host);
-        host.owner.flowchartMode = mode == kFlowchart;
-        host.documentMode = mode == kDocument;
-        host.flowchartOrDocumentMode = mode == kFlowchart || mode == kDocument;
+        host.owner.flowchartMode = mode == kFlowchart || mode == kFlowchartDocument;
+        host.documentMode = mode == kDocument || mode == kFlowchartDocument;
+        host.flowchartOrDocumentMode = mode != kNoOwner && mode != kNeither;
     }
     static std::string step(const char* key) { return "pushUndoSnapshot:" + orsa::toUtf8(loadModuleText(key)); }
 };
@@ -54,6 +54,7 @@ TEST_F(RoutePointPropertiesTest, AccessIsATableOfKindAndOwnerMode) {
         {kEndPointKind, kDocument, 3, 0, 0},       {kEndPointKind, kNeither, 2, 0, 0},
         {kActionPointKind, kNoOwner, 3, 3, 2},     {kActionPointKind, kFlowchart, 3, 3, 2},
         {kActionPointKind, kDocument, 3, 3, 3},    {kActionPointKind, kNeither, 2, 2, 2},
+        {kActionPointKind, kFlowchartDocument, 3, 3, 2},
         {kSubprocessPointKind, kNoOwner, 3, 0, 2}, {kSubprocessPointKind, kFlowchart, 3, 0, 2},
         {kSubprocessPointKind, kDocument, 3, 0, 3}, {kSubprocessPointKind, kNeither, 2, 0, 2},
     };
