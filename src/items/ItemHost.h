@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "com/unknown.h"
 #include "orsa/string.h"
 #include "pixan/handles.h"
 #include "tavo/geometry.h"
@@ -76,6 +77,8 @@ class ItemHost {
     // The item with that id (counted), or empty.
     virtual tavo::InterfacePtr<ISchemaItem> findItemById(std::int32_t id) = 0;
     virtual bool isItemSelected(std::uint32_t id) = 0;
+    // How many items are selected.
+    virtual std::int32_t getSelectionCount() = 0;
     // Removes the item from the current schema and from the control's items.
     virtual void removeItemById(std::int32_t id) = 0;
     // Queues lines for the control's line update.
@@ -94,6 +97,24 @@ class ItemHost {
     // The frame while a handle is dragged (hit codes), kept at the item's minimum size.
     virtual void resizeRectByHandle(tavo::Rect& result, const tavo::Point& delta, std::int32_t hitCode,
                                     const tavo::Rect& rect, ISchemaItem* item) = 0;
+
+    // --- what route points change besides themselves -----------------------------------
+    // Makes one connection line leaving `port` of the item `beginItemId`, with the
+    // rectangle (model units) and the title (none when empty), laid out later; the
+    // caller records the undo step.
+    virtual void createConnectionLine(std::int32_t beginItemId, const tavo::Rect& rect, std::int32_t port,
+                                      const orsa::BasicString& title) = 0;
+    // Keeps a changed rectangle at non-negative coordinates and on the grid, `before`
+    // being the rectangle before the change.
+    virtual void clampAndSnapRect(const tavo::Rect& before, tavo::Rect& rect) = 0;
+    // Re-lays the queued lines and, with `adjust`, offers them the shapes near them.
+    virtual void updatePendingLines(std::uint32_t exceptLineId, bool adjust) = 0;
+    virtual void updateScrollBars() = 0;
+    // The drag under way moves a part of the item on its own (an action point's band).
+    virtual bool isPartDragActive() = 0;
+    // The metadata of the object the route map belongs to (not counted), which the
+    // configuration support is handed; may be null.
+    virtual IUnknown* getOwnerMetadata() = 0;
 
     // --- grid and coordinates -------------------------------------------------------
     virtual bool isGridEnabled() = 0;

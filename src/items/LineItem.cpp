@@ -23,6 +23,7 @@
 #include "foundation/PropertyDescriptorBuilder.h"
 #include "foundation/ServiceGetters.h"
 #include "items/RoutePointServices.h"
+#include "items/VersionedItemState.h"
 #include "items/geometry/LineGeometry.h"
 
 namespace drafel {
@@ -600,25 +601,10 @@ void LineItem::insertLineMarker(const LineMarker& marker) {
 // --- stored form -------------------------------------------------------------------------------
 // The line keeps its data in its model; its own list only holds an empty inner list.
 
-void LineItem::save(IListOutStreamHolder* writer) {
-    tavo::ListOutStream& stream = writer->getStream();
-    stream.putBeginOfList();
-    stream.putBeginOfList();
-    stream.putEndOfList();
-    stream.putEndOfList();
-}
+void LineItem::save(IListOutStreamHolder* writer) { saveVersionedItemState(writer->getStream(), std::nullopt); }
 
 // The same reader serves route points whose writers put a version number after the
 // inner list; it is read when there and never used.
-void LineItem::load(IListInStreamHolder* reader) {
-    tavo::ListInStream& stream = reader->getStream();
-    stream.getBeginOfList();
-    stream.getBeginOfList();
-    stream.skipListContent();
-    stream.getEndOfList();
-    if (!stream.atEndOfList() && stream.peekKind() == tavo::ListToken::Integer) stream.getUInt32();
-    stream.skipListContent();
-    stream.getEndOfList();
-}
+void LineItem::load(IListInStreamHolder* reader) { loadVersionedItemState(reader->getStream()); }
 
 }  // namespace drafel

@@ -12,6 +12,13 @@
 #include "items/DecorationItem.h"
 #include "items/LineItem.h"
 #include "items/TypeImagesProvider.h"
+#include "routepoints/ActionPointItem.h"
+#include "routepoints/BranchingPointItem.h"
+#include "routepoints/ConditionPointItem.h"
+#include "routepoints/GatheringPointItem.h"
+#include "routepoints/PlainRoutePointItems.h"
+#include "routepoints/SubprocessPointItem.h"
+#include "routepoints/SwitchPointItem.h"
 #include "tavo/text.h"
 
 namespace drafel {
@@ -64,20 +71,20 @@ const CategoryMapEntry* categoryMap() {
 
 namespace cat {
 constexpr GUID kSchemaEditorLink = com::guid("EEDFCD6A-8645-407F-B7A4-DD8D92873273");
-constexpr GUID kActionPoint = com::guid("1FADEADB-85A4-42AA-8343-FFCCA9046F53");
-constexpr GUID kBranchingPoint = com::guid("20962777-F40A-4C0A-B416-E02CA7D2B957");
-constexpr GUID kConditionPoint = com::guid("7157D51C-DF16-49C4-AF0E-51AE945C800B");
+constexpr const GUID& kActionPoint = IActionPointCategory::iid;
+constexpr const GUID& kBranchingPoint = IBranchingPointCategory::iid;
+constexpr const GUID& kConditionPoint = IConditionPointCategory::iid;
 constexpr GUID kLine = com::guid("77102C46-A4BC-4988-9777-722FA2D34C35");
 constexpr GUID kScriptType = com::guid("FD7B6CC0-DC8E-11D2-B8D0-008048DA0335");
 constexpr GUID kControlDescriptor = com::guid("22D22384-87E3-11D4-9425-008048DA11F9");
 constexpr GUID kControlDescriptorEx = com::guid("D6E8D1B4-EA7F-4FD0-AA89-BB889A0C9CA6");
 constexpr GUID kDecoration = com::guid("D6B59CF4-0300-4957-B792-CFD8BD49AA38");
-constexpr GUID kEndPoint = com::guid("23BF97CD-A69C-4A4A-93F0-6FC8345F6B58");
-constexpr GUID kEntryPoint = com::guid("00A78F72-7FD0-4788-954D-7337F142117A");
-constexpr GUID kGatheringPoint = com::guid("618A77FF-1E46-4181-852C-FCB08A66F57D");
-constexpr GUID kSwitchPoint = com::guid("1515DA92-5C1D-4D83-A05E-12189CE261C3");
-constexpr GUID kProcessingPoint = com::guid("87E65193-0416-4714-A679-3C8AB06C1FD6");
-constexpr GUID kSubprocessPoint = com::guid("90D7E783-9CF7-49EE-B0B9-6C32FDDB8A63");
+constexpr const GUID& kEndPoint = IEndPointCategory::iid;
+constexpr const GUID& kEntryPoint = IEntryPointCategory::iid;
+constexpr const GUID& kGatheringPoint = IGatheringPointCategory::iid;
+constexpr const GUID& kSwitchPoint = ISwitchPointCategory::iid;
+constexpr const GUID& kProcessingPoint = IProcessingPointCategory::iid;
+constexpr const GUID& kSubprocessPoint = ISubprocessPointCategory::iid;
 constexpr GUID kTypePictureStrip = com::guid("56898F54-FF42-4894-9232-C001C82A5581");
 constexpr GUID kTypePictures = com::guid("936EFFDE-1F59-4498-816F-8D495E205838");
 constexpr GUID kSettingsRegistration = com::guid("E88F99BE-FAAB-4E8C-A88D-9108EF74DB70");
@@ -95,10 +102,11 @@ const ScriptNames* fieldTypeNames() {
 
 ClassRecord schemaEditorLink{"SchemaEditorLink", clsid::kSchemaEditorLink, kUnavailable,
                              categoryMap<cat::kSchemaEditorLink>};
-ClassRecord actionPointItem{"ActionPointItem", clsid::kActionPointItem, kUnavailable, categoryMap<cat::kActionPoint>};
-ClassRecord branchingPointItem{"BranchingPointItem", clsid::kBranchingPointItem, kUnavailable,
+ClassRecord actionPointItem{"ActionPointItem", clsid::kActionPointItem, &com::createInstance<ActionPointItem>,
+                             categoryMap<cat::kActionPoint>};
+ClassRecord branchingPointItem{"BranchingPointItem", clsid::kBranchingPointItem, &com::createInstance<BranchingPointItem>,
                                categoryMap<cat::kBranchingPoint>};
-ClassRecord conditionPointItem{"ConditionPointItem", clsid::kConditionPointItem, kUnavailable,
+ClassRecord conditionPointItem{"ConditionPointItem", clsid::kConditionPointItem, &com::createInstance<ConditionPointItem>,
                                categoryMap<cat::kConditionPoint>};
 ClassRecord lineItem{"LineItem", clsid::kLineItem, &com::createInstance<LineItem>, categoryMap<cat::kLine>};
 ClassRecord flowchartControl{"FlowchartControl", clsid::kFlowchartControl, &com::createInstance<FlowchartControl>,
@@ -113,17 +121,22 @@ ClassRecord routeMapControlDescriptorEx{"RouteMapControlDescriptorEx", clsid::kR
                                         categoryMap<cat::kControlDescriptorEx>};
 ClassRecord decorationItem{"DecorationItem", clsid::kDecorationItem, &com::createInstance<DecorationItem>,
                            categoryMap<cat::kDecoration>};
-ClassRecord endPointItem{"EndPointItem", clsid::kEndPointItem, kUnavailable, categoryMap<cat::kEndPoint>};
-ClassRecord entryPointItem{"EntryPointItem", clsid::kEntryPointItem, kUnavailable, categoryMap<cat::kEntryPoint>};
-ClassRecord gatheringPointItem{"GatheringPointItem", clsid::kGatheringPointItem, kUnavailable,
+ClassRecord endPointItem{"EndPointItem", clsid::kEndPointItem, &com::createInstance<EndPointItem>,
+                          categoryMap<cat::kEndPoint>};
+ClassRecord entryPointItem{"EntryPointItem", clsid::kEntryPointItem, &com::createInstance<EntryPointItem>,
+                            categoryMap<cat::kEntryPoint>};
+ClassRecord gatheringPointItem{"GatheringPointItem", clsid::kGatheringPointItem, &com::createInstance<GatheringPointItem>,
                                categoryMap<cat::kGatheringPoint>};
-ClassRecord switchPointItem{"SwitchPointItem", clsid::kSwitchPointItem, kUnavailable, categoryMap<cat::kSwitchPoint>};
-ClassRecord processingPointItem{"ProcessingPointItem", clsid::kProcessingPointItem, kUnavailable,
+ClassRecord switchPointItem{"SwitchPointItem", clsid::kSwitchPointItem, &com::createInstance<SwitchPointItem>,
+                             categoryMap<cat::kSwitchPoint>};
+ClassRecord processingPointItem{"ProcessingPointItem", clsid::kProcessingPointItem,
+                                &com::createInstance<ProcessingPointItem>,
                                 categoryMap<cat::kProcessingPoint>};
 ClassRecord booleanSwitchService{"BooleanSwitchService", clsid::kBooleanSwitchService,
                                  &com::createUnavailable<Aggregation::required>, noCategories, kServiceClass, noNames,
                                  &kBooleanSwitchServiceId};
-ClassRecord subprocessPointItem{"SubprocessPointItem", clsid::kSubprocessPointItem, kUnavailable,
+ClassRecord subprocessPointItem{"SubprocessPointItem", clsid::kSubprocessPointItem,
+                                &com::createInstance<SubprocessPointItem>,
                                 categoryMap<cat::kSubprocessPoint>};
 ClassRecord schemaDocumentFactory{"SchemaDocumentFactory", clsid::kSchemaDocumentFactory, kUnavailable, noCategories};
 ClassRecord schemaDocument{"SchemaDocument", clsid::kSchemaDocument, kUnavailable, noCategories};

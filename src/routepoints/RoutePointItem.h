@@ -156,11 +156,13 @@ class RoutePointItem : public SchemaItem, public IRoutePointItem, public IRouteP
     tavo::InterfacePtr<IRoutePointModel> routeModel() const { return modelAs<IRoutePointModel>(); }
     tavo::InterfacePtr<IAddressingModel> addressingModel() const { return modelAs<IAddressingModel>(); }
 
-  private:
-    // The index of the first event property: after the class's rows.
-    std::int32_t firstEventProperty() { return static_cast<std::int32_t>(propertyRows().size()); }
+    // The index of the first event property: after the class's rows, or after a list
+    // of its own whose length the model gives (the action point's attributes).
+    virtual std::int32_t firstEventProperty() { return static_cast<std::int32_t>(propertyRows().size()); }
     // The event position of a property index, or -1 when the index is no event's.
     std::int32_t eventPositionOf(std::int32_t index);
+
+  private:
 
     // True only while the port hit test runs for a decorative line.
     bool attachingDecorativeLine_ = false;

@@ -199,14 +199,26 @@ struct IMetadataIdentity : IUnknown {
     virtual void getId(GUID& id) = 0;
 };
 
-// Support object of the action point properties.
+// Support object of the action point properties. An addressing attribute's value
+// type is this class's id while the class can be made; the palette's editor of such
+// a value answers the interface too. No operation of it is called.
 struct IActionPointSupport : IUnknown {
     static constexpr GUID iid = com::guid("4F663FCF-8942-4475-9E36-4D2ED7405F40");
+};
+
+// An object that stands for a configuration object by its reference (a business
+// process, for the sub-process point).
+struct IObjectReference : IUnknown {
+    static constexpr GUID iid = com::guid("18DFB3D0-4CFA-11D4-9415-008048DA11F9");
+    // 3
+    virtual void getReference(GUID& reference) = 0;
 };
 
 // Support object of the sub-process point.
 struct ISubprocessSupport : IUnknown {
     static constexpr GUID iid = com::guid("36D0C450-55E9-44F3-B70A-67358313940B");
+    // 3: the object that stands for `reference` (counted), answering IObjectReference.
+    virtual void getObjectForReference(const GUID& reference, IUnknown** object) = 0;
 };
 
 // Makes the documents of one document type.

@@ -17,4 +17,9 @@ TAVO_NAMES_API bool is_valid_name(const orsa::BasicString& name);
 // approval", "ПроверкаЗаказа" gives "Проверка заказа".
 TAVO_NAMES_API orsa::BasicString name_to_synonym(const orsa::BasicString& name);
 
+// The identifier a synonym reads as: its words joined, each begun with a capital;
+// "Order approval" gives "OrderApproval". The synonym of a name gives the name back
+// whenever the name begins with a capital.
+TAVO_NAMES_API orsa::BasicString synonym_to_name(const orsa::BasicString& synonym);
+
 }  // namespace tavo

@@ -216,14 +216,7 @@ tavo::Rect ElementModel::titleTextRect() {
 // --- Title ---------------------------------------------------------------------------
 
 orsa::BasicString ElementModel::displayedTitle() const {
-    const tavo::LocalWString& title = properties_.title;
-    if (!properties_.boundLanguage.empty()) {
-        orsa::BasicString text = title.getString(properties_.boundLanguage);
-        if (!text.empty()) return text;
-    }
-    orsa::BasicString text = title.getString(u"#");
-    if (!text.empty()) return text;
-    return title.entries().empty() ? orsa::BasicString() : title.entries().front().second;
+    return displayedText(properties_.title, properties_.boundLanguage);
 }
 
 void ElementModel::getPartRect(tavo::Rect& area, const IViewTransform* transform) {

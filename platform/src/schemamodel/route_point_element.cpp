@@ -5,6 +5,7 @@
 #include "schemamodel/class_ids.h"
 #include "shape_outlines.h"
 #include "stored_values.h"
+#include "switch_body.h"
 #include "tavo/exception.h"
 
 namespace schemamodel {
@@ -77,6 +78,8 @@ std::function<void()> RoutePointElement::readPart(tavo::ListInStream& in, std::i
 
 tavo::Rect RoutePointElement::titleArea() {
     tavo::Rect area = ElementModel::titleArea();
+    // A switch point's title stands above its transition bands.
+    if (kind() == kSwitchPoint) return switchTitleArea(area, transitions_.recordCount());
     // The action point's band sits above its title.
     if (kind() == kActionPoint && route_.bandVisible && route_.bandHeight > 0)
         area.top = std::min(area.top + route_.bandHeight, area.bottom);
@@ -91,6 +94,10 @@ void RoutePointElement::drawBody(BodyPainter& painter) {
     painter.fill(route_.outline.empty() ? routePointOutline(kind(), frame) : route_.outline);
     for (const auto& line : routePointInnerLines(kind(), frame, route_.bandVisible, route_.bandHeight))
         painter.stroke(line);
+    if (kind() == kSwitchPoint)
+        drawTransitionBands(painter, frame, transitions_.records(),
+                            {properties().font, properties().boundLanguage, resolveColor(kLineColor),
+                             resolveColor(kTextColor), route_.border});
 }
 
 }  // namespace schemamodel

@@ -34,9 +34,12 @@ void RoutePointFacet::layOutOutline(const tavo::Rect& frame) {
 
 // --- SwitchPointFacet ----------------------------------------------------------------
 
+// The text lives in one buffer that the next call overwrites, as the interface
+// allows: a caller that keeps the pointer across a second call reads the second code.
 const char16_t* SwitchPointFacet::getTransitionCode(std::int32_t index) {
     const orsa::BasicString* code = transitions_.code(index);
-    return code ? code->c_str() : u"";
+    lastCode_ = code ? *code : orsa::BasicString();
+    return lastCode_.c_str();
 }
 
 // --- AddressingFacet -----------------------------------------------------------------

@@ -90,6 +90,9 @@ class SwitchPointFacet : public ISwitchPointModel {
 
   protected:
     SwitchTransitions transitions_;
+
+  private:
+    orsa::BasicString lastCode_;
 };
 
 class AddressingFacet : public IAddressingModel {

@@ -113,7 +113,12 @@ Polyline routePointOutline(std::int32_t kind, const tavo::Rect& frame) {
             const std::int32_t k = std::min(w, h) / 8;
             return {{l + k, t}, {r - k, t}, {r, t + k}, {r, b - k}, {r - k, b}, {l + k, b}, {l, b - k}, {l, t + k}};
         }
-        case kSwitchPoint: return {{l + w / 6, t}, {r - w / 6, t}, {r, cy}, {r - w / 6, b}, {l + w / 6, b}, {l, cy}};
+        // Cut corners at the top only: the transition bands span the whole width at the
+        // bottom.
+        case kSwitchPoint: {
+            const std::int32_t k = std::min(w, h) / 6;
+            return {{l + k, t}, {r - k, t}, {r, t + k}, {r, b}, {l, b}, {l, t + k}};
+        }
         case kBranchingPoint: return {{l + w / 4, t}, {r - w / 4, t}, {r, b}, {l, b}};
         case kGatheringPoint: return {{l, t}, {r, t}, {r - w / 4, b}, {l + w / 4, b}};
         case kProcessingPoint: return {{l + w / 5, t}, {r, t}, {r - w / 5, b}, {l, b}};

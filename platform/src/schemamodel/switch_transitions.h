@@ -28,6 +28,7 @@ class SwitchTransitions {
     std::int32_t find(const orsa::BasicString& code) const;
 
     const std::vector<SwitchTransition>& records() const { return records_; }
+    std::int32_t recordCount() const { return static_cast<std::int32_t>(records_.size()); }
     void setRecords(const std::vector<SwitchTransition>& records) { records_ = records; }
 
     void save(tavo::ListOutStream& out) const;

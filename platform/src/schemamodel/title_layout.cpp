@@ -72,4 +72,14 @@ tavo::Rect layOutTitleText(const orsa::BasicString& text, const tavo::Font& font
     return r;
 }
 
+orsa::BasicString displayedText(const tavo::LocalWString& title, const orsa::BasicString& language) {
+    if (!language.empty()) {
+        orsa::BasicString text = title.getString(language);
+        if (!text.empty()) return text;
+    }
+    orsa::BasicString text = title.getString(u"#");
+    if (!text.empty()) return text;
+    return title.entries().empty() ? orsa::BasicString() : title.entries().front().second;
+}
+
 }  // namespace schemamodel

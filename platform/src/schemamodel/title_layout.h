@@ -13,6 +13,7 @@
 #include "orsa/string.h"
 #include "tavo/base_values.h"
 #include "tavo/geometry.h"
+#include "tavo/local_string.h"
 #include "win/gdi_types.h"
 
 namespace schemamodel {
@@ -28,5 +29,9 @@ std::vector<std::u16string_view> titleLinesOf(const orsa::BasicString& text);
 // keeps its full size and may stand out of the area (bounding rectangles).
 tavo::Rect layOutTitleText(const orsa::BasicString& text, const tavo::Font& font, const tavo::Rect& area,
                            std::int32_t hAlign, std::int32_t vAlign, bool cutToArea = true);
+
+// The text a multi-language title shows: its text in `language` when it has one,
+// else its "#" text, else its first text.
+orsa::BasicString displayedText(const tavo::LocalWString& title, const orsa::BasicString& language);
 
 }  // namespace schemamodel

@@ -107,8 +107,11 @@ class RecordingConfigurationSupport : public com::ComObjectRoot, public IConfigu
         record("getPresentation").objects = {held(metadata)};
         text = orsa::BasicString(recorder().presentation.c_str());
     }
-    void showBusinessProcessMap(const GUID&, IUnknown* metadata) override {
-        record("showBusinessProcessMap").objects = {held(metadata)};
+    void showBusinessProcessMap(const GUID& process, IUnknown* metadata) override {
+        ConfigurationCall& call = record("showBusinessProcessMap");
+        call.objects = {held(metadata)};
+        const std::string id = com::toString(process);
+        call.texts = {std::u16string(id.begin(), id.end())};
     }
     bool compareBusinessProcesses(IValueComparer*, const GUID& own, const GUID& other) override {
         record("compareBusinessProcesses");

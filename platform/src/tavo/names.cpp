@@ -65,4 +65,18 @@ orsa::BasicString name_to_synonym(const orsa::BasicString& identifier) {
     return orsa::BasicString(synonym.data(), synonym.size());
 }
 
+orsa::BasicString synonym_to_name(const orsa::BasicString& synonym) {
+    std::u16string name;
+    bool wordStart = true;
+    for (const char16_t c : synonym.view()) {
+        if (c == u' ') {
+            wordStart = true;
+            continue;
+        }
+        name.push_back(wordStart ? toUpper(c) : c);
+        wordStart = false;
+    }
+    return orsa::BasicString(name.data(), name.size());
+}
+
 }  // namespace tavo

@@ -205,6 +205,9 @@ class FlowchartControl : public com::ComObjectRoot,
     void modelToDevicePoint(tavo::Point& point) override;
     void modelToDeviceX(std::int32_t& x) override;
     void modelToDeviceY(std::int32_t& y) override;
+    bool isPartDragActive() override { return drag.partDrag(); }
+    IUnknown* getOwnerMetadata() override { return metadataObject; }
+    std::int32_t getSelectionCount() override { return static_cast<std::int32_t>(selection.size()); }
 
     // --- the window's own mapping: screen DPI, the zoom in force, the scroll position -----
     WindowMapping windowMapping() const;
@@ -304,7 +307,7 @@ class FlowchartControl : public com::ComObjectRoot,
     void addToSelection(ISchemaItem* item);
     void insertItemAtZIndex(ISchemaItem* item, std::int32_t z);
     void renumberZOrder();
-    void updateScrollBars();
+    void updateScrollBars() override;
     void computeScrollRanges(std::int32_t& posX, std::int32_t& pageEndX, std::int32_t& rangeX, std::int32_t& posY,
                              std::int32_t& pageEndY, std::int32_t& rangeY);
     // The selection a run of per-item snapshot calls started with: a run ends when the
@@ -359,7 +362,7 @@ class FlowchartControl : public com::ComObjectRoot,
     tavo::InterfacePtr<ISchemaItem> findNearestLine(const tavo::Point& point);
     // Re-lays the queued lines and, with `adjust`, offers them the shapes near them;
     // then every line with a free end but `exceptLineId` is offered shapes too.
-    void updatePendingLines(std::uint32_t exceptLineId, bool adjust);
+    void updatePendingLines(std::uint32_t exceptLineId, bool adjust) override;
     // Offers a placed or moved item to the lines until one attaches a free end to it.
     void fitLinesAroundItem(ISchemaItem* item);
     // Offers every shape near the line to it.
@@ -486,7 +489,7 @@ class FlowchartControl : public com::ComObjectRoot,
     bool tabWrapped = false;
     // The drag subjects' placement of a moved rectangle, which the keyboard moves
     // use too.
-    void clampAndSnapRect(const tavo::Rect& before, tavo::Rect& rect);
+    void clampAndSnapRect(const tavo::Rect& before, tavo::Rect& rect) override;
     // --- end of keyboard handling, keyboard navigation and item hints ---
 
     // --- mouse gestures and window messages ---
@@ -516,7 +519,7 @@ class FlowchartControl : public com::ComObjectRoot,
     // leaving `port` of the item `beginItemId`, laid out later; the caller records the
     // undo step.
     void createConnectionLine(std::int32_t beginItemId, const tavo::Rect& rect, std::int32_t port,
-                              const orsa::BasicString& title);
+                              const orsa::BasicString& title) override;
     // A new element of the shown schema and its view (null, and no element left
     // behind, when either cannot be made).
     tavo::InterfacePtr<ISchemaItem> createElementView(std::int32_t kind, std::int32_t flag);

@@ -82,6 +82,8 @@ class FakeItemHost : public ItemHost {
     std::map<std::int32_t, ISchemaItem*> itemsById;
     std::vector<std::uint32_t> selectedIds;
     bool gridEnabled = true;
+    bool partDragActive = false;
+    IUnknown* ownerMetadata = nullptr;
     std::int32_t gridStep = 4;
     // Calls, in order ("redraw:0", "pushUndoSnapshot:IDS_X", ...).
     std::vector<std::string> calls;
@@ -122,6 +124,7 @@ class FakeItemHost : public ItemHost {
             if (selected == id) return true;
         return false;
     }
+    std::int32_t getSelectionCount() override { return static_cast<std::int32_t>(selectedIds.size()); }
     void removeItemById(std::int32_t id) override { record("removeItemById:" + std::to_string(id)); }
     void markLinesForUpdate(const std::vector<std::uint32_t>& ids) override {
         std::string call = "markLinesForUpdate:";
@@ -142,6 +145,20 @@ class FakeItemHost : public ItemHost {
                             ISchemaItem*) override {
         result = rect;
     }
+    void createConnectionLine(std::int32_t begin, const tavo::Rect& rect, std::int32_t port,
+                              const orsa::BasicString& title) override {
+        record("createConnectionLine:" + std::to_string(begin) + "," + std::to_string(rect.left) + "," +
+               std::to_string(rect.top) + "," + std::to_string(rect.right) + "," + std::to_string(rect.bottom) +
+               "," + std::to_string(port) + "," + orsa::toUtf8(title));
+    }
+    void clampAndSnapRect(const tavo::Rect&, tavo::Rect&) override { record("clampAndSnapRect"); }
+    void updatePendingLines(std::uint32_t except, bool adjust) override {
+        record("updatePendingLines:" + std::to_string(static_cast<std::int32_t>(except)) + "," +
+               (adjust ? "true" : "false"));
+    }
+    void updateScrollBars() override { record("updateScrollBars"); }
+    bool isPartDragActive() override { return partDragActive; }
+    IUnknown* getOwnerMetadata() override { return ownerMetadata; }
     bool isGridEnabled() override { return gridEnabled; }
     std::int32_t getGridStepX() override { return gridStep; }
     std::int32_t getGridStepY() override { return gridStep; }

@@ -184,6 +184,38 @@ TEST_F(DrawingTest, MirroringTurnsTheRightArrowIntoTheLeftArrow) {
     for (std::size_t i = 0; i < left.size(); ++i) EXPECT_EQ(mirrored[i].arguments, left[i].arguments);
 }
 
+TEST_F(DrawingTest, ASwitchPointDrawsABandPerTransitionBelowItsTitle) {
+    auto point = make(kSwitchPoint, {100, 100, 180, 200});
+    tavo::Font font;
+    font.height = 10;
+    point->setFont(font);
+    tavo::LocalWString title;
+    title.setString(u"#", u"Choose");
+    point->setTitleText(title);
+    auto transitions = tavo::queryInterface<ISwitchPointModel>(point.get());
+    std::vector<SwitchTransition> records(3);
+    records[0].title.setString(u"#", u"Yes");
+    records[1].backColor = tavo::Color::fromRgb(RGB(1, 2, 3));
+    records[2].title.setString(u"en", u"Later");
+    transitions->setTransitions(records);
+    point->draw(nullptr, dc, {});
+    const auto calls = drawn();
+    ASSERT_EQ(calls.size(), 4u + 2u + 1u) << "the outline cut at the top, three bands, two band titles and the point's title";
+    EXPECT_EQ(calls[0].arguments,
+              (std::vector<std::int64_t>{6, 113, 100, 167, 100, 180, 113, 180, 200, 100, 200, 100, 113}));
+    EXPECT_EQ(calls[1].arguments, (std::vector<std::int64_t>{4, 100, 146, 180, 146, 180, 164, 100, 164}));
+    EXPECT_EQ(calls[2].operation, "drawText");
+    EXPECT_EQ(calls[2].text, u"Yes");
+    EXPECT_GE(calls[2].arguments[2], 146) << "the title stays in its band";
+    EXPECT_LE(calls[2].arguments[4], 164);
+    EXPECT_EQ(calls[3].arguments, (std::vector<std::int64_t>{4, 100, 164, 180, 164, 180, 182, 100, 182}));
+    EXPECT_EQ(gdi.describeObject(calls[3].drawnWith->brush)->brush.color, RGB(1, 2, 3));
+    EXPECT_EQ(calls[4].arguments, (std::vector<std::int64_t>{4, 100, 182, 180, 182, 180, 200, 100, 200}));
+    EXPECT_EQ(calls[5].text, u"Later") << "a title without a \"#\" text shows its first";
+    EXPECT_EQ(calls[6].text, u"Choose");
+    EXPECT_LE(calls[6].arguments[4], 146) << "the point's title stays above the bands";
+}
+
 TEST_F(DrawingTest, DrawingNoticesAreCountedAndBalance) {
     DrawNoticeCounts counts;
     schema->enterDraw();

@@ -4,6 +4,7 @@
 #include "foundation/IdSet.h"
 #include "foundation/Module.h"
 #include "foundation/ServiceGetters.h"
+#include "interfaces/IConditionPointItem.h"
 #include "interfaces/ILineItem.h"
 
 namespace drafel {
@@ -86,12 +87,26 @@ std::int32_t ConnectionRules::getPointKind(IUnknown* item) {
     return point ? point->getPointKind() : kNotARoutePoint;
 }
 
-std::int32_t ConnectionRules::getFirstBranchLineId(IUnknown*) { return kNotARoutePoint; }
+// The branches are the condition point's: any other object answers -1 and keeps
+// nothing.
+std::int32_t ConnectionRules::getFirstBranchLineId(IUnknown* conditionPoint) {
+    auto condition = tavo::queryInterface<IConditionPointItem>(conditionPoint);
+    return condition ? condition->getFirstBranchLineId() : kNotARoutePoint;
+}
 
-std::int32_t ConnectionRules::getSecondBranchLineId(IUnknown*) { return kNotARoutePoint; }
+std::int32_t ConnectionRules::getSecondBranchLineId(IUnknown* conditionPoint) {
+    auto condition = tavo::queryInterface<IConditionPointItem>(conditionPoint);
+    return condition ? condition->getSecondBranchLineId() : kNotARoutePoint;
+}
 
-void ConnectionRules::setFirstBranchLineId(IUnknown*, std::int32_t) {}
+void ConnectionRules::setFirstBranchLineId(IUnknown* conditionPoint, std::int32_t value) {
+    if (auto condition = tavo::queryInterface<IConditionPointItem>(conditionPoint))
+        condition->setFirstBranchLineId(value);
+}
 
-void ConnectionRules::setSecondBranchLineId(IUnknown*, std::int32_t) {}
+void ConnectionRules::setSecondBranchLineId(IUnknown* conditionPoint, std::int32_t value) {
+    if (auto condition = tavo::queryInterface<IConditionPointItem>(conditionPoint))
+        condition->setSecondBranchLineId(value);
+}
 
 }  // namespace drafel

@@ -7,7 +7,7 @@
 // gesture to take the change back. An id that names no item, or an item that is no
 // route point, passes every rule. Beside the rules, what lines ask of route points
 // without knowing their classes: the kind of a point and a condition point's
-// branches (which no kind answers yet: -1, and the setters change nothing).
+// branches (-1 for any other object, whose setters change nothing).
 #pragma once
 
 #include <cstdint>

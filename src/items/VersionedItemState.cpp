@@ -1,0 +1,23 @@
+#include "items/VersionedItemState.h"
+
+namespace drafel {
+
+void saveVersionedItemState(tavo::ListOutStream& stream, std::optional<std::uint32_t> version) {
+    stream.putBeginOfList();
+    stream.putBeginOfList();
+    stream.putEndOfList();
+    if (version) stream.put(*version);
+    stream.putEndOfList();
+}
+
+void loadVersionedItemState(tavo::ListInStream& stream) {
+    stream.getBeginOfList();
+    stream.getBeginOfList();
+    stream.skipListContent();
+    stream.getEndOfList();
+    if (!stream.atEndOfList() && stream.peekKind() == tavo::ListToken::Integer) stream.getUInt32();
+    stream.skipListContent();
+    stream.getEndOfList();
+}
+
+}  // namespace drafel
