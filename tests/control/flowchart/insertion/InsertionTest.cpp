@@ -9,6 +9,7 @@
 #include "control/base/StateBlocks.h"
 #include "interfaces/CommandIds.h"
 #include "interfaces/ISwitchPointTransitions.h"
+#include "routepoints/RoutePointKinds.h"
 
 namespace drafel::testing {
 namespace {
@@ -170,12 +171,15 @@ TEST_F(InsertionTest, WhileAShapeIsDraggedOutItsRectangleFollowsThePointerAndIsS
 }
 
 TEST_F(InsertionTest, AKindWhoseItemCannotBeMadePlacesNothingAndLeavesNoStep) {
-    // Route points have no item class in this build: their elements get no view.
+    // Without the entry point's class in the process its elements get no view.
+    const GUID entryClass = findRoutePointKind(kEntryPointKind)->classId;
+    for (const ClassRegistration& record : process->registrations())
+        if (record.clsid == entryClass) process->revokeClass(record.cookie);
     const std::size_t itemsBefore = control->items.size();
     const std::int32_t elementsBefore = elementCount();
     control->insertion.chooseTool(2);
     click({80, 80});
-    if (control->items.size() != itemsBefore) GTEST_SKIP() << "route points can be made now";
+    EXPECT_EQ(control->items.size(), itemsBefore);
     EXPECT_FALSE(control->insertion.isActive());
     EXPECT_EQ(elementCount(), elementsBefore) << "no element is left behind without its item";
     EXPECT_EQ(control->undoCount(), 0u);
