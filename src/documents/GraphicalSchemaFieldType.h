@@ -19,6 +19,8 @@ class GraphicalSchemaFieldType : public com::ComObjectRoot, public tavo::IType, 
     std::int32_t getTypeCode() override { return 0; }
     const GUID* getTypeId() override;
     const char16_t* getTypeName(std::int32_t language) override;
+    // The type's name in a language (0 English, 1 Russian); null for any other.
+    static const char16_t* typeName(std::int32_t language);
     void getPresentation(orsa::BasicString& text) override;
     // A new control, set up, as a value of this type; null when it cannot be made.
     tavo::IValue*& createValue(tavo::IValue*& out) override;

@@ -8,6 +8,8 @@
 #include "foundation/ModuleResourceProvider.h"
 #include "control/flowchart/FlowchartControl.h"
 #include "documents/GraphicalSchemaFieldType.h"
+#include "documents/descriptors/RouteMapControlDescriptor.h"
+#include "documents/switch/BooleanSwitchService.h"
 #include "foundation/StyleSettings.h"
 #include "items/DecorationItem.h"
 #include "items/LineItem.h"
@@ -107,9 +109,11 @@ ClassRecord graphicalSchemaFieldType{"GraphicalSchemaFieldType", clsid::kGraphic
                                      &com::createInstance<GraphicalSchemaFieldType, Aggregation::refused>,
                                      categoryMap<cat::kScriptType>,
                                      kScriptType, fieldTypeNames};
-ClassRecord routeMapControlDescriptor{"RouteMapControlDescriptor", clsid::kRouteMapControlDescriptor, kUnavailable,
+ClassRecord routeMapControlDescriptor{"RouteMapControlDescriptor", clsid::kRouteMapControlDescriptor,
+                                      &com::createInstance<RouteMapControlDescriptor>,
                                       categoryMap<cat::kControlDescriptor>};
-ClassRecord routeMapControlDescriptorEx{"RouteMapControlDescriptorEx", clsid::kRouteMapControlDescriptorEx, kUnavailable,
+ClassRecord routeMapControlDescriptorEx{"RouteMapControlDescriptorEx", clsid::kRouteMapControlDescriptorEx,
+                                        &com::createInstance<RouteMapControlDescriptorEx>,
                                         categoryMap<cat::kControlDescriptorEx>};
 ClassRecord decorationItem{"DecorationItem", clsid::kDecorationItem, &com::createInstance<DecorationItem>,
                            categoryMap<cat::kDecoration>};
@@ -121,7 +125,8 @@ ClassRecord switchPointItem{"SwitchPointItem", clsid::kSwitchPointItem, kUnavail
 ClassRecord processingPointItem{"ProcessingPointItem", clsid::kProcessingPointItem, kUnavailable,
                                 categoryMap<cat::kProcessingPoint>};
 ClassRecord booleanSwitchService{"BooleanSwitchService", clsid::kBooleanSwitchService,
-                                 &com::createUnavailable<Aggregation::required>, noCategories, kServiceClass, noNames,
+                                 &com::createInstance<BooleanSwitchService, Aggregation::required>, noCategories,
+                                 kServiceClass, noNames,
                                  &kBooleanSwitchServiceId};
 ClassRecord subprocessPointItem{"SubprocessPointItem", clsid::kSubprocessPointItem, kUnavailable,
                                 categoryMap<cat::kSubprocessPoint>};
