@@ -1,7 +1,5 @@
 #include "documents/GraphicalSchemaFieldType.h"
 
-#include <array>
-
 #include "control/flowchart/FlowchartControl.h"
 #include "interfaces/ClassIds.h"
 #include "foundation/Module.h"
@@ -11,29 +9,7 @@ namespace drafel {
 
 namespace {
 
-// The field's own members, English and Russian names, in index order.
-constexpr std::array<tavo::TermPair, 7> kProperties{{{u"Border", u"Рамка"},
-                                                     {u"BorderColor", u"ЦветРамки"},
-                                                     {u"CurrentItem", u"ТекущийЭлемент"},
-                                                     {u"ReadOnly", u"ТолькоПросмотр"},
-                                                     {u"Transparent", u"ПрозрачныйФон"},
-                                                     {u"Enabled", u"Доступность"},
-                                                     {u"Output", u"Вывод"}}};
-constexpr std::array<tavo::TermPair, 4> kMethods{{{u"SetSchema", u"УстановитьСхему"},
-                                                  {u"Print", u"Напечатать"},
-                                                  {u"Clear", u"Очистить"},
-                                                  {u"GetSchema", u"ПолучитьСхему"}}};
 constexpr tavo::TermPair kTypeName{u"GraphicalSchemaField", u"ПолеГрафическойСхемы"};
-constexpr std::int32_t kPrintMethod = 1;
-constexpr std::int32_t kGetSchemaMethod = 3;
-
-template <std::size_t N>
-const char16_t* nameOf(const std::array<tavo::TermPair, N>& table, std::int32_t index, std::int32_t language) {
-    if (index < 0 || static_cast<std::size_t>(index) >= N) return nullptr;
-    if (language == 0) return table[static_cast<std::size_t>(index)].english;
-    if (language == 1) return table[static_cast<std::size_t>(index)].russian;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -51,7 +27,9 @@ GraphicalSchemaFieldType::GraphicalSchemaFieldType() {
 
 const GUID* GraphicalSchemaFieldType::getTypeId() { return &clsid::kGraphicalSchemaFieldType; }
 
-const char16_t* GraphicalSchemaFieldType::getTypeName(std::int32_t language) {
+const char16_t* GraphicalSchemaFieldType::getTypeName(std::int32_t language) { return typeName(language); }
+
+const char16_t* GraphicalSchemaFieldType::typeName(std::int32_t language) {
     if (language == 0) return kTypeName.english;
     if (language == 1) return kTypeName.russian;
     return nullptr;
@@ -70,30 +48,32 @@ tavo::IValue*& GraphicalSchemaFieldType::createValue(tavo::IValue*& out) {
     return out;
 }
 
-std::int32_t GraphicalSchemaFieldType::getNProps() { return static_cast<std::int32_t>(kProperties.size()); }
+std::int32_t GraphicalSchemaFieldType::getNProps() { return kFieldPropertyCount; }
 
 const char16_t* GraphicalSchemaFieldType::getPropName(std::int32_t index, std::int32_t language) {
-    return nameOf(kProperties, index, language);
+    return FieldScriptContext::ownPropertyName(index, language);
 }
 
 bool GraphicalSchemaFieldType::isPropReadable(std::int32_t index) { return index >= 0 && index < getNProps(); }
 bool GraphicalSchemaFieldType::isPropWritable(std::int32_t index) { return index >= 0 && index < getNProps(); }
 
-std::int32_t GraphicalSchemaFieldType::getNMethods() { return static_cast<std::int32_t>(kMethods.size()); }
+std::int32_t GraphicalSchemaFieldType::getNMethods() { return kFieldMethodCount; }
 
 const char16_t* GraphicalSchemaFieldType::getMethodName(std::int32_t index, std::int32_t language) {
-    return nameOf(kMethods, index, language);
+    return FieldScriptContext::ownMethodName(index, language);
 }
 
-std::int32_t GraphicalSchemaFieldType::getNParams(std::int32_t method) { return method == 0 || method == 1 ? 1 : 0; }
+std::int32_t GraphicalSchemaFieldType::getNParams(std::int32_t method) {
+    return method == kFieldSetSchema || method == kFieldPrint ? 1 : 0;
+}
 
 bool GraphicalSchemaFieldType::getParamDefValue(std::int32_t method, std::int32_t parameter, tavo::Value* value) {
     // Print's dialog flag defaults to false.
-    if (method != kPrintMethod || parameter != 0) return false;
+    if (method != kFieldPrint || parameter != 0) return false;
     if (value) *value = tavo::Value(false);
     return true;
 }
 
-bool GraphicalSchemaFieldType::hasRetVal(std::int32_t method) { return method == kGetSchemaMethod; }
+bool GraphicalSchemaFieldType::hasRetVal(std::int32_t method) { return method == kFieldGetSchema; }
 
 }  // namespace drafel
