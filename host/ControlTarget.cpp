@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "ScriptActions.h"
 #include "SvgOutput.h"
 #include "com/connection_point.h"
 #include "com/object.h"
@@ -257,6 +258,7 @@ bool ControlTarget::perform(const SessionAction& action, SessionLog& log, std::s
     if (name == "save") return save(action, reason);
     if (name == "command") return command(action, reason);
     if (name == "state") return state(action, reason);
+    if (name == "script") return performScript(c.owner.get(), action, log, reason);
     reason = "\"" + name + "\" is not carried out by this host yet";
     return false;
 }
