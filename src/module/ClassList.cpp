@@ -9,6 +9,7 @@
 #include "control/flowchart/FlowchartControl.h"
 #include "documents/GraphicalSchemaFieldType.h"
 #include "documents/descriptors/RouteMapControlDescriptor.h"
+#include "documents/document/SchemaDocument.h"
 #include "documents/switch/BooleanSwitchService.h"
 #include "foundation/StyleSettings.h"
 #include "items/DecorationItem.h"
@@ -131,7 +132,8 @@ ClassRecord booleanSwitchService{"BooleanSwitchService", clsid::kBooleanSwitchSe
 ClassRecord subprocessPointItem{"SubprocessPointItem", clsid::kSubprocessPointItem, kUnavailable,
                                 categoryMap<cat::kSubprocessPoint>};
 ClassRecord schemaDocumentFactory{"SchemaDocumentFactory", clsid::kSchemaDocumentFactory, kUnavailable, noCategories};
-ClassRecord schemaDocument{"SchemaDocument", clsid::kSchemaDocument, kUnavailable, noCategories};
+ClassRecord schemaDocument{"SchemaDocument", clsid::kSchemaDocument, &com::createInstance<SchemaDocument>,
+                           noCategories};
 ClassRecord routeMapSearchProvider{"RouteMapSearchProvider", clsid::kRouteMapSearchProvider, kUnavailable, noCategories};
 ClassRecord typeImagesProvider{"TypeImagesProvider", clsid::kTypeImagesProvider,
                                &com::createInstance<TypeImagesProvider>,

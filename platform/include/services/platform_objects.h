@@ -31,6 +31,12 @@ struct IDocumentOpener : IUnknown {
 // Presentation text and window of a document.
 struct IDocumentPresentation : IUnknown {
     static constexpr GUID iid = com::guid("D38DD0C9-03F9-4B57-A51F-6548BC1CE857");
+    // 3: the mark a read-only document's title carries.
+    virtual void getReadOnlyMark(orsa::BasicString& mark) = 0;
+    // 4: the question before a changed document closes, without the title.
+    virtual void getSaveQuestion(orsa::BasicString& question) = 0;
+    // 5: the base of the titles of new documents, before their number.
+    virtual void getUntitledText(orsa::BasicString& text) = 0;
 };
 
 // An entry of the recent-files list.

@@ -41,7 +41,7 @@ const CreatorCase kCases[] = {
     {"BooleanSwitchService", clsid::kBooleanSwitchService, E_FAIL, S_OK},
     {"SubprocessPointItem", clsid::kSubprocessPointItem, kNotYet, kNotYet},
     {"SchemaDocumentFactory", clsid::kSchemaDocumentFactory, kNotYet, kNotYet},
-    {"SchemaDocument", clsid::kSchemaDocument, kNotYet, kNotYet},
+    {"SchemaDocument", clsid::kSchemaDocument, S_OK, S_OK},
     {"RouteMapSearchProvider", clsid::kRouteMapSearchProvider, kNotYet, kNotYet},
     {"TypeImagesProvider", clsid::kTypeImagesProvider, S_OK, S_OK},
     {"FlowchartStyleProvider", clsid::kFlowchartStyleProvider, S_OK, S_OK},
