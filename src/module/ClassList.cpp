@@ -10,6 +10,7 @@
 #include "documents/GraphicalSchemaFieldType.h"
 #include "documents/descriptors/RouteMapControlDescriptor.h"
 #include "documents/document/SchemaDocument.h"
+#include "documents/document/SchemaDocumentFactory.h"
 #include "documents/switch/BooleanSwitchService.h"
 #include "foundation/StyleSettings.h"
 #include "items/DecorationItem.h"
@@ -131,7 +132,8 @@ ClassRecord booleanSwitchService{"BooleanSwitchService", clsid::kBooleanSwitchSe
                                  &kBooleanSwitchServiceId};
 ClassRecord subprocessPointItem{"SubprocessPointItem", clsid::kSubprocessPointItem, kUnavailable,
                                 categoryMap<cat::kSubprocessPoint>};
-ClassRecord schemaDocumentFactory{"SchemaDocumentFactory", clsid::kSchemaDocumentFactory, kUnavailable, noCategories};
+ClassRecord schemaDocumentFactory{"SchemaDocumentFactory", clsid::kSchemaDocumentFactory,
+                                  &com::createInstance<SchemaDocumentFactory>, noCategories};
 ClassRecord schemaDocument{"SchemaDocument", clsid::kSchemaDocument, &com::createInstance<SchemaDocument>,
                            noCategories};
 ClassRecord routeMapSearchProvider{"RouteMapSearchProvider", clsid::kRouteMapSearchProvider, kUnavailable, noCategories};

@@ -287,6 +287,59 @@ TEST_F(SchemaDocumentTest, TheContextIsReplacedOnlyBySchemaContexts) {
     EXPECT_EQ(d.schemaContext(), other.get());
 }
 
+// --- the factory ---
+
+// Notes the state of each document it is told of.
+class CreationObserver : public com::ComObjectRoot, public IDocumentCreationObserver {
+  public:
+    static const com::InterfaceEntry* interfaceMap() {
+        static const com::InterfaceEntry map[] = {com::entry<CreationObserver, IDocumentCreationObserver>(),
+                                                  com::endOfMap()};
+        return map;
+    }
+    void onDocumentCreated(IDocument* document) override {
+        orsa::BasicString title;
+        seen.push_back(orsa::toUtf8(document->getPresentation(title)));
+    }
+    std::vector<std::string> seen;
+};
+
+TEST_F(SchemaDocumentTest, TheFactoryNumbersNewDocumentsAndReadsFiles) {
+    tavo::InterfacePtr<IDocumentFactory> factory;
+    ASSERT_TRUE(process->createObject(clsid::kSchemaDocumentFactory, IDocumentFactory::iid, factory.putVoid()));
+    const std::string base = orsa::toUtf8(tavo::load_module_wstring("quent", "IDS_DOCUMENT_UNTITLED"));
+    auto observer = tavo::InterfacePtr<CreationObserver>::adopt(com::makeObject<CreationObserver>());
+    std::vector<std::string> titles;
+    std::vector<orsa::BasicString> keys;
+    std::ofstream(folder / "opened.qsh", std::ios::binary) << storedExample();
+    for (const char* path : {"", "", "opened", ""}) {
+        IDocument* made = nullptr;
+        const std::string file = *path ? (folder / "opened.qsh").string() : "";
+        factory->createDocument(&made, orsa::fromUtf8(file), observer.get());
+        ASSERT_NE(made, nullptr);
+        auto document = tavo::InterfacePtr<IDocument>::adopt(made);
+        titles.push_back(presentation(document.get()));
+        orsa::BasicString key;
+        document->getKey(key);
+        keys.push_back(key);
+        EXPECT_FALSE(document->isModified());
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{base + "1", base + "2", "opened.qsh", base + "3"}));
+    EXPECT_EQ(observer->seen, (std::vector<std::string>{"", "", "", ""})) << "told before naming and reading";
+    for (std::size_t i : {0u, 1u, 3u}) {
+        EXPECT_EQ(keys[i].length(), 38u);
+        EXPECT_EQ(keys[i].view().substr(36), u".0");
+    }
+    EXPECT_NE(keys[0], keys[1]);
+    EXPECT_NE(keys[1], keys[3]);
+
+    std::ofstream(folder / "damaged.qsh", std::ios::binary) << "{1,2";
+    IDocument* damaged = reinterpret_cast<IDocument*>(0x1);
+    EXPECT_THROW(factory->createDocument(&damaged, orsa::fromUtf8((folder / "damaged.qsh").string()), nullptr),
+                 quent::DocumentException);
+    EXPECT_EQ(damaged, nullptr);
+}
+
 // --- comparison ---
 
 class DocumentComparisonTest : public SchemaDocumentTest {

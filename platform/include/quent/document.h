@@ -60,6 +60,12 @@ struct IOwnedDisposable : IUnknown {
     virtual void dispose() = 0;                  // 4
 };
 
+// Told of each document a factory makes, before the document is named or read.
+struct IDocumentCreationObserver : IUnknown {
+    static constexpr GUID iid = com::guid("5C2E9A41-7D3B-4F62-8E15-B9A0C4D7E213");
+    virtual void onDocumentCreated(IDocument* document) = 0;  // 3
+};
+
 // A document's own output setting: 0 automatic, 1 on, 2 off.
 struct IDocumentOutput : IUnknown {
     static constexpr GUID iid = com::guid("E7F7D710-9ABE-49E9-837B-ACC3CE45C28B");

@@ -20,7 +20,7 @@ class DocumentPresentation : public com::ComObjectRoot, public IDocumentPresenta
     void getSaveQuestion(orsa::BasicString& question) override {
         question = tavo::load_module_wstring("quent", "IDS_DOCUMENT_SAVE_QUESTION");
     }
-    void getUntitledText(orsa::BasicString& text) override {
+    void getNewDocumentTitle(orsa::BasicString& text) override {
         text = tavo::load_module_wstring("quent", "IDS_DOCUMENT_UNTITLED");
     }
 };

@@ -69,7 +69,7 @@ SchemaDocument::~SchemaDocument() = default;
 HRESULT SchemaDocument::finalConstruct() {
     createGraphicalSchema(schema_);
     if (schema_) connectExtension(*schema_);
-    schemaContext_ = SettingsHolder::create();
+    schemaContext_ = SettingsHolder::create();  // made by the module itself: always there
     tavo::InterfacePtr<ISchemaContext> platformContext;
     createSchemaContext(platformContext);
     if (platformContext) {
@@ -77,9 +77,10 @@ HRESULT SchemaDocument::finalConstruct() {
         schemaContext_->setMainLanguage(platformContext->getMainLanguage());
     }
     createGraphicalSchemaValue(schemaValue_);
-    if (!schema_ || !schemaValue_) return E_FAIL;
-    schemaValue_->setSchema(schema_.get());
-    schemaValue_->setSchemaContext(schemaContext_.get());
+    if (schemaValue_) {
+        schemaValue_->setSchema(schema_.get());
+        schemaValue_->setSchemaContext(schemaContext_.get());
+    }
     return S_OK;
 }
 
@@ -119,8 +120,8 @@ tavo::InterfacePtr<IGraphicalSchema> SchemaDocument::readSchema(IUnknown* stream
 
 void SchemaDocument::adoptSchema(tavo::InterfacePtr<IGraphicalSchema> schema) {
     schema_ = std::move(schema);
-    schemaValue_->setSchema(schema_.get());
-    schemaValue_->setSchemaContext(schemaContext_.get());
+    setSchema(schema_.get());
+    setSchemaContext(schemaContext_.get());
 }
 
 void SchemaDocument::saveTo(IUnknown* stream) {
@@ -137,7 +138,7 @@ void SchemaDocument::writeSchema(IUnknown* stream) {
     auto persist = tavo::queryInterface<IListStreamPersist>(schema_.get());
     if (!binding || !writer || !persist || !binding->bind(stream))
         throw tavo::Exception(tavo::kGeneralExceptionId, u"the document cannot write its stream");
-    auto extension = extensionOf(*schema_);
+    auto extension = extensionOf(*schema_);  // persist answered: there is a schema
     if (extension) extension->beginSave();
     persist->save(writer.get());
     binding->close();
@@ -160,7 +161,7 @@ void SchemaDocument::openFromFile(const tavo::URL& file) {
     if (!stream) throw quent::DocumentException(url.fullPathName(), nullptr);
     tavo::InterfacePtr<IGraphicalSchema> read = readSchema(stream.get());
     adoptSchema(std::move(read));
-    schema_->afterOpen();
+    if (schema_) schema_->afterOpen();
 }
 
 // --- windows, titles and listeners -----------------------------------------------------------------
@@ -244,7 +245,7 @@ HRESULT SchemaDocument::FindConnectionPoint(const GUID& iid, IConnectionPoint** 
 void SchemaDocument::attachObject(IUnknown* object, const GUID& kind) {
     if (!(kind == kSchemaContextObjectKind)) return;
     schemaContext_ = tavo::queryInterface<ISchemaContext>(object);
-    schemaValue_->setSchemaContext(schemaContext_.get());
+    setSchemaContext(schemaContext_.get());
 }
 
 // --- the inner value's stored form ---------------------------------------------------------------

@@ -41,7 +41,8 @@ class SchemaDocument : public com::ComObjectRoot,
     SchemaDocument();
     ~SchemaDocument();
     // The schema, its extension, the schema context and the inner value; always
-    // succeeds.
+    // succeeds (a process that cannot make them leaves a document without them, whose
+    // operations then do nothing).
     HRESULT finalConstruct();
 
     // --- IDocument ---
@@ -88,20 +89,38 @@ class SchemaDocument : public com::ComObjectRoot,
     void attachObject(IUnknown* object, const GUID& kind) override;
 
     // --- IDocumentOutput: the schema's own setting ---
-    std::int32_t getUseOutput() override { return schema_->getOutputMode(); }
-    void setUseOutput(std::int32_t mode) override { schema_->setUseOutput(mode); }
+    std::int32_t getUseOutput() override { return schema_ ? schema_->getOutputMode() : 0; }
+    void setUseOutput(std::int32_t mode) override {
+        if (schema_) schema_->setUseOutput(mode);
+    }
 
     // --- IGraphicalSchemaValue: the inner value ---
-    void setSchema(IGraphicalSchema* schema) override { schemaValue_->setSchema(schema); }
-    void getSchema(IGraphicalSchema** schema) override { schemaValue_->getSchema(schema); }
-    void setLinkedObject(IUnknown* object) override { schemaValue_->setLinkedObject(object); }
-    void getLinkedObject(IUnknown** object) override { schemaValue_->getLinkedObject(object); }
-    void setSchemaContext(IUnknown* context) override { schemaValue_->setSchemaContext(context); }
-    orsa::BasicString getFileName() override { return schemaValue_->getFileName(); }
-    void setFileName(const orsa::BasicString& name) override { schemaValue_->setFileName(name); }
-    void reservedNotice(IUnknown* object) override { schemaValue_->reservedNotice(object); }
-    void reservedReset() override { schemaValue_->reservedReset(); }
-    bool reservedCheck(IUnknown* object) override { return schemaValue_->reservedCheck(object); }
+    void setSchema(IGraphicalSchema* schema) override {
+        if (schemaValue_) schemaValue_->setSchema(schema);
+    }
+    void getSchema(IGraphicalSchema** schema) override {
+        if (schemaValue_) schemaValue_->getSchema(schema);
+    }
+    void setLinkedObject(IUnknown* object) override {
+        if (schemaValue_) schemaValue_->setLinkedObject(object);
+    }
+    void getLinkedObject(IUnknown** object) override {
+        if (schemaValue_) schemaValue_->getLinkedObject(object);
+    }
+    void setSchemaContext(IUnknown* context) override {
+        if (schemaValue_) schemaValue_->setSchemaContext(context);
+    }
+    orsa::BasicString getFileName() override { return schemaValue_ ? schemaValue_->getFileName() : orsa::BasicString(); }
+    void setFileName(const orsa::BasicString& name) override {
+        if (schemaValue_) schemaValue_->setFileName(name);
+    }
+    void reservedNotice(IUnknown* object) override {
+        if (schemaValue_) schemaValue_->reservedNotice(object);
+    }
+    void reservedReset() override {
+        if (schemaValue_) schemaValue_->reservedReset();
+    }
+    bool reservedCheck(IUnknown* object) override { return !schemaValue_ || schemaValue_->reservedCheck(object); }
 
     // --- IListStreamPersist: the inner value's stored form ---
     const GUID& getClassId() override;

@@ -40,7 +40,7 @@ const CreatorCase kCases[] = {
     {"ProcessingPointItem", clsid::kProcessingPointItem, kNotYet, kNotYet},
     {"BooleanSwitchService", clsid::kBooleanSwitchService, E_FAIL, S_OK},
     {"SubprocessPointItem", clsid::kSubprocessPointItem, kNotYet, kNotYet},
-    {"SchemaDocumentFactory", clsid::kSchemaDocumentFactory, kNotYet, kNotYet},
+    {"SchemaDocumentFactory", clsid::kSchemaDocumentFactory, S_OK, S_OK},
     {"SchemaDocument", clsid::kSchemaDocument, S_OK, S_OK},
     {"RouteMapSearchProvider", clsid::kRouteMapSearchProvider, kNotYet, kNotYet},
     {"TypeImagesProvider", clsid::kTypeImagesProvider, S_OK, S_OK},

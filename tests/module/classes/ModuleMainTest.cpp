@@ -143,7 +143,7 @@ TEST_F(ModuleMainTest, TheStoredSchemaFileType) {
     EXPECT_EQ(d.number, 70.0);
     EXPECT_EQ(d.secondId, GUID{});
     EXPECT_EQ(d.picture.url().text(), orsa::BasicString(u"tqres://kelda/_fileTypeQSH.zip"));
-    EXPECT_FALSE(types[0].hasFactory) << "the module offers no document factory";
+    EXPECT_TRUE(types[0].hasFactory) << "the document manager is given the module's document factory";
     EXPECT_EQ(types[0].options, 0);
 }
 
