@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "DocumentActions.h"
 #include "SessionTarget.h"
 
 struct TIKO_Process;
@@ -46,6 +47,7 @@ class ControlTarget : public SessionTarget {
     TIKO_Process& process_;
     std::filesystem::path inputFolder_;
     std::unique_ptr<Control> control_;
+    DocumentActions documents_;
 };
 
 }  // namespace host
