@@ -155,3 +155,4 @@ void BM_SaveDocument(benchmark::State& state) {
 BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+BENCHMARK_MAIN();
