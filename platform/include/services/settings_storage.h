@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "com/unknown.h"
@@ -36,6 +37,9 @@ struct RegisteredSetting {
     tavo::Value defaultValue;
 };
 __attribute__((visibility("default"))) const std::vector<RegisteredSetting>& registeredSettings(ISettingsStorage* storage);
+// The values stored with setSetting, in the order of their keys.
+__attribute__((visibility("default"))) std::vector<std::pair<orsa::BasicString, tavo::Value>> storedSettings(
+    ISettingsStorage* storage);
 // Sets a named application property (the host's configuration).
 __attribute__((visibility("default"))) void setAppProperty(ISettingsStorage* storage, const orsa::BasicString& name,
                                                            const orsa::BasicString& value);

@@ -11,7 +11,9 @@ struct Font;
 struct IValue;
 }  // namespace tavo
 #include "orsa/string.h"
+#include "pixan/handles.h"
 #include "tavo/base_values.h"
+#include "tavo/geometry.h"
 #include "tavo/interface_ptr.h"
 #include "tavo/local_string.h"
 #include "tavo/url.h"
@@ -76,9 +78,21 @@ struct IValueTypes : IUnknown {
     virtual void getSchemaValueType(tavo::TypeDomainPattern& types) = 0;
 };
 
-// The description of a script method call.
+struct IItemModel;
+struct IGraphicalSchema;
+namespace tavo {
+class GenericValue;
+}  // namespace tavo
+
+// The description of a script method call; it also makes the script values of schema
+// elements.
 struct IMethodCallInfo : IUnknown {
     static constexpr GUID iid = com::guid("8BF9A79D-667C-4615-92D9-8A3FF4F70668");
+    virtual void reservedCall3() {}
+    // 4: the script value of an element of `schema` (a form-item value over `model`),
+    // for a script of the main language `language`.
+    virtual void makeElementValue(tavo::GenericValue& value, IItemModel* model, const orsa::BasicString& language,
+                                  IGraphicalSchema* schema) = 0;
 };
 
 // A colour property value.
@@ -93,6 +107,10 @@ struct IFontValue : IUnknown {
     static constexpr GUID iid = com::guid("9CD510C4-ABFC-11D4-9434-004095E12FC7");
     virtual void setFont(const tavo::Font& font) = 0;  // 3
     virtual void getFont(tavo::Font& font) = 0;        // 4
+    // The attributes in which the fonts this value stands for differ (tavo::fonts_diff
+    // bits); 0 for a value of one font.
+    virtual void setDiffMask(std::uint32_t mask) = 0;  // 5
+    virtual std::uint32_t getDiffMask() = 0;           // 6
 };
 
 // A border property value.
@@ -142,9 +160,23 @@ struct IPictureChoice : IUnknown {
     virtual IUnknown* getPicture() = 0;  // 4
 };
 
-// A bitmap image.
+namespace tavo {
+// The pixel at which an image's transparent colour is read: its last one.
+inline constexpr std::int32_t kLastPixel = -1;
+}  // namespace tavo
+
+// A bitmap image drawn through a memory device of the graphics library. The same
+// object answers the picture interface {1646CCC0-...} (IStripCell) as the one cell of
+// itself.
 struct IBitmapImage : IUnknown {
     static constexpr GUID iid = com::guid("3F2FF350-7524-11D5-BF75-0050BAE2BC79");
+    // A new empty image of the size and colour depth; what it held before goes.
+    // False for a size below 1 pixel.
+    virtual bool create(std::int32_t width, std::int32_t height, std::int32_t transparentPixel,
+                        std::int32_t bitsPerPixel) = 0;  // 3
+    // The device that draws into the image (the image's own; null before create).
+    virtual pixan::_VDC getSurface() = 0;  // 4
+    virtual tavo::Size getSize() = 0;      // 5
 };
 
 // Standard message texts by number.

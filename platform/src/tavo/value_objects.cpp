@@ -3,6 +3,7 @@
 #include "tavo/value_objects.h"
 
 #include "com/object.h"
+#include "gdi/recording_gdi.h"
 #include "platform/catalog.h"
 #include "tavo/script_context.h"
 #include "tavo/value_type.h"
@@ -31,9 +32,12 @@ class FontValue : public com::ComObjectRoot, public IFontValue {
     }
     void setFont(const Font& font) override { font_ = font; }
     void getFont(Font& font) override { font = font_; }
+    void setDiffMask(std::uint32_t mask) override { diffMask_ = mask; }
+    std::uint32_t getDiffMask() override { return diffMask_; }
 
   private:
     Font font_;
+    std::uint32_t diffMask_ = 0;
 };
 
 class LocalStringValue : public com::ComObjectRoot, public ILocalString {
@@ -75,6 +79,59 @@ class LineStyleValue : public com::ComObjectRoot, public IPictureProvider {
     TqLine line_;
 };
 
+class BorderValue : public com::ComObjectRoot, public IBorderValue {
+  public:
+    static const com::InterfaceEntry* interfaceMap() {
+        static const com::InterfaceEntry map[] = {com::entry<BorderValue, IBorderValue>(), com::endOfMap()};
+        return map;
+    }
+    void setBorder(const TqBorder& border) override { border_ = border; }
+    void getBorder(TqBorder& border) override { border = border_; }
+
+  private:
+    TqBorder border_;
+};
+
+// The image is a bitmap selected into a memory device of the process's graphics
+// library; the device's display list is what was drawn into it.
+class BitmapImage : public com::ComObjectRoot, public IBitmapImage, public IStripCell {
+  public:
+    static const com::InterfaceEntry* interfaceMap() {
+        static const com::InterfaceEntry map[] = {com::entry<BitmapImage, IBitmapImage>(),
+                                                  com::entry<BitmapImage, IStripCell>(), com::endOfMap()};
+        return map;
+    }
+    ~BitmapImage() override { release(); }
+
+    bool create(std::int32_t width, std::int32_t height, std::int32_t, std::int32_t bitsPerPixel) override {
+        release();
+        if (width < 1 || height < 1) return false;
+        platform::RecordingGdi& gdi = platform::processGdi();
+        surface_ = gdi.createCompatibleDC(pixan::_VDC{});
+        bitmap_ = gdi.createBitmap(width, height, 1, static_cast<UINT>(bitsPerPixel), nullptr);
+        gdi.selectObject(surface_, bitmap_);
+        size_ = Size{width, height};
+        return true;
+    }
+    pixan::_VDC getSurface() override { return surface_; }
+    Size getSize() override { return size_; }
+    IUnknown* getSourceImage() override { return static_cast<IBitmapImage*>(this); }
+    std::int32_t getCellIndex() override { return 0; }
+
+  private:
+    void release() {
+        platform::RecordingGdi& gdi = platform::processGdi();
+        if (surface_) gdi.deleteDC(surface_);
+        if (bitmap_) gdi.deleteObject(bitmap_);
+        surface_ = pixan::_VDC{};
+        bitmap_ = pixan::HBITMAP{};
+    }
+
+    pixan::_VDC surface_{};
+    pixan::HBITMAP bitmap_{};
+    Size size_{};
+};
+
 class StripCell : public com::ComObjectRoot, public IStripCell {
   public:
     static const com::InterfaceEntry* interfaceMap() {
@@ -108,19 +165,6 @@ class ImageStrip : public com::ComObjectRoot, public IImageStrip {
         made->init(image, index);
         *cell = static_cast<IStripCell*>(made);
     }
-};
-
-class BorderValue : public com::ComObjectRoot, public IBorderValue {
-  public:
-    static const com::InterfaceEntry* interfaceMap() {
-        static const com::InterfaceEntry map[] = {com::entry<BorderValue, IBorderValue>(), com::endOfMap()};
-        return map;
-    }
-    void setBorder(const TqBorder& border) override { border_ = border; }
-    void getBorder(TqBorder& border) override { border = border_; }
-
-  private:
-    TqBorder border_;
 };
 
 class EnumerationValue : public com::ComObjectRoot, public IValue, public IEnumerationValue {
@@ -166,8 +210,6 @@ class ValueTypes : public com::ComObjectRoot, public IValueTypes {
     void getSchemaValueType(TypeDomainPattern& types) override { types.types = {kSchemaValueTypeId}; }
 };
 
-platform::PlatformClassRegistration borderValueClass{com::guid("641FE713-E640-429A-90A9-56AF40D7F41F"),
-                                                     &com::createInstance<BorderValue>, {}, "BorderValue"};
 platform::PlatformClassRegistration valueFactoryClass{com::guid("1B98D45F-784E-47F1-A33F-02D9C0B4A73B"),
                                                       &com::createInstance<ValueFactory>, {}, "ValueFactory"};
 platform::PlatformClassRegistration valueTypesClass{com::guid("112ADCAB-9658-4654-907D-5377097C4E6F"),
@@ -180,6 +222,10 @@ platform::PlatformClassRegistration pictureValueClass{com::guid("85D76168-7B84-4
                                                       &com::createInstance<PictureValue>, {}, "PictureValue"};
 platform::PlatformClassRegistration lineStyleValueClass{com::guid("F8BF90F7-1C15-4761-8A50-849ADC6D2C60"),
                                                         &com::createInstance<LineStyleValue>, {}, "LineStyleValue"};
+platform::PlatformClassRegistration borderValueClass{com::guid("641FE713-E640-429A-90A9-56AF40D7F41F"),
+                                                     &com::createInstance<BorderValue>, {}, "BorderValue"};
+platform::PlatformClassRegistration bitmapImageClass{com::guid("1646CCC2-E876-11D3-8A57-008048DA06DF"),
+                                                     &com::createInstance<BitmapImage>, {}, "BitmapImage"};
 platform::PlatformClassRegistration imageStripClass{com::guid("36ABA6D1-DA61-11D4-84C5-008048DA06DF"),
                                                     &com::createInstance<ImageStrip>, {}, "ImageStrip"};
 

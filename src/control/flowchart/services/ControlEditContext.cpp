@@ -2,6 +2,8 @@
 
 #include "control/flowchart/FlowchartControl.h"
 
+#include <utility>
+
 namespace drafel {
 
 IGraphicalSchema* ControlEditContext::currentSchema() { return control_.getCurrentSchema(); }
@@ -47,5 +49,53 @@ ViewScale ControlEditContext::viewScale() {
     control_.owner().getViewScale(scale);
     return scale;
 }
+
+bool ControlEditContext::isLocked() { return control_.isLocked(); }
+
+std::int32_t ControlEditContext::currentItemId() { return control_.currentItemId; }
+
+void ControlEditContext::reorderItems(std::vector<tavo::InterfacePtr<ISchemaItem>> ordered) {
+    control_.items = std::move(ordered);
+}
+
+std::int32_t ControlEditContext::selectionHasLineOrRoutePoint() { return control_.selectionHasLineOrRoutePoint(); }
+
+void ControlEditContext::applyDragTransform(const tavo::Point& offset, std::int32_t handle) {
+    control_.drag.applyDragTransform(offset, handle);
+}
+
+void ControlEditContext::updatePendingLines() { control_.updatePendingLines(static_cast<std::uint32_t>(-1), true); }
+
+void ControlEditContext::updateScrollBars() { control_.updateScrollBars(); }
+
+void ControlEditContext::refreshWindowCommands() { control_.refreshWindowCommandState(); }
+
+IUnknown* ControlEditContext::styleProvider() { return control_.getContextObject(); }
+
+tavo::Font ControlEditContext::controlFont() {
+    tavo::Font font;
+    control_.getFont(font);
+    return font;
+}
+
+void ControlEditContext::setBackColor(const tavo::Color& colour) { control_.setBackColor(colour); }
+
+bool ControlEditContext::isTabOrderMode() { return control_.isTabOrderMode(); }
+
+bool ControlEditContext::isOutputEnabled() { return control_.isOutputEnabled(); }
+
+tavo::InterfacePtr<ISchemaItem> ControlEditContext::currentItem() {
+    return control_.findItemById(control_.currentItemId);
+}
+
+std::int32_t ControlEditContext::countSelectedNonConnectionItems() {
+    return control_.countSelectedNonConnectionItems();
+}
+
+bool ControlEditContext::isWholeGroupSelected(ISchemaItem* item) { return control_.isWholeGroupSelected(item); }
+
+std::int32_t ControlEditContext::nextGroupId() { return control_.nextGroupId(); }
+
+void ControlEditContext::addGroupId(std::int32_t groupId) { control_.usedGroupIds.insert(static_cast<std::uint32_t>(groupId)); }
 
 }  // namespace drafel

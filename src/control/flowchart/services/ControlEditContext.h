@@ -35,6 +35,29 @@ class ControlEditContext final : public EditContext {
     bool isBlocked() override;
     bool isReadOnly() override;
     ViewScale viewScale() override;
+    bool isLocked() override;
+
+    std::int32_t currentItemId() override;
+    void reorderItems(std::vector<tavo::InterfacePtr<ISchemaItem>> ordered) override;
+    std::int32_t selectionHasLineOrRoutePoint() override;
+
+    void applyDragTransform(const tavo::Point& offset, std::int32_t handle) override;
+    void updatePendingLines() override;
+    void updateScrollBars() override;
+    void refreshWindowCommands() override;
+
+    IUnknown* styleProvider() override;
+    tavo::Font controlFont() override;
+    void setBackColor(const tavo::Color& colour) override;
+
+    bool isTabOrderMode() override;
+    bool isOutputEnabled() override;
+
+    tavo::InterfacePtr<ISchemaItem> currentItem() override;
+    std::int32_t countSelectedNonConnectionItems() override;
+    bool isWholeGroupSelected(ISchemaItem* item) override;
+    std::int32_t nextGroupId() override;
+    void addGroupId(std::int32_t groupId) override;
 
   private:
     FlowchartControl& control_;

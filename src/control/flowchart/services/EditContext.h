@@ -4,9 +4,11 @@
 // an object of this kind, never itself; tests give a service a fake.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "orsa/string.h"
+#include "tavo/base_values.h"
 #include "tavo/geometry.h"
 #include "tavo/interface_ptr.h"
 
@@ -67,6 +69,51 @@ class EditContext {
     virtual bool isReadOnly() = 0;
     // The screen's view scale: the zoom in force, the screen DPI and the scroll origin.
     virtual ViewScale viewScale() = 0;
+    // The form has locked the control.
+    virtual bool isLocked() = 0;
+
+    // --- the current item and the drawing order -------------------------------------------------
+    // The id of the current item; -1 when there is none.
+    virtual std::int32_t currentItemId() = 0;
+    // Puts the items in a new z-order, back-most first: `ordered` holds every item of
+    // items() once. The items' own z-indexes are the caller's to set.
+    virtual void reorderItems(std::vector<tavo::InterfacePtr<ISchemaItem>> ordered) = 0;
+    // 1 when the selection holds a line or a route point, else 0.
+    virtual std::int32_t selectionHasLineOrRoutePoint() = 0;
+
+    // --- moves of the selection and what follows them -------------------------------------------
+    // Moves the selected items by `offset` (model units) as a finished drag of `handle`
+    // (0 a move) does, recording the drag's own undo step first.
+    virtual void applyDragTransform(const tavo::Point& offset, std::int32_t handle) = 0;
+    // The lines marked for re-laying and the lines with a free end are brought up to
+    // date and fitted around the shapes near them.
+    virtual void updatePendingLines() = 0;
+    virtual void updateScrollBars() = 0;
+    // The platform refreshes the command state of the control's window.
+    virtual void refreshWindowCommands() = 0;
+
+    // --- the control's own appearance ------------------------------------------------------------
+    // The style provider the form gave the control (not counted); null when none.
+    virtual IUnknown* styleProvider() = 0;
+    virtual tavo::Font controlFont() = 0;
+    // The control's background colour; the control redraws with it.
+    virtual void setBackColor(const tavo::Color& colour) = 0;
+    // Tab-order mode is on.
+    virtual bool isTabOrderMode() = 0;
+    // Printing, saving and copying are allowed.
+    virtual bool isOutputEnabled() = 0;
+
+    // --- the selection's members and groups -------------------------------------------------------
+    // The current item (held), null when there is none.
+    virtual tavo::InterfacePtr<ISchemaItem> currentItem() = 0;
+    // The selected items that are not connection lines: shapes and free lines.
+    virtual std::int32_t countSelectedNonConnectionItems() = 0;
+    // The item belongs to a group (id not 0) and every member of it is selected.
+    virtual bool isWholeGroupSelected(ISchemaItem* item) = 0;
+    // One more than the largest group id ever given (1 when none was); and the record
+    // of an id given, which ungrouping never takes back.
+    virtual std::int32_t nextGroupId() = 0;
+    virtual void addGroupId(std::int32_t groupId) = 0;
 };
 
 }  // namespace drafel
