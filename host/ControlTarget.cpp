@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "DocumentActions.h"
+#include "ScriptActions.h"
 #include "SvgOutput.h"
 #include "com/connection_point.h"
 #include "com/object.h"
@@ -144,7 +146,7 @@ struct ControlTarget::Control {
 };
 
 ControlTarget::ControlTarget(SessionLog& log, TIKO_Process& process, std::filesystem::path inputFolder)
-    : log_(log), process_(process), inputFolder_(std::move(inputFolder)) {}
+    : log_(log), process_(process), inputFolder_(std::move(inputFolder)), documents_(process, inputFolder_) {}
 
 ControlTarget::~ControlTarget() {
     if (!control_) return;
@@ -265,6 +267,8 @@ bool ControlTarget::perform(const SessionAction& action, SessionLog& log, std::s
         settings(log);
         return true;
     }
+    if (name == "script") return performScript(c.owner.get(), action, log, reason);
+    if (name == "document") return documents_.perform(action, *c.owner, c.opened[c.owner->isFlowchartMode() ? 1 : 0], log, reason);
     reason = "\"" + name + "\" is not carried out by this host yet";
     return false;
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "DocumentActions.h"
 #include "SessionTarget.h"
 
 class TIKO_Process;
@@ -48,6 +49,7 @@ class ControlTarget : public SessionTarget {
     TIKO_Process& process_;
     std::filesystem::path inputFolder_;
     std::unique_ptr<Control> control_;
+    DocumentActions documents_;
 };
 
 }  // namespace host

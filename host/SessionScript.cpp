@@ -10,7 +10,8 @@ namespace {
 
 // How each action's arguments look. Letters: n a number, m the optional modifiers,
 // w a word, o the optional word "plain", p a path or rest-of-line text, q a quoted
-// text, ... the rest as words.
+// text, r the rest as written (a quoted text keeps its leading quote), ... the rest
+// as words.
 struct Shape {
     const char* arguments;
 };
@@ -26,6 +27,7 @@ const std::map<std::string, Shape, std::less<>>& shapes() {
         {"focus", {""}},            {"command", {"g..."}},  {"state", {"g"}},        {"answer", {"..."}},
         {"tick", {"n"}},            {"wait", {"n"}},        {"dump", {""}},          {"render", {"p"}},
         {"print", {"p"}},           {"save", {"p"}},        {"settings", {""}},
+        {"script", {"wwr"}},        {"document", {"r"}},
     };
     return table;
 }
@@ -162,6 +164,9 @@ void parseArguments(SessionAction& action, const std::vector<std::string>& args)
             // A command: own, std or a group GUID, then its number.
             action.words.push_back(need("a command group (own, std or a GUID)"));
             action.numbers.push_back(number(need("a command number"), line, "a command number"));
+        } else if (c == 'r') {
+            // The rest as written: a quoted text keeps its leading quote.
+            while (a < args.size()) action.words.push_back(args[a++]);
         } else if (c == '.') {
             while (a < args.size()) {
                 std::int64_t n;

@@ -6,12 +6,17 @@
 #include <cstdint>
 
 #include "com/object.h"
+#include "foundation/MemberInfoDefaults.h"
 #include "tavo/script_context.h"
 #include "tavo/value_type.h"
 
 namespace drafel {
 
-class GraphicalSchemaFieldType : public com::ComObjectRoot, public tavo::IType, public IContextDefBase {
+class GraphicalSchemaFieldType : public com::ComObjectRoot,
+                                 public tavo::IType,
+                                 public IFieldControlClass,
+                                 public IContextDefBase,
+                                 public MemberInfoDefaults {
   public:
     static const com::InterfaceEntry* interfaceMap();
 
@@ -19,6 +24,8 @@ class GraphicalSchemaFieldType : public com::ComObjectRoot, public tavo::IType, 
     std::int32_t getTypeCode() override { return 0; }
     const GUID* getTypeId() override;
     const char16_t* getTypeName(std::int32_t language) override;
+    // The type's name in a language (0 English, 1 Russian); null for any other.
+    static const char16_t* typeName(std::int32_t language);
     void getPresentation(orsa::BasicString& text) override;
     // A new control, set up, as a value of this type; null when it cannot be made.
     tavo::IValue*& createValue(tavo::IValue*& out) override;
@@ -37,6 +44,18 @@ class GraphicalSchemaFieldType : public com::ComObjectRoot, public tavo::IType, 
     bool getParamDefValue(std::int32_t method, std::int32_t parameter, tavo::Value* value) override;
     bool hasRetVal(std::int32_t method) override;
     std::int32_t findMethod(const char16_t* name) override { return cache_.findMethod(name); }
+
+    // --- IFieldControlClass: a value is a flowchart control -------------------------------------
+    const GUID& getControlClassId() override;
+
+    // --- IMemberInfo: names from the type's own definition, no type restriction ------------------
+    void describeProperty(std::int32_t index, tavo::MemberDescription& record) override;
+    void describeMethod(std::int32_t index, tavo::MemberDescription& record) override;
+    // The one parameter of SetSchema or Print, appended to `parameters` when given:
+    // 0 when appended, 1 without a list, -1 for any other method. The method is known
+    // by its Russian name; the kind found is kept for the method indexes below 256.
+    std::int32_t describeMethodParams(std::int32_t method, std::int32_t argument,
+                                      std::vector<tavo::MethodParameterDescription>* parameters) override;
 
   protected:
     GraphicalSchemaFieldType();

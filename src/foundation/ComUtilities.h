@@ -94,6 +94,7 @@ inline constexpr GUID kInterfaceVariantObject = com::guid("9AF9F81E-7D2C-4224-97
 inline constexpr GUID kModuleContentFactory = com::guid("C384BBBA-8854-4D8D-9853-096001824DF2");
 inline constexpr GUID kGraphicsObject = com::guid("B7C3AF8B-6A1E-47A6-B9B6-E03725E7B3A0");
 inline constexpr GUID kDocumentFactory = com::guid("492E1273-AA58-4B55-9A97-A6A6467BFAF6");
+inline constexpr GUID kValueFactory = com::guid("1B98D45F-784E-47F1-A33F-02D9C0B4A73B");
 }  // namespace classes
 
 // Create by a fixed class, through the current process.

@@ -171,6 +171,16 @@ void ConnectionPoint::fire(Call call) {
     }
 }
 
+void ConnectionPoint::forEachSink(const std::function<void(IUnknown*)>& call) {
+    for (std::uint32_t i = 0; i < capacity_; ++i) {
+        IUnknown* sink = slots_[i];
+        if (!sink) continue;
+        sink->AddRef();
+        call(sink);
+        sink->Release();
+    }
+}
+
 void ConnectionPoint::firePropertyChanged(std::int32_t code) {
     fire<IItemPropertyEvents>([code](IItemPropertyEvents* sink) { sink->onPropertyChanged(code); });
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "com/connection_point.h"
@@ -46,6 +47,10 @@ class ConnectionPoint final : public IConnectionPoint {
     // sink that drops the last outside reference does not destroy it mid-loop. True
     // when at least one sink took the event; false on a point of another interface.
     bool fireEvent(std::int32_t eventIndex, const std::vector<tavo::Value>& parameters);
+
+    // Calls `call` with every advised sink, in slot order, as the interface of the
+    // point's id; each sink is held meanwhile.
+    void forEachSink(const std::function<void(IUnknown*)>& call);
 
     // The container is the owner's own interface, set once the owner has it.
     void setContainer(IConnectionPointContainer* container) noexcept { container_ = container; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "com/unknown.h"
+#include "tavo/url.h"
 
 namespace drafel {
 
@@ -12,6 +13,8 @@ struct ISchemaDocumentLink : IUnknown {
     virtual void markModified() = 0;
     // 4: refreshes the window titles.
     virtual void refreshTitle() = 0;
+    // 5: reads the document's content from the file the URL names.
+    virtual void openFromFile(const tavo::URL& file) = 0;
 };
 
 }  // namespace drafel

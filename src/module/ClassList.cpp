@@ -8,6 +8,10 @@
 #include "foundation/ModuleResourceProvider.h"
 #include "control/flowchart/FlowchartControl.h"
 #include "documents/GraphicalSchemaFieldType.h"
+#include "documents/descriptors/RouteMapControlDescriptor.h"
+#include "documents/document/SchemaDocument.h"
+#include "documents/document/SchemaDocumentFactory.h"
+#include "documents/switch/BooleanSwitchService.h"
 #include "foundation/StyleSettings.h"
 #include "items/DecorationItem.h"
 #include "items/LineItem.h"
@@ -115,9 +119,11 @@ ClassRecord graphicalSchemaFieldType{"GraphicalSchemaFieldType", clsid::kGraphic
                                      &com::createInstance<GraphicalSchemaFieldType, Aggregation::refused>,
                                      categoryMap<cat::kScriptType>,
                                      kScriptType, fieldTypeNames};
-ClassRecord routeMapControlDescriptor{"RouteMapControlDescriptor", clsid::kRouteMapControlDescriptor, kUnavailable,
+ClassRecord routeMapControlDescriptor{"RouteMapControlDescriptor", clsid::kRouteMapControlDescriptor,
+                                      &com::createInstance<RouteMapControlDescriptor>,
                                       categoryMap<cat::kControlDescriptor>};
-ClassRecord routeMapControlDescriptorEx{"RouteMapControlDescriptorEx", clsid::kRouteMapControlDescriptorEx, kUnavailable,
+ClassRecord routeMapControlDescriptorEx{"RouteMapControlDescriptorEx", clsid::kRouteMapControlDescriptorEx,
+                                        &com::createInstance<RouteMapControlDescriptorEx>,
                                         categoryMap<cat::kControlDescriptorEx>};
 ClassRecord decorationItem{"DecorationItem", clsid::kDecorationItem, &com::createInstance<DecorationItem>,
                            categoryMap<cat::kDecoration>};
@@ -133,13 +139,16 @@ ClassRecord processingPointItem{"ProcessingPointItem", clsid::kProcessingPointIt
                                 &com::createInstance<ProcessingPointItem>,
                                 categoryMap<cat::kProcessingPoint>};
 ClassRecord booleanSwitchService{"BooleanSwitchService", clsid::kBooleanSwitchService,
-                                 &com::createUnavailable<Aggregation::required>, noCategories, kServiceClass, noNames,
+                                 &com::createInstance<BooleanSwitchService, Aggregation::required>, noCategories,
+                                 kServiceClass, noNames,
                                  &kBooleanSwitchServiceId};
 ClassRecord subprocessPointItem{"SubprocessPointItem", clsid::kSubprocessPointItem,
                                 &com::createInstance<SubprocessPointItem>,
                                 categoryMap<cat::kSubprocessPoint>};
-ClassRecord schemaDocumentFactory{"SchemaDocumentFactory", clsid::kSchemaDocumentFactory, kUnavailable, noCategories};
-ClassRecord schemaDocument{"SchemaDocument", clsid::kSchemaDocument, kUnavailable, noCategories};
+ClassRecord schemaDocumentFactory{"SchemaDocumentFactory", clsid::kSchemaDocumentFactory,
+                                  &com::createInstance<SchemaDocumentFactory>, noCategories};
+ClassRecord schemaDocument{"SchemaDocument", clsid::kSchemaDocument, &com::createInstance<SchemaDocument>,
+                           noCategories};
 ClassRecord routeMapSearchProvider{"RouteMapSearchProvider", clsid::kRouteMapSearchProvider, kUnavailable, noCategories};
 ClassRecord typeImagesProvider{"TypeImagesProvider", clsid::kTypeImagesProvider,
                                &com::createInstance<TypeImagesProvider>,

@@ -4,6 +4,7 @@
 
 #include "../control/flowchart/ControlFixture.h"
 #include "documents/GraphicalSchemaFieldType.h"
+#include "tavo/value_objects.h"
 #include "tavo/value_type.h"
 
 namespace drafel::testing {
@@ -71,6 +72,62 @@ TEST_F(FieldTypeTest, NamesAndMemberLookup) {
     EXPECT_FALSE(definition->getParamDefValue(0, 0, &defaultValue));
     EXPECT_TRUE(definition->hasRetVal(3));
     EXPECT_FALSE(definition->hasRetVal(0));
+}
+
+}  // namespace
+}  // namespace drafel::testing
+
+namespace drafel::testing {
+namespace {
+
+class FieldTypeMembersTest : public ControlFixture {
+  protected:
+    tavo::InterfacePtr<IMemberInfo> newMemberInfo() {
+        tavo::InterfacePtr<IMemberInfo> info;
+        EXPECT_TRUE(process->createObject(clsid::kGraphicalSchemaFieldType, IMemberInfo::iid, info.putVoid()));
+        return info;
+    }
+};
+
+TEST_F(FieldTypeMembersTest, TheTypeNamesItsControlClassAndDescribesWithoutTypes) {
+    auto info = newMemberInfo();
+    ASSERT_TRUE(info);
+    auto control = tavo::queryInterface<IFieldControlClass>(info.get());
+    ASSERT_TRUE(control);
+    EXPECT_EQ(control->getControlClassId(), clsid::kFlowchartControl);
+
+    tavo::MemberDescription property;
+    info->describeProperty(1, property);
+    EXPECT_EQ(property.englishName, orsa::BasicString(u"BorderColor"));
+    EXPECT_EQ(property.russianName, orsa::BasicString(u"ЦветРамки"));
+    EXPECT_TRUE(property.anyType);
+    tavo::MemberDescription unknown;
+    unknown.englishName = u"left";
+    info->describeMethod(9, unknown);
+    EXPECT_TRUE(unknown.englishName.empty()) << "a missing name leaves the string empty";
+}
+
+TEST_F(FieldTypeMembersTest, OnlySetSchemaAndPrintHaveAParameter) {
+    auto info = newMemberInfo();
+    std::vector<tavo::MethodParameterDescription> parameters;
+    EXPECT_EQ(info->describeMethodParams(1, 0, &parameters), 0);
+    EXPECT_EQ(info->describeMethodParams(1, 0, nullptr), 1) << "the kind is cached; no list to append to";
+    ASSERT_EQ(parameters.size(), 1u);
+    EXPECT_EQ(parameters[0].englishName, orsa::BasicString(u"PrintDialogueBox"));
+    EXPECT_EQ(parameters[0].russianName, orsa::BasicString(u"ДиалогПечати"));
+    EXPECT_FALSE(parameters[0].firstFlag);
+    EXPECT_EQ(parameters[0].types.types, std::vector<GUID>{tavo::kPrintDialogTypeId});
+
+    std::vector<tavo::MethodParameterDescription> schema;
+    EXPECT_EQ(info->describeMethodParams(0, 0, &schema), 0);
+    ASSERT_EQ(schema.size(), 1u);
+    EXPECT_EQ(schema[0].englishName, orsa::BasicString(u"GraphicalSchema"));
+    EXPECT_TRUE(schema[0].firstFlag);
+    EXPECT_EQ(schema[0].types.types, std::vector<GUID>{tavo::kSchemaValueTypeId});
+
+    std::vector<tavo::MethodParameterDescription> none;
+    for (std::int32_t method : {2, 3, 300, -1}) EXPECT_EQ(info->describeMethodParams(method, 0, &none), -1) << method;
+    EXPECT_TRUE(none.empty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "com/unknown.h"
 #include "orsa/string.h"
@@ -74,4 +75,26 @@ struct IDifferenceTexts : IUnknown {
     // The text of a code (8 only in this object, 9 only in the other, 52 tab
     // index, ...); the empty string for an unknown code.
     virtual const orsa::BasicString& getText(std::int32_t code) = 0;  // 18
+};
+
+namespace tavo {
+class TqPicture;
+}  // namespace tavo
+
+// The tree of differences a comparison reports: nodes under nodes, some holding
+// lines of text, and the fixed texts of the report by code (caption 8 only in this
+// object, 9 only in the other, 22 size differs, 23 position differs, 24 to 26 the
+// prefixes of value lines, 36 the title of a node of lines; mark 1 the mark of a
+// difference).
+struct IDifferenceReport : IUnknown {
+    static constexpr GUID iid = com::guid("6E3C1D7A-2B48-4F90-9A5E-0C7D8B1F2A36");
+    virtual void getCaptionText(std::int32_t code, orsa::BasicString& text) = 0;  // 3
+    virtual void getMarkText(std::int32_t code, orsa::BasicString& text) = 0;     // 4
+    // 5: a node under the current one, which becomes current.
+    virtual void beginNode(const orsa::BasicString& text, const tavo::TqPicture& picture) = 0;
+    // 6: a node holding lines under the current one, which becomes current.
+    virtual void addLinesNode(const orsa::BasicString& title, const tavo::TqPicture& picture,
+                              const std::vector<orsa::BasicString>& lines) = 0;
+    // 7: the current node is closed; its parent becomes current.
+    virtual void endNode() = 0;
 };

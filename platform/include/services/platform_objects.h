@@ -31,6 +31,12 @@ struct IDocumentOpener : IUnknown {
 // Presentation text and window of a document.
 struct IDocumentPresentation : IUnknown {
     static constexpr GUID iid = com::guid("D38DD0C9-03F9-4B57-A51F-6548BC1CE857");
+    // 3: the mark a read-only document's title carries.
+    virtual void getReadOnlyMark(orsa::BasicString& mark) = 0;
+    // 4: the question before a changed document closes, without the title.
+    virtual void getSaveQuestion(orsa::BasicString& question) = 0;
+    // 5: the base of the titles of new documents, before their number.
+    virtual void getNewDocumentTitle(orsa::BasicString& text) = 0;
 };
 
 // An entry of the recent-files list.
@@ -222,8 +228,13 @@ struct ISubprocessSupport : IUnknown {
 };
 
 // Makes the documents of one document type.
+struct IDocument;
 struct IDocumentFactory : IUnknown {
     static constexpr GUID iid = com::guid("EA26B900-A5D1-11D4-942A-008048DA11F9");
+    // 3: a new document (an empty path) or one read from the file at `path`; the
+    // observer (may be null) hears of the document before it is named or read. A file
+    // that cannot be read throws; no document is given out then.
+    virtual IDocument** createDocument(IDocument** out, const orsa::BasicString& path, IUnknown* observer) = 0;
 };
 
 

@@ -1,6 +1,7 @@
 // Stored user settings by key, and named application properties.
 #pragma once
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,8 @@
 namespace tavo {
 // Named application property: the platform's program directory.
 inline const char16_t* const kPropDirBin = u"DirBin";
+// Named application property: the design alias new schema texts are shown under.
+inline const char16_t* const kPropCurrentDesignAlias = u"CurrentDesignAlias";
 }  // namespace tavo
 
 struct ISettingsStorage : IUnknown {
@@ -22,6 +25,9 @@ struct ISettingsStorage : IUnknown {
     virtual void setSetting(const orsa::BasicString& key, const tavo::Value& value) = 0;
     // A named application property ("" when the platform has none of that name).
     virtual orsa::BasicString getAppProperty(const orsa::BasicString& name) = 0;
+    // A named application property as an integer: true and `value` set when the
+    // property is a decimal number; false, `value` untouched, otherwise.
+    virtual bool getIntProperty(const orsa::BasicString& name, std::int32_t& value) = 0;
 };
 
 namespace platform {

@@ -14,4 +14,15 @@ struct IMutexImpl : IUnknown {
     virtual void unlock() = 0;  // 4
 };
 
+// The base library's lock: a plain mutex, held by one caller at a time, for an
+// object that offers IMutexImpl as a part of itself.
+class MutexBase : public IMutexImpl {
+  public:
+    void lock() override { mutex_.lock(); }
+    void unlock() override { mutex_.unlock(); }
+
+  private:
+    std::mutex mutex_;
+};
+
 }  // namespace tavo

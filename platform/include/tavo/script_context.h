@@ -135,3 +135,10 @@ struct IMemberInfo : IUnknown {
     virtual bool reserved27(std::int32_t argument) = 0;
     virtual bool reserved28(std::int32_t argument) = 0;
 };
+
+// What a script type of a form field says about the control it makes.
+struct IFieldControlClass : IUnknown {
+    static constexpr GUID iid = com::guid("4D4A4F09-77AD-4006-8E49-EF0377CD875F");
+    // 3: the class id of the control a value of the type is.
+    virtual const GUID& getControlClassId() = 0;
+};

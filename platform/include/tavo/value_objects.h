@@ -8,6 +8,7 @@
 namespace tavo {
 struct Color;
 struct Font;
+struct IValue;
 }  // namespace tavo
 #include "orsa/string.h"
 #include "pixan/handles.h"
@@ -24,7 +25,27 @@ struct PaletteRecord;
 // Values and lists made by a platform class.
 struct IValueFactory : IUnknown {
     static constexpr GUID iid = com::guid("A89A27EA-9190-4F45-BA27-B6A3287E26A8");
+    // 3: a new value of the enumeration type `type` holding `code` (counted, answering
+    // IEnumerationValue); null when `out` is null.
+    virtual void makeValue(tavo::IValue** out, const GUID& type, std::int32_t code) = 0;
 };
+
+// A value of one of the platform's enumerations: its IValue gives the enumeration's
+// type id, this interface the 32-bit code it holds.
+struct IEnumerationValue : IUnknown {
+    static constexpr GUID iid = com::guid("3F6A2C11-5B0E-4C7D-9E21-7A4D8B6C5E10");
+    virtual std::int32_t getCode() = 0;  // 3
+};
+
+namespace tavo {
+// Script types of the platform's values, as member descriptions report them.
+inline constexpr GUID kBorderTypeId = com::guid("4D10CA00-111A-4D43-9C96-92CD773716DE");
+inline constexpr GUID kColorTypeId = com::guid("9CD510C7-ABFC-11D4-9434-004095E12FC7");
+// The output-setting enumeration: 0 automatic, 1 output allowed, 2 forbidden.
+inline constexpr GUID kOutputSettingTypeId = com::guid("16EA9312-EFCE-4546-9ED1-ECDDC88EF3BB");
+// The print-dialog enumeration: 0 with the print dialog, any other code without.
+inline constexpr GUID kPrintDialogTypeId = com::guid("CB4FF083-77CD-4444-B9B9-98139F954B94");
+}  // namespace tavo
 
 // A list of values (the choices of a property editor), and the platform's knowledge
 // of its standard properties (StandardPropertyCode: 0 horizontal alignment,
@@ -53,6 +74,8 @@ struct IValueList : IUnknown {
 // Script value type information.
 struct IValueTypes : IUnknown {
     static constexpr GUID iid = com::guid("267B5678-97C9-40F4-984F-725143AACBDA");
+    // 3: the types of a graphical-schema value.
+    virtual void getSchemaValueType(tavo::TypeDomainPattern& types) = 0;
 };
 
 struct IItemModel;

@@ -113,12 +113,12 @@ std::vector<POINT> pointsAt(const GdiCall& call, std::size_t index) {
     return out;
 }
 
-std::string genericFamily(const LOGFONT& font) {
-    const BYTE family = font.lfPitchAndFamily & 0xF0;
-    if (family == FF_ROMAN) return "serif";
-    if (family == FF_MODERN || (font.lfPitchAndFamily & 3) == FIXED_PITCH) return "monospace";
-    return "sans-serif";
-}
+// Text is laid out at the fixed advance of the deterministic text metrics, about
+// three fifths of the cell height per character, which is the advance of a
+// monospace face. Every text is therefore written in the generic monospace family,
+// whatever face and family the logical font names: in a proportional face the
+// glyphs would not fill their cells and words would show gaps.
+constexpr const char* kTextFamily = "monospace";
 
 class Renderer {
   public:
@@ -616,14 +616,12 @@ class Renderer {
         }
         if (shown.empty()) return;
         const LOGFONT& f = font.logical;
-        const std::u16string_view face(f.lfFaceName);
-        std::string family = face.empty() ? genericFamily(f) : "'" + svg::escaped(face) + "', " + genericFamily(f);
         std::string decoration;
         if (f.lfUnderline) decoration = "underline";
         if (f.lfStrikeOut) decoration += std::string(decoration.empty() ? "" : " ") + "line-through";
         const LONG weight = f.lfWeight == FW_DONTCARE ? FW_NORMAL : (f.lfWeight + 50) / 100 * 100;
         doc_.add("<text" + attribute("x", xs) + attribute("y", number(top + font.metrics.ascent * sy)) +
-                 attribute("font-family", family) + attribute("font-size", number(font.metrics.height * sy)) +
+                 attribute("font-family", kTextFamily) + attribute("font-size", number(font.metrics.height * sy)) +
                  (weight != FW_NORMAL ? attribute("font-weight", std::to_string(weight)) : "") +
                  (f.lfItalic ? attribute("font-style", "italic") : "") +
                  (decoration.empty() ? "" : attribute("text-decoration", decoration)) +

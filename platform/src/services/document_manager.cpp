@@ -34,6 +34,11 @@ class DocumentManager : public com::ComObjectRoot, public IDocumentManager {
         return text;
     }
 
+    void getFileType(const GUID& typeId, FileTypeDescription& description) override {
+        for (const auto& type : types_)
+            if (type.description.typeId == typeId) description = type.description;
+    }
+
     std::vector<RegisteredDocumentType> types_;
     std::vector<IDocumentFactory*> factories_;
 };

@@ -35,6 +35,22 @@ class SettingsStorage : public com::ComObjectRoot, public ISettingsStorage {
         auto it = properties_.find(name);
         return it == properties_.end() ? orsa::BasicString() : it->second;
     }
+    bool getIntProperty(const orsa::BasicString& name, std::int32_t& value) override {
+        const orsa::BasicString property = getAppProperty(name);
+        const std::u16string_view text = property.view();
+        std::size_t at = text.substr(0, 1) == u"-" ? 1 : 0;
+        if (at == text.size()) return false;
+        std::int64_t number = 0;
+        for (; at < text.size(); ++at) {
+            if (text[at] < u'0' || text[at] > u'9') return false;
+            number = number * 10 + (text[at] - u'0');
+            if (number > 2147483648LL) return false;
+        }
+        if (text[0] == u'-') number = -number;
+        if (number > 2147483647LL) return false;
+        value = static_cast<std::int32_t>(number);
+        return true;
+    }
 
     std::vector<RegisteredSetting> registered_;
     std::map<orsa::BasicString, tavo::Value> stored_;

@@ -5,6 +5,8 @@
 #include "com/object.h"
 #include "gdi/recording_gdi.h"
 #include "platform/catalog.h"
+#include "tavo/script_context.h"
+#include "tavo/value_type.h"
 
 namespace tavo {
 namespace {
@@ -165,6 +167,53 @@ class ImageStrip : public com::ComObjectRoot, public IImageStrip {
     }
 };
 
+class EnumerationValue : public com::ComObjectRoot, public IValue, public IEnumerationValue {
+  public:
+    static const com::InterfaceEntry* interfaceMap() {
+        static const com::InterfaceEntry map[] = {com::entry<EnumerationValue, IValue>(),
+                                                  com::entry<EnumerationValue, IEnumerationValue>(), com::endOfMap()};
+        return map;
+    }
+    void init(const GUID& type, std::int32_t code) {
+        type_ = type;
+        code_ = code;
+    }
+    IType* getIType() override { return nullptr; }
+    const GUID* getTypeId() override { return &type_; }
+    std::int32_t getCode() override { return code_; }
+
+  private:
+    GUID type_{};
+    std::int32_t code_ = 0;
+};
+
+class ValueFactory : public com::ComObjectRoot, public IValueFactory {
+  public:
+    static const com::InterfaceEntry* interfaceMap() {
+        static const com::InterfaceEntry map[] = {com::entry<ValueFactory, IValueFactory>(), com::endOfMap()};
+        return map;
+    }
+    void makeValue(IValue** out, const GUID& type, std::int32_t code) override {
+        if (!out) return;
+        auto* made = com::makeObject<EnumerationValue>();
+        made->init(type, code);
+        *out = static_cast<IValue*>(made);
+    }
+};
+
+class ValueTypes : public com::ComObjectRoot, public IValueTypes {
+  public:
+    static const com::InterfaceEntry* interfaceMap() {
+        static const com::InterfaceEntry map[] = {com::entry<ValueTypes, IValueTypes>(), com::endOfMap()};
+        return map;
+    }
+    void getSchemaValueType(TypeDomainPattern& types) override { types.types = {kSchemaValueTypeId}; }
+};
+
+platform::PlatformClassRegistration valueFactoryClass{com::guid("1B98D45F-784E-47F1-A33F-02D9C0B4A73B"),
+                                                      &com::createInstance<ValueFactory>, {}, "ValueFactory"};
+platform::PlatformClassRegistration valueTypesClass{com::guid("112ADCAB-9658-4654-907D-5377097C4E6F"),
+                                                    &com::createInstance<ValueTypes>, {}, "ValueTypes"};
 platform::PlatformClassRegistration colorValueClass{com::guid("9CD510C5-ABFC-11D4-9434-004095E12FC7"),
                                                     &com::createInstance<ColorValue>, {}, "ColorValue"};
 platform::PlatformClassRegistration fontValueClass{com::guid("9CD510C6-ABFC-11D4-9434-004095E12FC7"),

@@ -53,6 +53,8 @@ const com::InterfaceEntry* FlowchartControl::interfaceMap() {
         com::memberEntry<C, IEventContainer, &C::eventContainerPart>(),
         com::memberEntry<C, IStandardTextList, &C::standardTextsPart>(),
         com::memberEntry<C, tavo::IValue, &C::valuePart>(),
+        com::memberEntry<C, IScriptContext, &C::fieldScript>(),
+        com::memberEntry<C, IMemberInfo, &C::fieldScript>(),
         com::memberEntry<C, ISchemaViewState, &C::viewStatePart>(),
         com::memberEntry<C, IItemSelection, &C::selectionPart>(),
         com::entry<C, INotificationSink>(),

@@ -44,6 +44,8 @@
 #include "control/flowchart/itemindex/ItemIndexStretch.h"
 #include "control/flowchart/panning/ControlPanningHost.h"
 #include "control/flowchart/panning/Panning.h"
+#include "control/flowchart/script/ControlFieldScriptHost.h"
+#include "control/flowchart/script/FieldScriptContext.h"
 #include "control/flowchart/titleedit/ControlTitleEditHost.h"
 #include "control/flowchart/titleedit/TitleEditing.h"
 #include "control/flowchart/services/ControlEditContext.h"
@@ -673,6 +675,9 @@ class FlowchartControl : public com::ComObjectRoot,
     TitleEditing titleEditing{titleEditHost};
     ControlPanningHost panningHost{*this};
     Panning panning{panningHost};
+    // --- the field's script members --- its own and those of the held schema value.
+    ControlFieldScriptHost fieldScriptHost{*this};
+    FieldScriptContext fieldScript{fieldScriptHost};
     // --- editing services --- what they may use of the control, and the services the
     // module lists, made over it. Declared last: they go before every other field.
     ControlEditContext editContext{*this};

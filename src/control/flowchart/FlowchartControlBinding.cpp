@@ -37,6 +37,9 @@ void OwnerPart::setSchema(IGraphicalSchema* newSchema) {
     const std::lock_guard<DrawingLockPart> held(c.drawingLock);
 
     c.setCurrentSchema(newSchema);
+    // The field's held value serves the schema shown, so that its script members
+    // read and change that schema.
+    if (c.schemaValue) c.schemaValue->setSchema(c.getCurrentSchema());
     c.detachItems();
     c.items.clear();
     c.itemIndex.drop();

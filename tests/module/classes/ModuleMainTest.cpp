@@ -10,6 +10,7 @@
 #include "foundation/ServiceGetters.h"
 #include "platform/catalog.h"
 #include "services/band_manager.h"
+#include "services/boolean_switch.h"
 #include "services/document_manager.h"
 #include "services/line_class.h"
 #include "services/recent_style_list.h"
@@ -68,7 +69,9 @@ TEST_F(ModuleMainTest, TheProcessCreatesTheModulesClasses) {
     EXPECT_TRUE(process_->createObject(clsid::kModuleResourceProvider, IUnknown::iid, &object));
     static_cast<IUnknown*>(object)->Release();
     EXPECT_FALSE(process_->createObject(clsid::kSchemaEditorLink, IUnknown::iid, &object));
-    EXPECT_EQ(process_->getService(kBooleanSwitchServiceId), nullptr) << "the module offers no boolean switch service";
+    auto* booleanSwitch = static_cast<IBooleanSwitch*>(process_->getService(kBooleanSwitchServiceId));
+    ASSERT_NE(booleanSwitch, nullptr) << "the module's boolean switch is a service of the process";
+    EXPECT_FALSE(booleanSwitch->getValue());
 
     std::vector<GUID> found;
     process_->findClasses(found, com::guid("364F0971-70A0-47DD-AF6D-B094A7F63AFB"));
@@ -140,7 +143,7 @@ TEST_F(ModuleMainTest, TheStoredSchemaFileType) {
     EXPECT_EQ(d.number, 70.0);
     EXPECT_EQ(d.secondId, GUID{});
     EXPECT_EQ(d.picture.url().text(), orsa::BasicString(u"tqres://kelda/_fileTypeQSH.zip"));
-    EXPECT_FALSE(types[0].hasFactory) << "the module offers no document factory";
+    EXPECT_TRUE(types[0].hasFactory) << "the document manager is given the module's document factory";
     EXPECT_EQ(types[0].options, 0);
 }
 

@@ -192,6 +192,32 @@ TEST_F(SvgOutput, RendersAsTheDeviceWouldShowIt) {
     EXPECT_TRUE(colourAt(*image, 145, 90, kWhite)) << "clipped away";
 }
 
+// Text is placed at the fixed advances of the text metrics, which only a monospace
+// face fills: a narrow letter of a proportional face sits at the left of its cell
+// and leaves a gap before the next one ("Appr ove"). Whatever face the font names,
+// the glyphs fill their cells.
+TEST_F(SvgOutput, TextFillsTheCellsOfItsAdvances) {
+    const pixan::_VDC dc = newDisplay();
+    LOGFONT roman = logFont(-20, FW_NORMAL, u"Times");
+    roman.lfPitchAndFamily = FF_ROMAN;
+    gdi.selectObject(dc, gdi.createFontIndirect(roman));
+    gdi.setBkMode(dc, TRANSPARENT);
+    gdi.textOut(dc, 0, 0, u"iiiiii", 6);
+    const std::string svg = svgOf(dc);
+    EXPECT_NE(svg.find("font-family=\"monospace\""), std::string::npos) << svg;
+    EXPECT_EQ(svg.find("Times"), std::string::npos) << "a named face would take the place of the advances:\n" << svg;
+
+    if (!haveRenderer()) GTEST_SKIP() << "rsvg-convert is not installed (Debian package librsvg2-bin)";
+    const std::optional<Image> image = render(svg, "cells");
+    ASSERT_TRUE(image);
+    const LONG advance = 12;  // three fifths of the 20-pixel cell
+    for (LONG cell = 0; cell < 6; ++cell) {
+        const LONG left = cell * advance;
+        EXPECT_GT(countNear(*image, RECT{left + advance / 2, 0, left + advance, 20}, kBlack), 0)
+            << "cell " << cell << " has ink in its right half, as a letter centred in it has";
+    }
+}
+
 // A 20 x 20 bitmap, red with a blue square at (2, 2)-(8, 8), copied onto the
 // screen three ways; then inversions, a clipped one among them, a pattern brush
 // and text on an opaque background.

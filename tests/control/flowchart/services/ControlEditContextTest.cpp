@@ -29,6 +29,7 @@ class ListeningHost : public com::ComObjectRoot,
     void updateCommands() override { ++commandUpdates; }
     void markModified() override { ++modified; }
     void refreshTitle() override {}
+    void openFromFile(const tavo::URL&) override {}
 
     std::vector<tavo::Rect> redraws;
     bool wantsUpdate = true;

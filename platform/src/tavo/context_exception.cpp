@@ -1,0 +1,13 @@
+#include "tavo/context_exception.h"
+
+namespace tavo {
+
+ContextException::ContextException(orsa::BasicString message, std::uint32_t categories)
+    : Exception(kContextExceptionId, std::move(message)), categories_(categories) {}
+
+ContextException::ContextException(std::shared_ptr<const Exception> cause)
+    : Exception(kContextExceptionId, cause ? cause->text() : orsa::BasicString(), cause), categories_(0) {}
+
+ContextException::~ContextException() = default;
+
+}  // namespace tavo
