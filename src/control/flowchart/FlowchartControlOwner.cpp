@@ -81,8 +81,4 @@ std::int32_t OwnerPart::getZoom() { return control().zoomDenominator; }
 // The check of a whole route map, which the route points' connection rules make.
 bool OwnerPart::checkSchema() { failUnavailable("FlowchartControl::checkSchema"); }
 
-void OwnerPart::getModuleContext(IUnknown**, IUnknown**, IUnknown**, IUnknown**, IUnknown**) {
-    failUnavailable("FlowchartControl::getModuleContext");
-}
-
 }  // namespace drafel

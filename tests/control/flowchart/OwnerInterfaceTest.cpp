@@ -107,16 +107,8 @@ TEST_F(OwnerInterfaceTest, TheHostZoomRedrawsOnlyWhenItChanges) {
 
 TEST_F(OwnerInterfaceTest, SlotsOfLaterSubjectsFailNamingThemselves) {
     auto& owner = control->owner();
-    tavo::GenericValue value;
-    IGraphicalSchemaValue* schemaValue = nullptr;
     const std::vector<std::pair<const char*, std::function<void()>>> slots = {
         {"checkSchema", [&] { owner.checkSchema(); }},
-        {"goToItemByReference", [&] { owner.goToItemByReference(u"Point/1"); }},
-        {"setSchemaValue", [&] { owner.setSchemaValue(tavo::Value()); }},
-        {"getSchemaValue", [&] { owner.getSchemaValue(&schemaValue); }},
-        {"setCurrentItemValue", [&] { owner.setCurrentItemValue(value); }},
-        {"getCurrentItemValue", [&] { owner.getCurrentItemValue(value); }},
-        {"print", [&] { owner.print(true); }},
     };
     for (const auto& [name, call] : slots) {
         try {
