@@ -448,6 +448,13 @@ class FlowchartControl : public com::ComObjectRoot,
     void updateClipboardCommandState(ICommandUIState& state);
     // The context menu: a band of the entries collectContextCommands lists.
     void getContextCommandBand(IUnknown** band, std::int32_t unused) override;
+    // Becoming the form's active element refreshes the palette from the selection.
+    void setActive(bool active) override;
+    // A transparency change is an undo step unless the host edits the form (mode 0);
+    // the change is announced as properties 1 and 9.
+    void setTransparent(bool value) override;
+    // Both flags of the pair are set for the flowchart control.
+    void getFlagPair(bool& first, bool& second) override { first = second = true; }
     void collectContextCommands(std::vector<CommandState>& entries);
     // Operations of other subjects the dispatcher routes to.
     LRESULT handleKeyDown(UINT message, WPARAM key, LPARAM keyData, BOOL& handled);

@@ -424,7 +424,8 @@ TEST_F(MouseGesturesTest, CtrlWheelStepsTheZoomWithinTheTable) {
         std::int32_t to;
     };
     const std::vector<Case> cases = {{100, 120, 125}, {100, -120, 75}, {200, 120, 200}, {50, -240, 50},
-                                     {110, 120, 150}, {100, 360, 200}};
+                                     {110, 120, 150}, {110, -120, 100}, {100, 360, 200}, {100, -720, 50},
+                                     {100, 119, 100}, {100, -60, 100}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + " by " + std::to_string(c.delta));
         control->zoomNumerator = c.from;
@@ -438,6 +439,12 @@ TEST_F(MouseGesturesTest, CtrlWheelStepsTheZoomWithinTheTable) {
     EXPECT_TRUE(wheel(120, true));
     control->insertion.cancel();
     EXPECT_EQ(control->zoomNumerator, 100);
+    // Nor while a title is edited.
+    select({"a"}, "a");
+    ASSERT_TRUE(control->beginEdit());
+    EXPECT_TRUE(wheel(120, true));
+    EXPECT_EQ(control->zoomNumerator, 100);
+    control->titleEditing.cancel();
     // A plain wheel leaves the scrolling to the window.
     EXPECT_FALSE(wheel(120, false));
 }

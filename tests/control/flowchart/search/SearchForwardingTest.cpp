@@ -220,7 +220,9 @@ TEST(ItemReferenceTest, OnlyAPointReferenceNamesAnItemAndOnlyTheTextAfterTransit
         EXPECT_EQ(parsed->itemId, test.id) << name;
         const auto part = transitionPart(parsed->rest);
         EXPECT_EQ(part.has_value(), test.transition != nullptr) << name;
-        if (part && test.transition) EXPECT_EQ(*part, orsa::BasicString(test.transition)) << name;
+        if (part && test.transition) {
+            EXPECT_EQ(*part, orsa::BasicString(test.transition)) << name;
+        }
     }
 }
 
