@@ -1,15 +1,21 @@
 // The target of a session: the module's flowchart control, made by its class id
 // through the process as a form would make it, in a window of the script's size.
 // Input goes to the control's window; the control's own lines (mode, readonly, open,
-// select, command, state, dump, render, save) go through its interfaces, and its script events come back
+// select, command, state, current, show-location, dump, render, save) go through its
+// interfaces, and its script events come back
 // to the log through the event sink a form would advise.
 #pragma once
 
 #include <filesystem>
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "SessionTarget.h"
+#include "schemamodel/item_interfaces.h"
+#include "schemamodel/schema_interfaces.h"
+#include "tavo/interface_ptr.h"
 
 struct TIKO_Process;
 struct IUnknown;
@@ -29,6 +35,8 @@ class ControlTarget : public SessionTarget {
     pelta::BaseWindow* window() override;
     bool perform(const SessionAction& action, SessionLog& log, std::string& reason) override;
     void beforePress() override;
+    // The context menu the control offers now, one log line an entry.
+    void afterRightClick() override;
 
   private:
     struct Control;
@@ -41,11 +49,17 @@ class ControlTarget : public SessionTarget {
     bool storedForm(IUnknown* object, std::string& stored);
     bool command(const SessionAction& action, std::string& reason);
     bool state(const SessionAction& action, std::string& reason);
+    // The script property CurrentItem, set as a script sets it: an item id or none.
+    bool current(const SessionAction& action, std::string& reason);
+    tavo::InterfacePtr<IItemModel> shownModel(std::int32_t id);
+    tavo::InterfacePtr<IItemModel> foreignModel(std::int32_t id);
 
     SessionLog& log_;
     TIKO_Process& process_;
     std::filesystem::path inputFolder_;
     std::unique_ptr<Control> control_;
+    // The schemas of the elements that stand for items of another schema.
+    std::vector<tavo::InterfacePtr<IGraphicalSchema>> foreignSchemas_;
 };
 
 }  // namespace host

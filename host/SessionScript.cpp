@@ -26,6 +26,7 @@ const std::map<std::string, Shape, std::less<>>& shapes() {
         {"focus", {""}},            {"command", {"g..."}},  {"state", {"g"}},        {"answer", {"..."}},
         {"tick", {"n"}},            {"wait", {"n"}},        {"dump", {""}},          {"render", {"p"}},
         {"print", {"p"}},           {"save", {"p"}},
+        {"current", {"w"}},         {"show-location", {"w"}},
     };
     return table;
 }
