@@ -19,7 +19,7 @@ using Names = std::vector<std::u16string>;
 
 constexpr std::int32_t kActionPointKind = 5;  // seven events
 
-// An item over any element model (route-point items come later): its model is real.
+// An item over any element model, a route point's among them: its model is real.
 class ModelItem : public TestItem {
   public:
     static const com::InterfaceEntry* interfaceMap() {

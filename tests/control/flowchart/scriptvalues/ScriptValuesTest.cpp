@@ -25,7 +25,7 @@ class ScriptValuesTest : public SnapshotFixture {
   protected:
     void SetUp() override {
         SnapshotFixture::SetUp();
-        // The entry point's model is real; its view is not a route-point item yet.
+        // The entry point's model is real; the control shows no item of its own for it.
         shown = newSchema({{.rect = {0, 0, 40, 30}, .zOrder = 0},
                            {.rect = {200, 0, 240, 30}, .zOrder = 1},
                            {.kind = kEntryPointKind, .rect = {100, 0, 140, 30}, .zOrder = 2}});
