@@ -495,5 +495,20 @@ TEST_F(MouseGesturesTest, APlainWheelTurnsTheSoleSelectedDecorationByFifteenDegr
     control->selection.clear();
 }
 
+TEST_F(MouseGesturesTest, ATabOrderClickThatWouldGivePositionZeroChangesNothing) {
+    // An index below the first number: the item would take the last number given,
+    // and none has been given yet.
+    item("a")->setTabIndex(0);
+    item("b")->setTabIndex(5);
+    control->tabOrder.enter();
+    const std::size_t steps = control->undoCount();
+    click(30, 20);
+    EXPECT_EQ(control->undoCount(), steps);
+    EXPECT_EQ(item("a")->getTabIndex(), 0);
+    EXPECT_EQ(item("b")->getTabIndex(), 5);
+    EXPECT_EQ(control->tabOrder.nextIndex(), 1);
+    control->tabOrder.leave();
+}
+
 }  // namespace
 }  // namespace drafel::testing
