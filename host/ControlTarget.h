@@ -1,8 +1,8 @@
 // The target of a session: the module's flowchart control, made by its class id
 // through the process as a form would make it, in a window of the script's size.
 // Input goes to the control's window; the control's own lines (mode, readonly, open,
-// select, command, state, current, show-location, dump, render, save) go through its
-// interfaces, and its script events come back
+// select, command, state, settings, current, show-location, dump, render, save) go
+// through its interfaces, and its script events come back
 // to the log through the event sink a form would advise.
 #pragma once
 
@@ -53,6 +53,8 @@ class ControlTarget : public SessionTarget {
     bool current(const SessionAction& action, std::string& reason);
     tavo::InterfacePtr<IItemModel> shownModel(std::int32_t id);
     tavo::InterfacePtr<IItemModel> foreignModel(std::int32_t id);
+    // The settings storage's stored values, one line each.
+    void settings(SessionLog& log);
 
     SessionLog& log_;
     TIKO_Process& process_;
