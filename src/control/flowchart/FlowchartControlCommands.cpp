@@ -111,6 +111,10 @@ const std::vector<ControlFamily>& commandFamilies() {
         {{kContextCommand271}, CommandGate::documentMetadata,
          [](FlowchartControl& c, const CommandInvocation&) { c.passSelectionToConfiguration(); },
          [](FlowchartControl& c, ICommandUIState& state) { c.updateClipboardCommandState(state); }},
+        // The route-map check.
+        {{kDesignCommand1}, CommandGate::always,
+         [](FlowchartControl& c, const CommandInvocation&) { c.routeMapCheck.checkRouteMap(); },
+         [](FlowchartControl& c, ICommandUIState& state) { c.routeMapCheck.updateCommandState(state); }},
         // Undo and redo.
         {{kCmdUndo, kCmdRedo}, CommandGate::ownUndoHistory,
          [](FlowchartControl& c, const CommandInvocation& command) {

@@ -105,21 +105,6 @@ TEST_F(OwnerInterfaceTest, TheHostZoomRedrawsOnlyWhenItChanges) {
     EXPECT_FALSE(ui().log().lines("commands").empty());
 }
 
-TEST_F(OwnerInterfaceTest, SlotsOfLaterSubjectsFailNamingThemselves) {
-    auto& owner = control->owner();
-    const std::vector<std::pair<const char*, std::function<void()>>> slots = {
-        {"checkSchema", [&] { owner.checkSchema(); }},
-    };
-    for (const auto& [name, call] : slots) {
-        try {
-            call();
-            ADD_FAILURE() << name << " did not fail";
-        } catch (const tavo::Exception& failure) {
-            EXPECT_NE(std::string(failure.what()).find(name), std::string::npos) << failure.what();
-        }
-    }
-}
-
 TEST_F(OwnerInterfaceTest, TheFileNameIsTheSchemaValuesAndTheSavePathFollowsIt) {
     auto& owner = control->owner();
     ASSERT_TRUE(control->schemaValue);
