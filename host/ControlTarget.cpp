@@ -1,5 +1,6 @@
 #include "ControlTarget.h"
 
+#include <charconv>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -22,12 +23,17 @@
 #include "schemamodel/class_ids.h"
 #include "schemamodel/interfaces.h"
 #include "services/command_handler.h"
+#include "services/command_band.h"
 #include "services/command_state_script.h"
 #include "services/platform_objects.h"
 #include "services/recent_style_list.h"
 #include "services/settings_storage.h"
 #include "services/window_service.h"
+#include "interfaces/ISchemaItem.h"
+#include "schemamodel/item_interfaces.h"
+#include "tavo/generic_value.h"
 #include "tavo/interface_ptr.h"
+#include "tavo/value_objects.h"
 #include "tavo/stream_objects.h"
 #include "tavo/value_objects.h"
 
@@ -38,6 +44,8 @@ using tavo::InterfacePtr;
 
 // The class the module registers for its flowchart control.
 constexpr GUID kFlowchartControlClass = com::guid("42248403-7748-49DA-B782-E4438FD7BFF3");
+// The platform's method-call object, which makes the script values of elements.
+constexpr GUID kMethodCallInfoClass = com::guid("AD84EA87-4405-499E-BC79-C8FFACAD9AF9");
 
 const char* const kEventNames[] = {"Selection", "OnActivate"};
 
@@ -263,6 +271,12 @@ bool ControlTarget::perform(const SessionAction& action, SessionLog& log, std::s
     if (name == "save") return save(action, reason);
     if (name == "command") return command(action, reason);
     if (name == "state") return state(action, reason);
+    if (name == "current") return current(action, reason);
+    if (name == "show-location") {
+        log.write("location", action.words[0]);
+        c.owner->goToItemByReference(orsa::fromUtf8(action.words[0]));
+        return true;
+    }
     if (name == "settings") {
         settings(log);
         return true;
@@ -525,6 +539,84 @@ bool ControlTarget::state(const SessionAction& action, std::string& reason) {
     }
     log_.write("state", text);
     return true;
+}
+
+// The value a script holds for an element is the platform's form-item value over the
+// element's model, made by the platform's method-call object; an id the control does
+// not show stands for an element of another schema.
+bool ControlTarget::current(const SessionAction& action, std::string& reason) {
+    const std::string& word = action.words[0];
+    tavo::GenericValue value;
+    if (word != "none") {
+        std::int64_t id = 0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), id);
+        if (error != std::errc() || end != word.data() + word.size() || id < 1 || id > 0x7FFFFFFF) {
+            reason = "\"current\" takes an item id from 1 up or none, not \"" + word + "\"";
+            return false;
+        }
+        InterfacePtr<IItemModel> model = shownModel(static_cast<std::int32_t>(id));
+        if (!model) model = foreignModel(static_cast<std::int32_t>(id));
+        auto call = make<IMethodCallInfo>(process_, kMethodCallInfoClass);
+        if (!model || !call) {
+            reason = "the process cannot make the value of an element";
+            return false;
+        }
+        call->makeElementValue(value, model.get(), orsa::BasicString(), nullptr);
+    }
+    log_.write("current", word);
+    control_->owner->setCurrentItemValue(value);
+    return true;
+}
+
+// The model of the item the control shows with `id`; null when it shows none.
+InterfacePtr<IItemModel> ControlTarget::shownModel(std::int32_t id) {
+    InterfacePtr<IUnknown> object;
+    control_->owner->findItemObject(object.put(), id);
+    const auto item = tavo::queryInterface<drafel::ISchemaItem>(object.get());
+    if (!item) return {};
+    InterfacePtr<IUnknown> model;
+    item->getModel(model);
+    return tavo::queryInterface<IItemModel>(model.get());
+}
+
+// An element with `id` of a schema of its own.
+InterfacePtr<IItemModel> ControlTarget::foreignModel(std::int32_t id) {
+    auto schema = make<IGraphicalSchema>(process_, schemamodel::kGraphicalSchemaClass);
+    InterfacePtr<IItemModel> model;
+    if (!schema || !schema->newElement(model.put(), 0) || !model) return {};
+    model->setId(id);
+    foreignSchemas_.push_back(schema);
+    return model;
+}
+
+namespace {
+
+std::string entryText(const tavo::CompositeID& id) {
+    if (id == drafel::kSeparator) return "separator";
+    if (id.group == drafel::kOwnCommandGroup) return "own " + std::to_string(id.number);
+    if (id.group == drafel::kStandardCommandGroup) return "std " + std::to_string(id.number);
+    return com::toString(id.group) + " " + std::to_string(id.number);
+}
+
+}  // namespace
+
+void ControlTarget::afterRightClick() {
+    if (!control_) return;
+    auto form = tavo::queryInterface<IFormControl>(control_->object.get());
+    if (!form) return;
+    InterfacePtr<IUnknown> object;
+    form->getContextCommandBand(object.put(), 0);
+    const auto band = tavo::queryInterface<ICommandBand>(object.get());
+    const platform::CommandBand* made = platform::CommandBand::from(band.get());
+    const platform::BandGroup* group = made ? made->findGroup(drafel::kStandardBand103) : nullptr;
+    if (!group) {
+        log_.write("menu", "none");
+        return;
+    }
+    for (const platform::BandEntry& entry : group->entries) {
+        const tavo::CompositeID& id = entry.state.id;
+        log_.write("menu", entryText(id) + (id == drafel::kSeparator ? "" : entry.state.flags[0] ? ", enabled" : ", disabled"));
+    }
 }
 
 // A stored style list shows its styles: lines as (type width), borders as their kind

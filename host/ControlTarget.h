@@ -1,16 +1,22 @@
 // The target of a session: the module's flowchart control, made by its class id
 // through the process as a form would make it, in a window of the script's size.
 // Input goes to the control's window; the control's own lines (mode, readonly, open,
-// select, command, state, settings, dump, render, save) go through its interfaces, and its script events come back
+// select, command, state, settings, current, show-location, dump, render, save) go
+// through its interfaces, and its script events come back
 // to the log through the event sink a form would advise.
 #pragma once
 
 #include <filesystem>
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "DocumentActions.h"
 #include "SessionTarget.h"
+#include "schemamodel/item_interfaces.h"
+#include "schemamodel/schema_interfaces.h"
+#include "tavo/interface_ptr.h"
 
 class TIKO_Process;
 struct IUnknown;
@@ -30,6 +36,8 @@ class ControlTarget : public SessionTarget {
     pelta::BaseWindow* window() override;
     bool perform(const SessionAction& action, SessionLog& log, std::string& reason) override;
     void beforePress() override;
+    // The context menu the control offers now, one log line an entry.
+    void afterRightClick() override;
 
   private:
     struct Control;
@@ -42,6 +50,10 @@ class ControlTarget : public SessionTarget {
     bool storedForm(IUnknown* object, std::string& stored);
     bool command(const SessionAction& action, std::string& reason);
     bool state(const SessionAction& action, std::string& reason);
+    // The script property CurrentItem, set as a script sets it: an item id or none.
+    bool current(const SessionAction& action, std::string& reason);
+    tavo::InterfacePtr<IItemModel> shownModel(std::int32_t id);
+    tavo::InterfacePtr<IItemModel> foreignModel(std::int32_t id);
     // The settings storage's stored values, one line each.
     void settings(SessionLog& log);
 
@@ -50,6 +62,8 @@ class ControlTarget : public SessionTarget {
     std::filesystem::path inputFolder_;
     std::unique_ptr<Control> control_;
     DocumentActions documents_;
+    // The schemas of the elements that stand for items of another schema.
+    std::vector<tavo::InterfacePtr<IGraphicalSchema>> foreignSchemas_;
 };
 
 }  // namespace host

@@ -34,4 +34,8 @@ void HostTarget::beforePress() {
     if (made_) made_->beforePress();
 }
 
+void HostTarget::afterRightClick() {
+    if (made_) made_->afterRightClick();
+}
+
 }  // namespace host

@@ -21,6 +21,7 @@ class HostTarget : public SessionTarget {
     pelta::BaseWindow* window() override;
     bool perform(const SessionAction& action, SessionLog& log, std::string& reason) override;
     void beforePress() override;
+    void afterRightClick() override;
 
   private:
     SessionLog& log_;

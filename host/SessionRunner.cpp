@@ -187,6 +187,7 @@ void SessionRunner::pointer(const SessionAction& action) {
         platform::InputQueue::instance().push(event);
     }
     deliverUnlessFeeding();
+    if (!feeding_ && action.name == "rclick") target_.afterRightClick();
 }
 
 void SessionRunner::keys(const SessionAction& action) {

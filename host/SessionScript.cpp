@@ -28,6 +28,7 @@ const std::map<std::string, Shape, std::less<>>& shapes() {
         {"tick", {"n"}},            {"wait", {"n"}},        {"dump", {""}},          {"render", {"p"}},
         {"print", {"p"}},           {"save", {"p"}},        {"settings", {""}},
         {"script", {"wwr"}},        {"document", {"r"}},
+        {"current", {"w"}},         {"show-location", {"w"}},
     };
     return table;
 }

@@ -33,6 +33,9 @@ class SessionTarget {
     // A button is about to go down in the window (outside a modal loop): the target
     // may do what the window's surroundings do on a click first.
     virtual void beforePress() {}
+    // A right click has been delivered (outside a modal loop): the target may log what
+    // the platform would show then.
+    virtual void afterRightClick() {}
 };
 
 }  // namespace host

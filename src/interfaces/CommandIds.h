@@ -92,7 +92,7 @@ inline constexpr tavo::CompositeID kStdCommand40 = standardCommand(40);
 inline constexpr tavo::CompositeID kStdCommand41 = standardCommand(41);
 inline constexpr tavo::CompositeID kStdCommand42 = standardCommand(42);
 inline constexpr tavo::CompositeID kStdCommand51 = standardCommand(51);
-inline constexpr tavo::CompositeID kCmdSelectAll = standardCommand(260);
+inline constexpr tavo::CompositeID kCmdProperties = standardCommand(260);
 inline constexpr tavo::CompositeID kCmdUndo = standardCommand(46);
 inline constexpr tavo::CompositeID kCmdRedo = standardCommand(47);
 // Search.

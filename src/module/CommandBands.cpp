@@ -73,7 +73,7 @@ void addScale(ICommandBand* target) {
 }
 
 void addSelectAll(ICommandBand* target) {
-    addList(target, kStandardBand51, {command(kSeparator, 19.0), command(kCmdSelectAll, 20.0)});
+    addList(target, kStandardBand51, {command(kSeparator, 19.0), command(kCmdProperties, 20.0)});
 }
 
 void addGrouping(ICommandBand* target) {

@@ -31,9 +31,11 @@ class RecordingTarget : public SessionTarget {
         return true;
     }
     void beforePress() override { ++presses; }
+    void afterRightClick() override { ++rightClicks; }
 
     std::vector<WindowRequest> requests;
     int presses = 0;
+    int rightClicks = 0;
     std::vector<int> performed;
     std::function<void()> failCreate;
     std::function<void()> failPerform;
@@ -120,6 +122,20 @@ TEST(SessionRunner, TheTargetHearsOfEveryPressBeforeItIsDelivered) {
                        "mpress 5 5\nmmove 6 6\nmrelease 6 6\nwheel 120 1 1\nkey Right\n"),
               "");
     EXPECT_EQ(target.presses, 6);
+}
+
+TEST(SessionRunner, OnlyARightClickAsksTheTargetForWhatItShowsAfterwards) {
+    RecordingTarget target;
+    EXPECT_EQ(runError(target, "window 300 200\nrclick 10 10\nrpress 10 10\nrrelease 10 10\nclick 10 10\n"), "");
+    EXPECT_EQ(target.rightClicks, 1);
+}
+
+TEST(SessionRunner, CurrentAndShowLocationTakeOneWordAndGoToTheTarget) {
+    RecordingTarget target;
+    EXPECT_EQ(runError(target, "window 300 200\ncurrent 5\ncurrent none\nshow-location Point/3/Title/\n"), "");
+    EXPECT_EQ(target.performed, (std::vector<int>{2, 3, 4}));
+    EXPECT_NE(runError(target, "window 300 200\ncurrent\n").find("line 2"), std::string::npos);
+    EXPECT_NE(runError(target, "window 300 200\nshow-location a b\n").find("unexpected"), std::string::npos);
 }
 
 }  // namespace

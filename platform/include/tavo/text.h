@@ -31,6 +31,9 @@ TAVO_TEXT_API orsa::BasicString string_ito(long long value, int radix);
 // replaced by `replacement`; an empty pattern changes nothing.
 TAVO_TEXT_API orsa::BasicString replace_all(const orsa::BasicString& text, const orsa::BasicString& pattern,
                                             const orsa::BasicString& replacement);
+// `format` with its first "%s" replaced by `argument` ("%%" stands for one "%"); a
+// format without "%s" comes back unchanged but for its "%%".
+TAVO_TEXT_API orsa::BasicString string_printf(const orsa::BasicString& format, const orsa::BasicString& argument);
 
 // A text with optional formatting arguments, as exception reports carry it.
 struct FormattedString {

@@ -180,7 +180,10 @@ std::vector<const ConfigurationCall*> ConfigurationSupportRecorder::callsOf(cons
 IUnknown* createMetadataOwner(const GUID& id) {
     MetadataOwner* owner = com::makeObject<MetadataOwner>();
     owner->setId(id);
-    return static_cast<IMetadataIdentity*>(owner);
+    IUnknown* identity = nullptr;
+    static_cast<IMetadataIdentity*>(owner)->QueryInterface(IUnknown::iid, reinterpret_cast<void**>(&identity));
+    static_cast<IMetadataIdentity*>(owner)->Release();
+    return identity;
 }
 
 }  // namespace platform

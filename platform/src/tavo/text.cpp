@@ -51,6 +51,29 @@ orsa::BasicString string_ito(long long value, int radix) {
     return out;
 }
 
+orsa::BasicString string_printf(const orsa::BasicString& format, const orsa::BasicString& argument) {
+    const std::u16string_view whole = format.view();
+    orsa::BasicString out;
+    bool used = false;
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        if (whole[at] == u'%' && at + 1 < whole.size()) {
+            if (whole[at + 1] == u'%') {
+                out.append(u"%", 1);
+                ++at;
+                continue;
+            }
+            if (whole[at + 1] == u's' && !used) {
+                out.append(argument);
+                used = true;
+                ++at;
+                continue;
+            }
+        }
+        out.append(whole.data() + at, 1);
+    }
+    return out;
+}
+
 orsa::BasicString replace_all(const orsa::BasicString& text, const orsa::BasicString& pattern,
                               const orsa::BasicString& replacement) {
     const std::u16string_view whole = text.view();

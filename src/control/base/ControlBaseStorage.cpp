@@ -243,7 +243,7 @@ void ControlBase::copyAppearance(IUnknown* source, IUnknown*, const tavo::Locale
     tavo::Font otherFont;
     from->getFont(otherFont);
     setFont(otherFont);
-    setTransparent(from->isTransparent());
+    ControlBase::setTransparent(from->isTransparent());
     if (const std::vector<std::uint32_t>* values = from->getValueList()) setValueList(*values);
     tavo::LocalWString copied = from->getTitle();
     copied.merge(title, languages);

@@ -92,9 +92,29 @@ class CommandHandlerPart final : public ControlPart<ICommandHandler> {
 };
 
 // Find and replace reach the schema's texts through this part.
+// Every call but showLocation goes to the control's search provider, made on first use;
+// showLocation is the control's own navigation.
 class SearchablePart final : public ControlPart<ISearchableTexts> {
   public:
     using ControlPart::ControlPart;
+    void collectResults(const SearchParameters& parameters, ISearchResultSink* sink) override;
+    bool nextLocation(const SearchParameters& parameters, orsa::BasicString& location) override;
+    bool matchAt(const SearchParameters& parameters, const orsa::BasicString& location,
+                 orsa::BasicString& next) override;
+    void replaceAt(const SearchParameters& parameters, const orsa::BasicString& location,
+                   const orsa::BasicString& replacement, std::int32_t mode) override;
+    bool replaceAndMatch(const SearchParameters& parameters, const orsa::BasicString& location,
+                         const orsa::BasicString& replacement, orsa::BasicString& next, std::int32_t mode) override;
+    void showLocation(const orsa::BasicString& location) override;
+    void describeLocation(IUnknown* context, ILocalTextSink* sink) override;
+    void setTextAt(IUnknown* context, const orsa::BasicString& location, const tavo::LocalWString& text,
+                   IUnknown* extra) override;
+    bool getTextAt(IUnknown* context, const orsa::BasicString& location, tavo::LocalWString& text) override;
+
+  private:
+    // The provider's ISearchableTexts, after the control made sure of its provider;
+    // null without one.
+    tavo::InterfacePtr<ISearchableTexts> provider();
 };
 
 // The field's two script events and the handlers the form binds to them.

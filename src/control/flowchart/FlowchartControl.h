@@ -315,6 +315,10 @@ class FlowchartControl : public com::ComObjectRoot,
     // The selection a run of per-item snapshot calls started with: a run ends when the
     // selection changes, so that a broken run cannot swallow later steps.
     std::vector<ISchemaItem*> snapshotRunSelection;
+    // The script's SetSchema: the control shows a copy of the value's schema, owned by
+    // the value's owner object, and keeps a value of its own for it. No undo step; the
+    // scroll position stays unless the owner object's id changed.
+    void setSchemaFromValue(IGraphicalSchemaValue* value);
     // --- end of schema binding, stored state and undo snapshots ---
 
     // --- selection, current item and script events ---
@@ -440,9 +444,45 @@ class FlowchartControl : public com::ComObjectRoot,
     void toggleGrid();
     void executeItemCommand(const CommandInvocation& command);
     void updateItemCommandState(ICommandUIState* state);
+    // Properties (260): the palette shows itself with the selection's properties.
+    void showPropertiesCommand();
+    // The state of delete (51), properties (260) and command 271.
+    void updateClipboardCommandState(ICommandUIState& state);
+    // The context menu: a band of the entries collectContextCommands lists.
+    void getContextCommandBand(IUnknown** band, std::int32_t unused) override;
+    // Becoming the form's active element refreshes the palette from the selection.
+    void setActive(bool active) override;
+    // A transparency change is an undo step unless the host edits the form (mode 0);
+    // the change is announced as properties 1 and 9.
+    void setTransparent(bool value) override;
+    // Both flags of the pair are set for the flowchart control.
+    void getFlagPair(bool& first, bool& second) override { first = second = true; }
+    void collectContextCommands(std::vector<CommandState>& entries);
     // Operations of other subjects the dispatcher routes to.
     LRESULT handleKeyDown(UINT message, WPARAM key, LPARAM keyData, BOOL& handled);
     // --- end of command dispatch ---
+
+    // --- find and replace ---
+    // Makes the search provider when there is none (a failed try is tried again at the
+    // next call) and binds it again whenever the control shows another schema than at
+    // the last binding, so that a search walks the schema on the screen.
+    void ensureSearchProvider();
+
+    // --- event procedures and the configuration ---
+    // The non-empty procedure names of the selected items' event handlers, in
+    // selection order and then event order; equal names are all kept.
+    void collectSelectedProcedureNames(std::vector<orsa::BasicString>& names);
+    // The go-to-procedure list (own 20): its size when the platform asks for the list,
+    // else one entry, enabled when the configuration can open it. Nothing in
+    // flowchart mode, which lists no entries.
+    void updateGoToProcedureState(ICommandUIState& state);
+    // Opens the named procedure through the configuration support.
+    void goToProcedure(const orsa::BasicString& name);
+    // The entry chosen from the list as last offered; an index outside it is ignored.
+    void goToListedProcedure(std::int32_t index);
+    // Command 271: the selected elements and the connections leaving them go to the
+    // configuration support.
+    void passSelectionToConfiguration();
 
     // --- keyboard handling, keyboard navigation and item hints ---
     // (handleKeyDown is declared with the command dispatch, endKeyboardMove with the
@@ -651,6 +691,8 @@ class FlowchartControl : public com::ComObjectRoot,
     SearchParameters searchParameters;
     SearchSession searchSession;
     tavo::InterfacePtr<IUnknown> searchProvider;
+    // The schema the provider was last bound to.
+    tavo::InterfacePtr<IGraphicalSchema> searchSchema;
     bool showPageBreaks = false;
     tavo::Size itemsExtent{};
     bool showItemsExtent = false;

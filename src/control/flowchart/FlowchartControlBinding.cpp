@@ -132,8 +132,19 @@ void OwnerPart::setMetadataObject(IUnknown* object) {
     createConfigurationSupport(support, kConfigurationSupportClass);
     // Without the platform's configuration support the cached metadata stays as it was.
     if (!support) return;
-    // The support's metadata queries are not part of its interface in this platform
-    // version, so nothing more can be cached.
+    tavo::InterfacePtr<IUnknown>& metadata = c.metadataCache[0];
+    tavo::InterfacePtr<IUnknown>& link = c.metadataCache[1];
+    metadata.reset();
+    support->getOwnerMetadata(metadata.put(), object);
+    c.metadataFlags[0] = support->hasObjectFlag(object);
+    c.metadataFlags[1] = !support->hasObjectFlag(metadata.get());
+    link.reset();
+    support->getMetadataLink(link.put(), metadata.get());
+    if (c.metadataFlags[0] && link) {
+        tavo::InterfacePtr<IUnknown> context;
+        support->getOwnerContextObject(context.put(), object, c.getContextObject());
+        c.contextObject = context;
+    }
 }
 
 void OwnerPart::setFlowchartMode(bool on) {

@@ -15,6 +15,7 @@
 #include "interfaces/CommandIds.h"
 #include "foundation/Module.h"
 #include "foundation/ServiceGetters.h"
+#include "services/property_palette.h"
 #include "schemamodel/route_point_interfaces.h"
 #include "win/messages.h"
 #include "win/virtual_keys.h"
@@ -91,6 +92,25 @@ const std::vector<ControlFamily>& commandFamilies() {
              else
                  c.updateSizeStatus(&state);
          }},
+        // Going to an event procedure: a list whose entry the command carries.
+        {{kCmdGotoProcedure}, CommandGate::always,
+         [](FlowchartControl& c, const CommandInvocation& command) { c.goToListedProcedure(command.listIndex); },
+         [](FlowchartControl& c, ICommandUIState& state) { c.updateGoToProcedureState(state); }},
+        // Properties: the palette shows the selection's.
+        {{kCmdProperties}, CommandGate::always,
+         [](FlowchartControl& c, const CommandInvocation&) { c.showPropertiesCommand(); },
+         [](FlowchartControl& c, ICommandUIState& state) { c.updateClipboardCommandState(state); }},
+        // Delete.
+        {{kStdCommand51}, CommandGate::editable,
+         [](FlowchartControl& c, const CommandInvocation&) {
+             c.deleteSelection();
+             c.redraw(0);
+         },
+         [](FlowchartControl& c, ICommandUIState& state) { c.updateClipboardCommandState(state); }},
+        // Handing the selection to the configuration.
+        {{kContextCommand271}, CommandGate::documentMetadata,
+         [](FlowchartControl& c, const CommandInvocation&) { c.passSelectionToConfiguration(); },
+         [](FlowchartControl& c, ICommandUIState& state) { c.updateClipboardCommandState(state); }},
         // The route-map check.
         {{kDesignCommand1}, CommandGate::always,
          [](FlowchartControl& c, const CommandInvocation&) { c.routeMapCheck.checkRouteMap(); },
@@ -204,6 +224,27 @@ void FlowchartControl::updateItemCommandState(ICommandUIState* state) {
     GUID process{};
     if (subprocess) subprocess->getBusinessProcess(process);
     state->setEnabled(subprocess && process != GUID{});
+}
+
+// --- properties, delete and command 271 -----------------------------------------------------------------
+
+void FlowchartControl::showPropertiesCommand() {
+    if (IPropertyPalette* palette = getPropertyPalette()) palette->activate(true);
+    ownerPart.showSelectionProperties();
+}
+
+// Cut, copy and paste are the clipboard service's; read-only, locked or tab-order
+// mode leaves only Properties of these enabled.
+void FlowchartControl::updateClipboardCommandState(ICommandUIState& state) {
+    const tavo::CompositeID command = state.getCommand();
+    if (command == kStdCommand51)
+        state.setEnabled(countSelectedBranchExits() + countSelectedNonConnectionItems() != 0);
+    else if (command == kCmdProperties)
+        state.setEnabled(true);
+    else if (command == kContextCommand271)
+        state.setEnabled(countSelectedNonConnectionItems() != 0);
+    if (command != kCmdProperties && (ownerPart.isReadOnly() || isLocked() || tabOrder.isOn()))
+        state.setEnabled(false);
 }
 
 // --- view commands --------------------------------------------------------------------------------------

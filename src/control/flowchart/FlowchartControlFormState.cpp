@@ -1,7 +1,9 @@
 // Small answers of the control to the platform: its form changing its edit state
 // (editing shows the selection in the palette; leaving it drops the selection and
-// tells the site) and saving the schema without asking.
+// tells the site), becoming the form's active element, its transparency, and saving
+// the schema without asking.
 #include "control/flowchart/FlowchartControl.h"
+#include "foundation/Module.h"
 #include "quent/form_control.h"
 
 namespace drafel {
@@ -19,6 +21,27 @@ void FlowchartControl::setEditState(std::int32_t state) {
     setCurrentItem(-1);
     ControlBase::redraw(false);
     if (auto site = tavo::queryInterface<IControlSite>(getOwner())) site->onSelectionCleared();
+}
+
+void FlowchartControl::setActive(bool active) {
+    if (active == activeInForm) return;
+    activeInForm = active;
+    if (active) ownerPart.onSelectionChanged(true);
+}
+
+// A change the host makes while it edits the form (mode 0) is the form's own edit and
+// leaves the schema's history alone.
+void FlowchartControl::setTransparent(bool value) {
+    if (value == isTransparent()) return;
+    if (getMode() != 0) ownerPart.pushUndoSnapshot(loadModuleText("IDS_UNDO_CHANGE_TRANSPARENT"));
+    if (value != transparent) {
+        transparent = value;
+        pelta::Window::setTransparent(value);
+        propertyEvents.firePropertyChanged(visual::kTransparent);
+        // The border colour too: a transparent control shows it otherwise.
+        propertyEvents.firePropertyChanged(visual::kBorderColor);
+    }
+    updateCommandState();
 }
 
 bool FlowchartControl::saveToFile(orsa::BasicString& path) {

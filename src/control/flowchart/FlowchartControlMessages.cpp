@@ -133,8 +133,4 @@ void FlowchartControl::onNotify(const GUID& id, std::int32_t argument, IUnknown*
     ownerPart.print(argument != 1);
 }
 
-// --- printing through the owner interface: not offered, it fails naming itself --------------
-
-void OwnerPart::print(bool) { failUnavailable("FlowchartControl::print"); }
-
 }  // namespace drafel

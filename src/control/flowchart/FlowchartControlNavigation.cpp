@@ -164,8 +164,4 @@ bool FlowchartControl::tabToAdjacentItem(bool backward) {
     return true;
 }
 
-// --- going to an item by its search location: not offered, it fails naming itself ---------
-
-void OwnerPart::goToItemByReference(const orsa::BasicString&) { failUnavailable("FlowchartControl::goToItemByReference"); }
-
 }  // namespace drafel

@@ -80,8 +80,4 @@ bool OwnerPart::checkSchema() { return control().routeMapCheck.checkSchema(); }
 
 // --- owner slots whose subjects the control does not have: each fails naming itself ----------
 
-void OwnerPart::getModuleContext(IUnknown**, IUnknown**, IUnknown**, IUnknown**, IUnknown**) {
-    failUnavailable("FlowchartControl::getModuleContext");
-}
-
 }  // namespace drafel

@@ -61,11 +61,4 @@ const GUID* ValuePart::getTypeId() { return &clsid::kGraphicalSchemaFieldType; }
 
 void StandardTextsPart::getText(std::int32_t index, orsa::BasicString& text) { standardListText(index, text); }
 
-// --- the schema and the current item as script values: not offered, each fails naming itself
-
-void OwnerPart::setSchemaValue(const tavo::Value&) { failUnavailable("FlowchartControl::setSchemaValue"); }
-void OwnerPart::getSchemaValue(IGraphicalSchemaValue**) { failUnavailable("FlowchartControl::getSchemaValue"); }
-void OwnerPart::setCurrentItemValue(const tavo::GenericValue&) { failUnavailable("FlowchartControl::setCurrentItemValue"); }
-void OwnerPart::getCurrentItemValue(tavo::GenericValue&) { failUnavailable("FlowchartControl::getCurrentItemValue"); }
-
 }  // namespace drafel

@@ -21,7 +21,7 @@ class ClipboardService final : public CommandTableContributor<ClipboardService> 
     void updateClipboardCommandState(ICommandUIState& state);
 
   protected:
-    // Cut, copy and paste report their state; they carry nothing out yet.
+    // Cut, copy and paste report their state; the service carries none of them out.
     const std::vector<CommandFamily<ClipboardService>>& commandFamilies() const override;
 
   private:

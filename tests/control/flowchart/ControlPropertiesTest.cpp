@@ -386,3 +386,51 @@ TEST_F(ControlPropertiesTest, ChangesThatOthersShowAreAnnouncedToThePropertyList
 
 }  // namespace
 }  // namespace drafel::testing
+
+namespace drafel::testing {
+namespace {
+
+TEST_F(ControlPropertiesTest, TransparencyIsAnUndoStepOutsideModeZeroAndAnnouncesPropertiesOneAndNine) {
+    FlowchartControl& c = control();
+    auto* sink = com::makeObject<testing_support::RecordingSink>();
+    sink->name = "control";
+    IConnectionPoint* point = nullptr;
+    ASSERT_EQ(c.FindConnectionPoint(IItemPropertyEvents::iid, &point), S_OK);
+    std::uint32_t cookie = 0;
+    ASSERT_EQ(point->Advise(static_cast<IItemPropertyEvents*>(sink), &cookie), S_OK);
+    const auto undoName = [&] {
+        orsa::BasicString name;
+        c.getUndoName(name);
+        return orsa::toUtf8(name);
+    };
+
+    c.setMode(0);
+    const std::size_t steps = c.undoCount();
+    c.setTransparent(true);
+    EXPECT_TRUE(c.isTransparent());
+    EXPECT_EQ(c.undoCount(), steps) << "the host's own edit of the form";
+    EXPECT_EQ(sink->ownLog, (std::vector<std::string>{"control changed 1", "control changed 9"}));
+
+    c.setMode(1);
+    sink->ownLog.clear();
+    c.setTransparent(true);
+    EXPECT_TRUE(sink->ownLog.empty()) << "the same value changes nothing";
+    EXPECT_EQ(c.undoCount(), steps);
+    c.setTransparent(false);
+    EXPECT_EQ(c.undoCount(), steps + 1);
+    EXPECT_EQ(undoName(), "IDS_UNDO_CHANGE_TRANSPARENT");
+    EXPECT_EQ(sink->ownLog, (std::vector<std::string>{"control changed 1", "control changed 9"}));
+    c.undo();
+    EXPECT_TRUE(c.isTransparent());
+
+    bool first = false;
+    bool second = false;
+    c.getFlagPair(first, second);
+    EXPECT_TRUE(first && second);
+    point->Unadvise(cookie);
+    point->Release();
+    sink->Release();
+}
+
+}  // namespace
+}  // namespace drafel::testing

@@ -7,10 +7,30 @@
 
 #include "GestureFixture.h"
 #include "foundation/Module.h"
+#include "interfaces/DecorationInterfaces.h"
 #include "pelta/cursors.h"
+#include "../../items/fakes/TestItem.h"
 
 namespace drafel::testing {
 namespace {
+
+// A decoration under the pointer that turns by any angle it is asked to, recording it.
+class TurningDecoration : public TestItem, public IDecorationItem {
+  public:
+    static const com::InterfaceEntry* interfaceMap() {
+        static const com::InterfaceEntry map[] = {com::entry<TurningDecoration, IDecorationItem>(),
+                                                  com::chain<TurningDecoration, TestItem>(), com::endOfMap()};
+        return map;
+    }
+    void drawOutline(const ViewScale&, pixan::_VDC, const tavo::Point&, const tavo::Rect&, std::int32_t,
+                     std::int32_t) override {}
+    bool intersectsRect(pixan::_VDC, const tavo::Rect&) override { return true; }
+    bool reservedQuery(const tavo::Point&, double angle, std::int32_t) override {
+        angles.push_back(angle);
+        return true;
+    }
+    std::vector<double> angles;
+};
 
 class MouseGesturesTest : public GestureFixture {
   protected:
@@ -424,7 +444,8 @@ TEST_F(MouseGesturesTest, CtrlWheelStepsTheZoomWithinTheTable) {
         std::int32_t to;
     };
     const std::vector<Case> cases = {{100, 120, 125}, {100, -120, 75}, {200, 120, 200}, {50, -240, 50},
-                                     {110, 120, 150}, {100, 360, 200}};
+                                     {110, 120, 150}, {110, -120, 100}, {100, 360, 200}, {100, -720, 50},
+                                     {100, 119, 100}, {100, -60, 100}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + " by " + std::to_string(c.delta));
         control->zoomNumerator = c.from;
@@ -438,8 +459,55 @@ TEST_F(MouseGesturesTest, CtrlWheelStepsTheZoomWithinTheTable) {
     EXPECT_TRUE(wheel(120, true));
     control->insertion.cancel();
     EXPECT_EQ(control->zoomNumerator, 100);
+    // Nor while a title is edited.
+    select({"a"}, "a");
+    ASSERT_TRUE(control->beginEdit());
+    EXPECT_TRUE(wheel(120, true));
+    EXPECT_EQ(control->zoomNumerator, 100);
+    control->titleEditing.cancel();
     // A plain wheel leaves the scrolling to the window.
     EXPECT_FALSE(wheel(120, false));
+}
+
+TEST_F(MouseGesturesTest, APlainWheelTurnsTheSoleSelectedDecorationByFifteenDegreesOrOneWithShift) {
+    tavo::InterfacePtr<IUnknown> object;
+    ASSERT_EQ(com::createInstance<TurningDecoration>(nullptr, IUnknown::iid, object.putVoid()), S_OK);
+    auto base = tavo::queryInterface<ISchemaItemBase>(object.get());
+    auto* turning = static_cast<TurningDecoration*>(SchemaItem::fromBase(base.get()));
+    control->selection.clear();
+    control->selection.emplace_back(static_cast<ISchemaItem*>(turning));
+    constexpr double kPi = 3.14159265358979323846;
+    EXPECT_TRUE(wheel(120, false));
+    EXPECT_TRUE(wheel(-240, false));
+    const auto shift = [](bool down) {
+        platform::InputEvent event;
+        event.kind = down ? platform::InputEvent::Kind::keyDown : platform::InputEvent::Kind::keyUp;
+        event.virtualKey = VK_SHIFT;
+        platform::deliverInputEvent(event);
+    };
+    shift(true);
+    EXPECT_TRUE(wheel(120, false));
+    shift(false);
+    ASSERT_EQ(turning->angles.size(), 3u);
+    EXPECT_DOUBLE_EQ(turning->angles[0], -kPi / 12) << "a turn away from the user turns back";
+    EXPECT_DOUBLE_EQ(turning->angles[1], kPi / 12);
+    EXPECT_DOUBLE_EQ(turning->angles[2], -kPi / 180);
+    control->selection.clear();
+}
+
+TEST_F(MouseGesturesTest, ATabOrderClickThatWouldGivePositionZeroChangesNothing) {
+    // An index below the first number: the item would take the last number given,
+    // and none has been given yet.
+    item("a")->setTabIndex(0);
+    item("b")->setTabIndex(5);
+    control->tabOrder.enter();
+    const std::size_t steps = control->undoCount();
+    click(30, 20);
+    EXPECT_EQ(control->undoCount(), steps);
+    EXPECT_EQ(item("a")->getTabIndex(), 0);
+    EXPECT_EQ(item("b")->getTabIndex(), 5);
+    EXPECT_EQ(control->tabOrder.nextIndex(), 1);
+    control->tabOrder.leave();
 }
 
 }  // namespace

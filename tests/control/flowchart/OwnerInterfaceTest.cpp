@@ -105,28 +105,6 @@ TEST_F(OwnerInterfaceTest, TheHostZoomRedrawsOnlyWhenItChanges) {
     EXPECT_FALSE(ui().log().lines("commands").empty());
 }
 
-TEST_F(OwnerInterfaceTest, SlotsOfLaterSubjectsFailNamingThemselves) {
-    auto& owner = control->owner();
-    tavo::GenericValue value;
-    IGraphicalSchemaValue* schemaValue = nullptr;
-    const std::vector<std::pair<const char*, std::function<void()>>> slots = {
-        {"goToItemByReference", [&] { owner.goToItemByReference(u"Point/1"); }},
-        {"setSchemaValue", [&] { owner.setSchemaValue(tavo::Value()); }},
-        {"getSchemaValue", [&] { owner.getSchemaValue(&schemaValue); }},
-        {"setCurrentItemValue", [&] { owner.setCurrentItemValue(value); }},
-        {"getCurrentItemValue", [&] { owner.getCurrentItemValue(value); }},
-        {"print", [&] { owner.print(true); }},
-    };
-    for (const auto& [name, call] : slots) {
-        try {
-            call();
-            ADD_FAILURE() << name << " did not fail";
-        } catch (const tavo::Exception& failure) {
-            EXPECT_NE(std::string(failure.what()).find(name), std::string::npos) << failure.what();
-        }
-    }
-}
-
 TEST_F(OwnerInterfaceTest, TheFileNameIsTheSchemaValuesAndTheSavePathFollowsIt) {
     auto& owner = control->owner();
     ASSERT_TRUE(control->schemaValue);

@@ -1,0 +1,114 @@
+// The script's GetSchema and SetSchema on a control that shows a schema of 1 000 and
+// 10 000 elements: each copies the whole schema through its stored form (written to a
+// memory block and read into a new schema object); SetSchema also binds the copy's
+// items to the control.
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+#include "control/flowchart/FlowchartControl.h"
+#include "module/ClassList.h"
+#include "foundation/ComUtilities.h"
+#include "foundation/Module.h"
+#include "module/ModuleMain.h"
+#include "gdi/recording_gdi.h"
+#include "pelta/metrics.h"
+#include "platform/catalog.h"
+#include "process/module.h"
+#include "process/process.h"
+#include "schemamodel/interfaces.h"
+
+namespace {
+
+using drafel::FlowchartControl;
+using tavo::InterfacePtr;
+
+// One process with the module loaded, for all sizes: the module keeps process-wide
+// state and is loaded once, as the platform does.
+struct LoadedModule {
+    LoadedModule() {
+        pelta::setContextDPI(96);
+        drafel::moduleVirtualGdi = &platform::processGdi();
+        process = platform::createStandardProcess();
+        drafel::processAttach();
+        drafel::moduleMain(process.get(), &registrar, drafel::kLoadModule);
+    }
+    TIKO_ClassRegistrar registrar;
+    std::unique_ptr<TIKO_Process> process;
+};
+
+TIKO_Process& loadedProcess() {
+    static LoadedModule module;
+    tavo::set_current_process(module.process.get());
+    return *module.process;
+}
+
+// A control showing `count` elements: decorations with lines between them, a few of
+// them selected, the view scrolled.
+struct Fixture {
+    explicit Fixture(int count) {
+        loadedProcess().createObject(drafel::clsid::kFlowchartControl, IUnknown::iid, unknown.putVoid());
+        control = static_cast<FlowchartControl*>(tavo::queryInterface<IPropertyProvider>(unknown.get()).get());
+
+        drafel::createGraphicalSchema(schema);
+        for (int i = 0; i < count; ++i) {
+            InterfacePtr<IItemModel> model;
+            schema->createElement(model.put(), i % 2, 0, 0);
+            const int x = (i % 100) * 150, y = (i / 100) * 90;
+            model->setRect({x, y, x + 120, y + 60});
+            model->setZOrder(i);
+            if (auto line = tavo::queryInterface<ILineModel>(model.get())) {
+                line->setBeginLink({i, 3});
+                line->setEndItemId(i + 2);
+                line->setPoints({{x, y + 30}, {x + 150, y + 30}});
+            }
+        }
+        control->owner().setSchema(schema.get());
+        for (std::int32_t id : {1, 3, 5}) control->addToSelection(control->findItemById(id).get());
+        control->scrollPos = {40, 80};
+    }
+
+    InterfacePtr<IGraphicalSchemaValue> getSchema() {
+        InterfacePtr<IGraphicalSchemaValue> value;
+        control->owner().getSchemaValue(value.put());
+        return value;
+    }
+
+    InterfacePtr<IUnknown> unknown;
+    FlowchartControl* control = nullptr;
+    InterfacePtr<IGraphicalSchema> schema;
+};
+
+// One control per size, made on first use and kept to the end of the run.
+Fixture& fixture(int count) {
+    static std::map<int, std::unique_ptr<Fixture>>* made = new std::map<int, std::unique_ptr<Fixture>>();
+    loadedProcess();
+    auto& f = (*made)[count];
+    if (!f) f = std::make_unique<Fixture>(count);
+    return *f;
+}
+
+void BM_GetSchema(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Fixture& f = fixture(count);
+    for (auto _ : state) benchmark::DoNotOptimize(f.getSchema());
+    state.SetItemsProcessed(state.iterations() * count);
+    state.SetComplexityN(count);
+}
+BENCHMARK(BM_GetSchema)->Arg(1000)->Arg(10000)->Complexity()->Unit(benchmark::kMillisecond);
+
+// The same value set again and again: every call copies its schema anew.
+void BM_SetSchema(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Fixture& f = fixture(count);
+    const InterfacePtr<IGraphicalSchemaValue> value = f.getSchema();
+    const tavo::Value held(static_cast<IUnknown*>(value.get()));
+    for (auto _ : state) f.control->owner().setSchemaValue(held);
+    state.SetItemsProcessed(state.iterations() * count);
+    state.SetComplexityN(count);
+}
+BENCHMARK(BM_SetSchema)->Arg(1000)->Arg(10000)->Complexity()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+BENCHMARK_MAIN();
