@@ -11,6 +11,7 @@
 #include "tavo/base_values.h"
 #include "services/appearance_service.h"
 #include "services/ui_script.h"
+#include "quent/form_object.h"
 
 #include "pelta/input_state.h"
 
@@ -179,8 +180,19 @@ void UIService::openDocumentWindow(IUnknown* window, const WindowOpenParams& par
 std::int32_t UIService::openFormWindow(IUnknown* form, std::int32_t, std::int32_t, std::int32_t, const tavo::Rect&,
                                        std::int32_t, std::int32_t, std::int32_t, std::int32_t) {
     std::string why;
-    std::optional<UIAnswer> answer = takeAnswer(
-        [](const UIAnswer& a) { return a.kind == UIAnswer::Kind::form || isCancel(a); }, &why);
+    std::optional<UIAnswer> answer;
+    // A controller over the stand-in's form object runs: its handlers end the form.
+    if (!formRunner_ && quent::formStateOf(form)) {
+        answer = takeAnswer([](const UIAnswer& a) { return a.kind == UIAnswer::Kind::form || isCancel(a); }, &why);
+        const FormAnswer end = !answer ? FormAnswer{} : answer->kind == UIAnswer::Kind::form ? answer->form
+                                                                                             : FormAnswer{"Cancel", {}};
+        std::int32_t code = 0;
+        quent::runForm(form, answer ? &end : nullptr, log_, code);
+        log_.write("dialog", "form (" + (answer ? "answered " + answer->describe() : "no answer: " + why) +
+                                 ", end code " + std::to_string(code) + ")");
+        return code;
+    }
+    answer = takeAnswer([](const UIAnswer& a) { return a.kind == UIAnswer::Kind::form || isCancel(a); }, &why);
     if (!answer) {
         log_.write("dialog", "form (answered cancel: " + why + ")");
         return 2;
