@@ -2,6 +2,7 @@
 // (editing shows the selection in the palette; leaving it drops the selection and
 // tells the site) and saving the schema without asking.
 #include "control/flowchart/FlowchartControl.h"
+#include "control/flowchart/services/SchemaFileWriter.h"
 #include "quent/form_control.h"
 
 namespace drafel {
@@ -29,6 +30,9 @@ bool FlowchartControl::saveToFile(orsa::BasicString& path) {
 }
 
 // Saving to the remembered file or a chosen one is not offered: it fails naming itself.
-bool FlowchartControl::saveSchemaToFile(bool) { failUnavailable("FlowchartControl::saveSchemaToFile"); }
+bool FlowchartControl::saveSchemaToFile(bool askForPath) {
+    SchemaFileWriter* writer = editingServices.find<SchemaFileWriter>();
+    return writer && writer->saveSchemaToFile(askForPath);
+}
 
 }  // namespace drafel

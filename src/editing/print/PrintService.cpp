@@ -95,11 +95,6 @@ PrintService::PrintService(EditContext& context) : context_(context) {
 
 PrintService::~PrintService() { releasePrinterDevice(); }
 
-const std::vector<CommandFamily<PrintService>>& PrintService::commandFamilies() const {
-    static const std::vector<CommandFamily<PrintService>> families;
-    return families;
-}
-
 // --- the printer records -------------------------------------------------------------------------------
 
 // The default printer's records come from the print dialog asked to return them

@@ -19,11 +19,12 @@
 #include "control/flowchart/services/CommandContributor.h"
 #include "control/flowchart/services/EditContext.h"
 #include "control/flowchart/services/PrinterSetup.h"
+#include "control/flowchart/services/SchemaFileWriter.h"
 #include "view/ViewScale.h"
 
 namespace drafel {
 
-class PrintService final : public CommandTableContributor<PrintService>, public PrinterSetup {
+class PrintService final : public CommandTableContributor<PrintService>, public PrinterSetup, public SchemaFileWriter {
   public:
     // The print scale starts as a fixed-factor mapping at 100 % and the screen's DPI.
     explicit PrintService(EditContext& context);
@@ -51,9 +52,17 @@ class PrintService final : public CommandTableContributor<PrintService>, public 
     const tavo::Rect& printableArea() const noexcept { return printableArea_; }
     std::int32_t printCopies() const noexcept { return printCopies_; }
 
+    // --- saving ---------------------------------------------------------------------------------
+    // The save commands 4, 5 and 8: event 3 (its values: whether the command is 5, and a
+    // cancel flag a handler may set), the save, and event 4 after a save that wrote.
+    void executeSaveCommand(const CommandInvocation& command);
+    // A route map is not saved: without a flowchart-mode schema nothing is asked, opened
+    // or changed. A path the file service refuses shows its error and changes nothing.
+    bool saveSchemaToFile(bool askForPath) override;
+    // The print, page setup and save commands are enabled exactly while output is.
+    void updateOutputCommandState(ICommandUIState& state);
+
   protected:
-    // Printing, the page setup and saving are not commands of this service: they are
-    // answered as commands the control does not handle.
     const std::vector<CommandFamily<PrintService>>& commandFamilies() const override;
 
   private:

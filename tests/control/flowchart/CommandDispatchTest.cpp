@@ -273,8 +273,7 @@ TEST_F(CommandDispatchTest, CommandsWithoutAServiceAreAnsweredAsUnknownWithoutFa
         kDesignCommand1, kCmdAlignLeft, kCmdSameWidth, kCmdDistributeHorizontal,
         kCmdBringForward, kCmdBackColour, standardCommand(214), standardCommand(205), standardCommand(201),
         standardCommand(200), standardCommand(208), standardCommand(213), standardCommand(217), kCmdGroupItems,
-        kStdCommand22, kCmdPrint, kCmdPrintPreview, kStdCommand23, kCmdSave, kCmdSaveAs,
-        kCmdSaveAsOther, kCmdGotoProcedure, kCmdFind, kCmdReplace, kCmdRepeatFind, kCmdFindForward,
+        kStdCommand22, kCmdPrint, kCmdPrintPreview, kStdCommand23, kCmdGotoProcedure, kCmdFind, kCmdReplace, kCmdRepeatFind, kCmdFindForward,
         kCmdFindBackward, kCmdFindByRequestFlag, standardCommand(260), kStdCommand41, kStdCommand42,
         kStdCommand40, kStdCommand51, kContextCommand271};
     const std::size_t itemCount = control->items.size();

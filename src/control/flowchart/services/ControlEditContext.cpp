@@ -48,4 +48,23 @@ ViewScale ControlEditContext::viewScale() {
     return scale;
 }
 
+bool ControlEditContext::isOutputEnabled() { return control_.isOutputEnabled(); }
+
+void ControlEditContext::raiseControlEvent(std::int32_t eventId, std::vector<tavo::Value>& values) {
+    control_.fireEvent(eventId, values);
+}
+
+IGraphicalSchema* ControlEditContext::flowchartSchema() {
+    return control_.flowchartMode ? control_.flowchartSchema.get() : nullptr;
+}
+
+orsa::BasicString ControlEditContext::schemaFileName() { return control_.schemaFileName; }
+
+orsa::BasicString ControlEditContext::defaultFileName() { return control_.defaultFileName; }
+
+void ControlEditContext::noteSavedFile(const orsa::BasicString& fullPath) {
+    control_.defaultFileName = fullPath;
+    if (control_.schemaValue) control_.schemaValue->setFileName(fullPath);
+}
+
 }  // namespace drafel

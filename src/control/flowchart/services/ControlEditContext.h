@@ -36,6 +36,13 @@ class ControlEditContext final : public EditContext {
     bool isReadOnly() override;
     ViewScale viewScale() override;
 
+    bool isOutputEnabled() override;
+    void raiseControlEvent(std::int32_t eventId, std::vector<tavo::Value>& values) override;
+    IGraphicalSchema* flowchartSchema() override;
+    orsa::BasicString schemaFileName() override;
+    orsa::BasicString defaultFileName() override;
+    void noteSavedFile(const orsa::BasicString& fullPath) override;
+
   private:
     FlowchartControl& control_;
 };

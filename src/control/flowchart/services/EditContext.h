@@ -9,6 +9,7 @@
 #include "orsa/string.h"
 #include "tavo/geometry.h"
 #include "tavo/interface_ptr.h"
+#include "tavo/value.h"
 
 #include "interfaces/ISchemaItem.h"
 #include "interfaces/ISchemaOwner.h"
@@ -67,6 +68,23 @@ class EditContext {
     virtual bool isReadOnly() = 0;
     // The screen's view scale: the zoom in force, the screen DPI and the scroll origin.
     virtual ViewScale viewScale() = 0;
+
+    // --- output: printing and saving ----------------------------------------------------------
+    // Printing, saving and copying are allowed (the control's output setting, else the
+    // schema's, else the platform's).
+    virtual bool isOutputEnabled() = 0;
+    // Raises a script event of the control to its advised handlers, which may change
+    // the values (such as a cancel flag) that the caller reads back.
+    virtual void raiseControlEvent(std::int32_t eventId, std::vector<tavo::Value>& values) = 0;
+    // The flowchart-mode schema (not counted); null while a route map is shown.
+    virtual IGraphicalSchema* flowchartSchema() = 0;
+    // The file the host named for the schema (empty when it named none), and the path
+    // of the last save, which the save dialog proposes without it.
+    virtual orsa::BasicString schemaFileName() = 0;
+    virtual orsa::BasicString defaultFileName() = 0;
+    // A save wrote `fullPath`: it becomes the default file name and the file name of the
+    // control's held schema value; the schema file name stays.
+    virtual void noteSavedFile(const orsa::BasicString& fullPath) = 0;
 };
 
 }  // namespace drafel

@@ -76,12 +76,14 @@ class SecondService final : public CommandTableContributor<SecondService> {
 class PassingService final : public CommandTableContributor<PassingService> {
   public:
     explicit PassingService(EditContext&) {}
+    // A command no service of the module holds.
+    static constexpr tavo::CompositeID kUnservedCommand = standardCommand(9001);
 
   protected:
     const std::vector<CommandFamily<PassingService>>& commandFamilies() const override {
         static const std::vector<CommandFamily<PassingService>> families = {
-            {{kCmdSave}, CommandGate::always,
-             [](PassingService&, const CommandInvocation&) { serviceLog().push_back("passing save"); }, nullptr},
+            {{kUnservedCommand}, CommandGate::always,
+             [](PassingService&, const CommandInvocation&) { serviceLog().push_back("passing probe"); }, nullptr},
         };
         return families;
     }
@@ -189,11 +191,12 @@ TEST_F(CommandSeamTest, AServiceServesTheControlsMadeWhileItIsListed) {
     passing.reset();
     tavo::InterfacePtr<IUnknown> after = newControl();
 
-    EXPECT_EQ(answersFor(controlOf(before.get()), kCmdSave), (Answers{false, false, false}));
-    EXPECT_EQ(answersFor(controlOf(during.get()), kCmdSave), (Answers{true, true, true}))
+    const tavo::CompositeID probe = PassingService::kUnservedCommand;
+    EXPECT_EQ(answersFor(controlOf(before.get()), probe), (Answers{false, false, false}));
+    EXPECT_EQ(answersFor(controlOf(during.get()), probe), (Answers{true, true, true}))
         << "a control keeps the services it was made with";
-    EXPECT_EQ(answersFor(controlOf(after.get()), kCmdSave), (Answers{false, false, false}));
-    EXPECT_EQ(serviceLog(), Calls{"passing save"});
+    EXPECT_EQ(answersFor(controlOf(after.get()), probe), (Answers{false, false, false}));
+    EXPECT_EQ(serviceLog(), Calls{"passing probe"});
     EXPECT_EQ(controlOf(after.get()).editingServices.contributors().size(), 3u);
 }
 
