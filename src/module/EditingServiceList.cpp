@@ -2,12 +2,16 @@
 // makes one of each, and its command dispatcher asks them in this order after its
 // own families.
 #include "control/flowchart/services/EditingServices.h"
+#include "editing/arrange/ArrangeService.h"
+#include "editing/clipboard/ClipboardService.h"
 #include "editing/print/PrintService.h"
 
 namespace drafel {
 namespace {
 
 const EditingServiceRegistration kPrintService{&makeEditingService<PrintService>};
+const EditingServiceRegistration kArrangeService{&makeEditingService<ArrangeService>};
+const EditingServiceRegistration kClipboardService{&makeEditingService<ClipboardService>};
 
 }  // namespace
 }  // namespace drafel

@@ -41,6 +41,7 @@ class PELTA_API Printers {
     void clear();
     const PrinterEntry* find(std::u16string_view name) const;
     const PrinterEntry* defaultPrinter() const;
+    std::size_t count() const { return printers_.size(); }
 
     // New blocks with a printer's records (the caller owns them).
     static HGLOBAL makeDevMode(const PrinterEntry& printer);

@@ -126,9 +126,80 @@ struct IHelpViewer : IUnknown {
     static constexpr GUID iid = com::guid("2B2F120D-FD15-4AB6-B9A8-91CFF828C2E8");
 };
 
-// Configuration metadata behind route points.
+struct IItemModel;
+struct ILineModel;
+
+// One line of a difference list that the configuration support appends: a kind (0 the
+// label of a property, 1 a note, 2 the value in this object, 3 the value in the other)
+// and its text.
+struct ConfigurationDifferenceLine {
+    std::int32_t kind = 0;
+    orsa::BasicString text;
+    friend bool operator==(const ConfigurationDifferenceLine&, const ConfigurationDifferenceLine&) = default;
+};
+
+// Configuration metadata behind route points: the objects a route map belongs to, their
+// business processes, addressing values and event procedures, and the message list.
+// Out objects are set to a new reference (or null); the caller releases them.
 struct IConfigurationSupport : IUnknown {
     static constexpr GUID iid = com::guid("31151A18-3EAB-4630-A783-5C8A22EBBD29");
+    // 3: the value type of a business-process reference.
+    virtual void getBusinessProcessType(GUID& type) = 0;
+    // 4: prepares the property palette's editor of a business-process reference.
+    virtual void setupBusinessProcessEditor(IUnknown* owner, IUnknown* editor, IUnknown* schemaContext) = 0;
+    // 5: the metadata of the object a route map belongs to.
+    virtual void getOwnerMetadata(IUnknown** metadata, IUnknown* owner) = 0;
+    // 6: the metadata object whose value lists the action points offer.
+    virtual void getMetadataObject(IUnknown** object, IUnknown* owner) = 0;
+    // 7: the object the metadata links to.
+    virtual void getMetadataLink(IUnknown** link, IUnknown* metadata) = 0;
+    // 8: the platform's flag of an object (an owner or its metadata).
+    virtual bool hasObjectFlag(IUnknown* object) = 0;
+    // 9: the context object that replaces the form's for an owner.
+    virtual void getOwnerContextObject(IUnknown** context, IUnknown* owner, IUnknown* formContext) = 0;
+    // 10: the four objects needed to open the event procedures of an owner.
+    virtual void resolveModuleContext(IUnknown** first, IUnknown** second, IUnknown** third, IUnknown** fourth,
+                                      IUnknown* owner, IUnknown* schemaContext) = 0;
+    // 11: adds a text to the message list, with a link that leads to the item.
+    virtual void addItemMessage(std::int32_t itemId, const orsa::BasicString& text, IUnknown* owner) = 0;
+    // 12: whether the named procedure can be opened.
+    virtual bool canOpenProcedure(IUnknown* owner, IUnknown* moduleContext, const orsa::BasicString& name) = 0;
+    // 13: opens the named procedure in the module editor.
+    virtual void openProcedure(IUnknown* owner, IUnknown* editorContext, IUnknown* moduleContext,
+                               const orsa::BasicString& name) = 0;
+    // 14: takes the element and line models handed over (the models are not kept).
+    virtual void takeElements(IUnknown* owner, const std::vector<IItemModel*>& elements,
+                              const std::vector<ILineModel*>& lines, std::int32_t designAlias) = 0;
+    // 15: sets `found` when the addressing value fits the type.
+    virtual void checkAddressingValue(const tavo::Value& value, bool& found, IUnknown* metadata,
+                                      const GUID& type) = 0;
+    // 16: whether two addressing values are equal.
+    virtual bool compareAddressingValues(const tavo::Value& own, const tavo::Value& other, IUnknown* metadata,
+                                         IUnknown* comparer) = 0;
+    // 17: appends the differences of two addressing values.
+    virtual void listAddressingDifferences(const tavo::Value& own, const tavo::Value& other, IUnknown* metadata,
+                                           IUnknown* comparer, IUnknown* differenceTexts,
+                                           std::vector<ConfigurationDifferenceLine>& lines) = 0;
+    // 18: the text by which the platform presents a metadata object.
+    virtual void getPresentation(IUnknown* metadata, orsa::BasicString& text) = 0;
+    virtual void reservedSupport19() {}
+    // 20: shows the route map of a business process.
+    virtual void showBusinessProcessMap(const GUID& process, IUnknown* metadata) = 0;
+    // 21: whether two business-process references are equal.
+    virtual bool compareBusinessProcesses(IValueComparer* comparer, const GUID& own, const GUID& other) = 0;
+    // 22: appends the differences of two business-process references.
+    virtual void listBusinessProcessDifferences(IUnknown* comparer, const GUID& own, const GUID& other,
+                                                IUnknown* differenceTexts,
+                                                std::vector<ConfigurationDifferenceLine>& lines) = 0;
+};
+
+// The identity of a metadata object: a 16-byte id.
+struct IMetadataIdentity : IUnknown {
+    static constexpr GUID iid = com::guid("12BFDDD0-36CC-11D4-940F-008048DA11F9");
+    virtual void reservedIdentity3() {}
+    virtual void reservedIdentity4() {}
+    // 5
+    virtual void getId(GUID& id) = 0;
 };
 
 // Support object of the action point properties.
@@ -147,9 +218,11 @@ struct IDocumentFactory : IUnknown {
 };
 
 
-// The value of a form element.
+// The value of a form element, as a script holds it.
 struct IFormItemValue : IUnknown {
     static constexpr GUID iid = com::guid("EC1B815C-060C-41FC-BF31-6A70AA53B396");
+    // 3: the element's model (a new reference, or null).
+    virtual void getItemModel(IItemModel** model) = 0;
 };
 
 // The layout of a form element.

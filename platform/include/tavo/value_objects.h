@@ -53,9 +53,21 @@ struct IValueTypes : IUnknown {
     static constexpr GUID iid = com::guid("267B5678-97C9-40F4-984F-725143AACBDA");
 };
 
-// The description of a script method call.
+struct IItemModel;
+struct IGraphicalSchema;
+namespace tavo {
+class GenericValue;
+}  // namespace tavo
+
+// The description of a script method call; it also makes the script values of schema
+// elements.
 struct IMethodCallInfo : IUnknown {
     static constexpr GUID iid = com::guid("8BF9A79D-667C-4615-92D9-8A3FF4F70668");
+    virtual void reservedCall3() {}
+    // 4: the script value of an element of `schema` (a form-item value over `model`),
+    // for a script of the main language `language`.
+    virtual void makeElementValue(tavo::GenericValue& value, IItemModel* model, const orsa::BasicString& language,
+                                  IGraphicalSchema* schema) = 0;
 };
 
 // A colour property value.

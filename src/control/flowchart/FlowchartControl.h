@@ -327,6 +327,8 @@ class FlowchartControl : public com::ComObjectRoot,
     bool isWholeGroupSelected(ISchemaItem* item);
     void selectGroup(std::int32_t groupId);
     void deselectGroup(std::int32_t groupId);
+    // One more than the largest group id ever given; 1 when none was.
+    std::int32_t nextGroupId();
     // Makes the control the edited element of its form.
     void enterEditState();
     // How a click on an item changes the selection, with the keys held at the press.

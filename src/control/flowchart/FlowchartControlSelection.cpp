@@ -50,6 +50,7 @@ bool FlowchartControl::isItemSelected(std::uint32_t id) {
 // --- groups ----------------------------------------------------------------------------------------
 
 bool FlowchartControl::hasSelectedGroupMember(ISchemaItem* item) {
+    if (!item) return false;
     const std::int32_t group = item->getGroupId();
     if (group == 0) return false;
     return std::any_of(selection.begin(), selection.end(),
@@ -57,11 +58,19 @@ bool FlowchartControl::hasSelectedGroupMember(ISchemaItem* item) {
 }
 
 bool FlowchartControl::isWholeGroupSelected(ISchemaItem* item) {
+    if (!item) return false;
     const std::int32_t group = item->getGroupId();
     if (group == 0) return false;
     return std::all_of(items.begin(), items.end(), [this, group](const auto& member) {
         return member->getGroupId() != group || isInSelection(member.get());
     });
+}
+
+// Ids are compared as signed numbers: a stored id above the int32 range does not count.
+std::int32_t FlowchartControl::nextGroupId() {
+    std::int32_t largest = 0;
+    for (std::uint32_t used : usedGroupIds) largest = std::max(largest, static_cast<std::int32_t>(used));
+    return largest + 1;
 }
 
 void FlowchartControl::selectGroup(std::int32_t groupId) {

@@ -272,10 +272,9 @@ TEST_F(CommandDispatchTest, CommandsWithoutAServiceAreAnsweredAsUnknownWithoutFa
     const std::vector<tavo::CompositeID> awaiting = {
         kDesignCommand1, kCmdAlignLeft, kCmdSameWidth, kCmdDistributeHorizontal,
         kCmdBringForward, kCmdBackColour, standardCommand(214), standardCommand(205), standardCommand(201),
-        standardCommand(200), standardCommand(208), standardCommand(213), standardCommand(217), kCmdGroupItems,
-        kStdCommand22, kCmdPrint, kCmdPrintPreview, kStdCommand23, kCmdGotoProcedure, kCmdFind, kCmdReplace, kCmdRepeatFind, kCmdFindForward,
-        kCmdFindBackward, kCmdFindByRequestFlag, standardCommand(260), kStdCommand41, kStdCommand42,
-        kStdCommand40, kStdCommand51, kContextCommand271};
+        standardCommand(200), standardCommand(208), standardCommand(213), standardCommand(217),
+        kStdCommand22, kCmdPrint, kCmdPrintPreview, kStdCommand23, kCmdFind, kCmdReplace, kCmdRepeatFind, kCmdFindForward,
+        kCmdFindBackward, kCmdFindByRequestFlag};
     const std::size_t itemCount = control->items.size();
     for (const auto& id : awaiting) {
         EXPECT_NO_THROW(EXPECT_EQ(answersFor(id), (Answers{false, false, false})) << id.number);

@@ -48,7 +48,25 @@ ViewScale ControlEditContext::viewScale() {
     return scale;
 }
 
+bool ControlEditContext::isLocked() { return control_.isLocked(); }
+
+bool ControlEditContext::isTabOrderMode() { return control_.isTabOrderMode(); }
+
 bool ControlEditContext::isOutputEnabled() { return control_.isOutputEnabled(); }
+
+tavo::InterfacePtr<ISchemaItem> ControlEditContext::currentItem() {
+    return control_.findItemById(control_.currentItemId);
+}
+
+std::int32_t ControlEditContext::countSelectedNonConnectionItems() {
+    return control_.countSelectedNonConnectionItems();
+}
+
+bool ControlEditContext::isWholeGroupSelected(ISchemaItem* item) { return control_.isWholeGroupSelected(item); }
+
+std::int32_t ControlEditContext::nextGroupId() { return control_.nextGroupId(); }
+
+void ControlEditContext::addGroupId(std::int32_t groupId) { control_.usedGroupIds.insert(static_cast<std::uint32_t>(groupId)); }
 
 void ControlEditContext::raiseControlEvent(std::int32_t eventId, std::vector<tavo::Value>& values) {
     control_.fireEvent(eventId, values);

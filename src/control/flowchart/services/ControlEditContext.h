@@ -35,8 +35,16 @@ class ControlEditContext final : public EditContext {
     bool isBlocked() override;
     bool isReadOnly() override;
     ViewScale viewScale() override;
-
+    bool isLocked() override;
+    bool isTabOrderMode() override;
     bool isOutputEnabled() override;
+
+    tavo::InterfacePtr<ISchemaItem> currentItem() override;
+    std::int32_t countSelectedNonConnectionItems() override;
+    bool isWholeGroupSelected(ISchemaItem* item) override;
+    std::int32_t nextGroupId() override;
+    void addGroupId(std::int32_t groupId) override;
+
     void raiseControlEvent(std::int32_t eventId, std::vector<tavo::Value>& values) override;
     IGraphicalSchema* flowchartSchema() override;
     orsa::BasicString schemaFileName() override;

@@ -4,6 +4,7 @@
 // an object of this kind, never itself; tests give a service a fake.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "orsa/string.h"
@@ -68,11 +69,26 @@ class EditContext {
     virtual bool isReadOnly() = 0;
     // The screen's view scale: the zoom in force, the screen DPI and the scroll origin.
     virtual ViewScale viewScale() = 0;
+    // The form has locked the control.
+    virtual bool isLocked() = 0;
+    // Tab-order mode is on.
+    virtual bool isTabOrderMode() = 0;
+    // Printing, saving and copying are allowed.
+    virtual bool isOutputEnabled() = 0;
+
+    // --- the selection's members and groups -------------------------------------------------------
+    // The current item (held), null when there is none.
+    virtual tavo::InterfacePtr<ISchemaItem> currentItem() = 0;
+    // The selected items that are not connection lines: shapes and free lines.
+    virtual std::int32_t countSelectedNonConnectionItems() = 0;
+    // The item belongs to a group (id not 0) and every member of it is selected.
+    virtual bool isWholeGroupSelected(ISchemaItem* item) = 0;
+    // One more than the largest group id ever given (1 when none was); and the record
+    // of an id given, which ungrouping never takes back.
+    virtual std::int32_t nextGroupId() = 0;
+    virtual void addGroupId(std::int32_t groupId) = 0;
 
     // --- output: printing and saving ----------------------------------------------------------
-    // Printing, saving and copying are allowed (the control's output setting, else the
-    // schema's, else the platform's).
-    virtual bool isOutputEnabled() = 0;
     // Raises a script event of the control to its advised handlers, which may change
     // the values (such as a cancel flag) that the caller reads back.
     virtual void raiseControlEvent(std::int32_t eventId, std::vector<tavo::Value>& values) = 0;

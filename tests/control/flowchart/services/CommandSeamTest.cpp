@@ -9,6 +9,8 @@
 
 #include "control/flowchart/SnapshotFixture.h"
 #include "control/flowchart/services/EditingServices.h"
+#include "editing/arrange/ArrangeService.h"
+#include "editing/clipboard/ClipboardService.h"
 #include "editing/print/PrintService.h"
 #include "interfaces/CommandIds.h"
 #include "services/command_state_script.h"
@@ -131,10 +133,12 @@ class CommandSeamTest : public SnapshotFixture {
 
 TEST_F(CommandSeamTest, EveryControlHoldsTheModulesServicesFirstAndThenTheOnesListedLater) {
     const auto& services = control->editingServices.contributors();
-    ASSERT_EQ(services.size(), 3u);
+    ASSERT_EQ(services.size(), 5u);
     EXPECT_NE(dynamic_cast<PrintService*>(services[0].get()), nullptr) << "the module lists the print service";
-    EXPECT_NE(dynamic_cast<FirstService*>(services[1].get()), nullptr);
-    EXPECT_NE(dynamic_cast<SecondService*>(services[2].get()), nullptr);
+    EXPECT_NE(dynamic_cast<ArrangeService*>(services[1].get()), nullptr) << "then the arrange service";
+    EXPECT_NE(dynamic_cast<ClipboardService*>(services[2].get()), nullptr) << "then the clipboard service";
+    EXPECT_NE(dynamic_cast<FirstService*>(services[3].get()), nullptr);
+    EXPECT_NE(dynamic_cast<SecondService*>(services[4].get()), nullptr);
     EXPECT_EQ(control->printerSetup(), control->editingServices.find<PrintService>());
 }
 
@@ -197,7 +201,7 @@ TEST_F(CommandSeamTest, AServiceServesTheControlsMadeWhileItIsListed) {
         << "a control keeps the services it was made with";
     EXPECT_EQ(answersFor(controlOf(after.get()), probe), (Answers{false, false, false}));
     EXPECT_EQ(serviceLog(), Calls{"passing probe"});
-    EXPECT_EQ(controlOf(after.get()).editingServices.contributors().size(), 3u);
+    EXPECT_EQ(controlOf(after.get()).editingServices.contributors().size(), 5u);
 }
 
 }  // namespace
