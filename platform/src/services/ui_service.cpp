@@ -16,6 +16,9 @@
 #include "pelta/input_state.h"
 
 namespace platform {
+
+// Runs a printable object's print job (print_job_runner.cpp).
+void runPrintJob(UIService& service, IUnknown* printable, bool preview, bool withoutDialog);
 namespace {
 
 ServiceRegistration uiServiceRegistration{IUIService::iid, []() -> IUnknown* {
@@ -410,8 +413,9 @@ void UIService::updateCommands(pelta::Window*, std::int32_t) {
 
 void UIService::printSetup(IUnknown*) { log_.write("print", "printer setup"); }
 
-void UIService::print(IUnknown*, bool preview, bool withoutDialog) {
+void UIService::print(IUnknown* printable, bool preview, bool withoutDialog) {
     log_.write("print", std::string(preview ? "preview" : "print") + (withoutDialog ? " without dialog" : " with dialog"));
+    runPrintJob(*this, printable, preview, withoutDialog);
 }
 
 void UIService::setColorChoice(IUnknown* styleContext, std::int32_t kind) {

@@ -5,6 +5,7 @@
 #include "editing/print/PrintService.h"
 #include "foundation/ComUtilities.h"
 #include "foundation/Module.h"
+#include "foundation/PrinterCheck.h"
 #include "foundation/ServiceGetters.h"
 #include "interfaces/CommandIds.h"
 #include "schemamodel/schema_interfaces.h"
@@ -18,6 +19,8 @@ namespace drafel {
 
 namespace {
 
+// The control's script event before a print or preview.
+constexpr std::int32_t kBeforePrintEvent = 5;
 // The control's script events around a save.
 constexpr std::int32_t kBeforeSaveEvent = 3;
 constexpr std::int32_t kAfterSaveEvent = 4;
@@ -35,6 +38,14 @@ bool cancelled(const std::vector<tavo::Value>& values) { return values.size() > 
 
 const std::vector<Family>& PrintService::commandFamilies() const {
     static const std::vector<Family> families = {
+        {{kCmdPrint, kCmdPrintPreview}, CommandGate::always,
+         [](PrintService& s, const CommandInvocation& command) { s.executePrintCommand(command); },
+         [](PrintService& s, ICommandUIState& state) { s.updateOutputCommandState(state); }},
+        {{kStdCommand22}, CommandGate::always, [](PrintService& s, const CommandInvocation&) { s.executePrintSetup(); },
+         [](PrintService& s, ICommandUIState& state) { s.updateOutputCommandState(state); }},
+        // The page setup reports its state; the dialog is not offered yet.
+        {{kStdCommand23}, CommandGate::always, nullptr,
+         [](PrintService& s, ICommandUIState& state) { s.updateOutputCommandState(state); }},
         {{kCmdSave, kCmdSaveAs, kCmdSaveAsOther}, CommandGate::always,
          [](PrintService& s, const CommandInvocation& command) { s.executeSaveCommand(command); },
          [](PrintService& s, ICommandUIState& state) { s.updateOutputCommandState(state); }},
@@ -43,6 +54,20 @@ const std::vector<Family>& PrintService::commandFamilies() const {
 }
 
 void PrintService::updateOutputCommandState(ICommandUIState& state) { state.setEnabled(context_.isOutputEnabled()); }
+
+void PrintService::executePrintCommand(const CommandInvocation& command) {
+    const bool preview = command.command == kCmdPrintPreview;
+    std::vector<tavo::Value> values{tavo::Value(preview ? 1.0 : 0.0), tavo::Value(false)};
+    context_.raiseControlEvent(kBeforePrintEvent, values);
+    if (cancelled(values)) return;
+    if (!checkPrintersInstalled()) return;
+    if (IUIService* ui = getUIService()) ui->print(context_.printable(), preview, false);
+}
+
+void PrintService::executePrintSetup() {
+    if (!checkPrintersInstalled()) return;
+    if (IUIService* ui = getUIService()) ui->printSetup(context_.printable());
+}
 
 void PrintService::executeSaveCommand(const CommandInvocation& command) {
     std::vector<tavo::Value> values{tavo::Value(command.command == kCmdSaveAs), tavo::Value(false)};

@@ -273,7 +273,7 @@ TEST_F(CommandDispatchTest, CommandsWithoutAServiceAreAnsweredAsUnknownWithoutFa
         kDesignCommand1, kCmdAlignLeft, kCmdSameWidth, kCmdDistributeHorizontal,
         kCmdBringForward, kCmdBackColour, standardCommand(214), standardCommand(205), standardCommand(201),
         standardCommand(200), standardCommand(208), standardCommand(213), standardCommand(217),
-        kStdCommand22, kCmdPrint, kCmdPrintPreview, kStdCommand23, kCmdFind, kCmdReplace, kCmdRepeatFind, kCmdFindForward,
+        kCmdFind, kCmdReplace, kCmdRepeatFind, kCmdFindForward,
         kCmdFindBackward, kCmdFindByRequestFlag};
     const std::size_t itemCount = control->items.size();
     for (const auto& id : awaiting) {

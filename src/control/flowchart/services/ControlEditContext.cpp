@@ -85,4 +85,12 @@ void ControlEditContext::noteSavedFile(const orsa::BasicString& fullPath) {
     if (control_.schemaValue) control_.schemaValue->setFileName(fullPath);
 }
 
+// Drawing mode 2 prints; the option reaches the drawing as 0 (yes) or 2 (no).
+void ControlEditContext::drawForPrint(pixan::_VDC device, const ViewScale& scale, const tavo::Rect& target,
+                                      bool pageDrawOption) {
+    control_.drawLocked(device, scale, target, target, 2, pageDrawOption ? 0 : 2, 100);
+}
+
+IUnknown* ControlEditContext::printable() { return static_cast<IPrintable*>(&control_.printablePart); }
+
 }  // namespace drafel

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "orsa/string.h"
+#include "pixan/handles.h"
 #include "tavo/geometry.h"
 #include "tavo/interface_ptr.h"
 #include "tavo/value.h"
@@ -101,6 +102,14 @@ class EditContext {
     // A save wrote `fullPath`: it becomes the default file name and the file name of the
     // control's held schema value; the schema file name stays.
     virtual void noteSavedFile(const orsa::BasicString& fullPath) = 0;
+    // Draws the schema into a printer's device at the print scale, inside the target
+    // rectangle (device pixels): no background, no selection marks. The page-draw
+    // option is the print setting handed on to the drawing.
+    // The control's print-job callbacks (IPrintable, not counted), for the platform's
+    // print service.
+    virtual IUnknown* printable() = 0;
+    virtual void drawForPrint(pixan::_VDC device, const ViewScale& scale, const tavo::Rect& target,
+                              bool pageDrawOption) = 0;
 };
 
 }  // namespace drafel

@@ -31,6 +31,8 @@ Calls& serviceLog() {
 class FirstService final : public CommandTableContributor<FirstService> {
   public:
     explicit FirstService(EditContext& context) : context_(context) {}
+    // A command no service of the module holds, for the state-only family.
+    static constexpr tavo::CompositeID kStateOnlyCommand = standardCommand(9002);
 
   protected:
     const std::vector<CommandFamily<FirstService>>& commandFamilies() const override {
@@ -46,8 +48,8 @@ class FirstService final : public CommandTableContributor<FirstService> {
              [](FirstService&, ICommandUIState& state) { state.setChecked(true); }},
             {{kCmdScale541}, CommandGate::always,
              [](FirstService&, const CommandInvocation&) { serviceLog().push_back("first zoom"); }, nullptr},
-            {{kCmdPrint}, CommandGate::stateOnly, nullptr,
-             [](FirstService&, ICommandUIState& state) { state.setText(u"first print"); }},
+            {{kStateOnlyCommand}, CommandGate::stateOnly, nullptr,
+             [](FirstService&, ICommandUIState& state) { state.setText(u"first status"); }},
         };
         return families;
     }
@@ -170,8 +172,8 @@ TEST_F(CommandSeamTest, TheDispatcherTestsTheGateOfAServicesFamily) {
     EXPECT_EQ(control->undoCount(), 0u);
 
     // A state-only family answers state queries only.
-    EXPECT_EQ(answersFor(kCmdPrint), (Answers{false, true, false}));
-    EXPECT_EQ(state->calls(), Calls{"text first print"});
+    EXPECT_EQ(answersFor(FirstService::kStateOnlyCommand), (Answers{false, true, false}));
+    EXPECT_EQ(state->calls(), Calls{"text first status"});
 
     FormState::modeOf(*control) = 1;
     EXPECT_EQ(answersFor(kCmdAlignLeft), (Answers{true, true, true}));
