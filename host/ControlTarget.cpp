@@ -21,6 +21,8 @@
 #include "schemamodel/interfaces.h"
 #include "services/command_handler.h"
 #include "services/command_state_script.h"
+#include "services/ui_script.h"
+#include "pelta/printing.h"
 #include "services/window_service.h"
 #include "tavo/interface_ptr.h"
 #include "tavo/stream_objects.h"
@@ -255,6 +257,7 @@ bool ControlTarget::perform(const SessionAction& action, SessionLog& log, std::s
     }
     if (name == "render") return render(action, reason);
     if (name == "save") return save(action, reason);
+    if (name == "print") return print(action, reason);
     if (name == "command") return command(action, reason);
     if (name == "state") return state(action, reason);
     reason = "\"" + name + "\" is not carried out by this host yet";
@@ -265,7 +268,11 @@ bool ControlTarget::perform(const SessionAction& action, SessionLog& log, std::s
 // control through its owner interface.
 void ControlTarget::open(const SessionAction& action) {
     std::filesystem::path file(action.text);
-    if (file.is_relative()) file = inputFolder_ / file;
+    // A relative path names a file beside the session, else one the session wrote into
+    // the working folder.
+    std::error_code missing;
+    if (file.is_relative() && (std::filesystem::exists(inputFolder_ / file, missing) || !std::filesystem::exists(file, missing)))
+        file = inputFolder_ / file;
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     if (in) text << in.rdbuf();
@@ -349,6 +356,31 @@ bool ControlTarget::save(const SessionAction& action, std::string& reason) {
         return false;
     }
     log_.write("save", action.text + " (" + std::to_string(schema->getElementCount()) + " elements)");
+    return true;
+}
+
+bool ControlTarget::print(const SessionAction& action, std::string& reason) {
+    const bool preview = action.words.size() == 1 && action.words[0] == "preview";
+    if (!action.words.empty() && !preview) {
+        reason = "\"print\" takes a folder and, for a preview, \"preview\"";
+        return false;
+    }
+    platform::UIService* ui = platform::UIService::current();
+    if (!ui) {
+        reason = "the process has no user-interface service";
+        return false;
+    }
+    if (!pelta::Printers::instance().defaultPrinter()) {
+        pelta::PrinterEntry printer;
+        printer.name = u"Printer";
+        pelta::Printers::instance().install(printer, true);
+        log_.write("print", "installed the printer \"Printer\"");
+    }
+    auto handler = require<ICommandHandler>(control_->object.get(), "its command handler");
+    ui->setPrintFolder(action.text);
+    const bool handled = handler->executeCommand(CommandInvocation{preview ? drafel::kCmdPrintPreview : drafel::kCmdPrint, 0});
+    ui->setPrintFolder("");
+    log_.write("print", action.text + (preview ? " (preview" : " (print") + (handled ? ")" : ", not handled)"));
     return true;
 }
 
