@@ -3,6 +3,7 @@
 // the events around a save and their cancel, and a route map, which is not saved.
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,8 +11,10 @@
 #include <vector>
 
 #include "../../control/flowchart/PaintFixture.h"
+#include "EventRecordingContext.h"
 #include "editing/print/PrintService.h"
 #include "interfaces/CommandIds.h"
+#include "pelta/printing.h"
 #include "services/command_state_script.h"
 #include "services/document_opener.h"
 #include "services/file_service.h"
@@ -148,6 +151,70 @@ TEST_F(SaveCommandsTest, TheSaveCommandsAreEnabledExactlyWhileOutputIs) {
             static_cast<ICommandUIState*>(state)->Release();
         }
     }
+}
+
+// The events through a fake context whose handler may cancel.
+TEST_F(SaveCommandsTest, Event3SaysWhetherTheCommandIsSaveAsAndEvent4FollowsOnlyASaveThatWrote) {
+    EventRecordingContext events(control->editContext);
+    PrintService service(events);
+    control->owner().setSchemaFileName(orsa::BasicString(u"host.qsh"));
+    const struct {
+        tavo::CompositeID command;
+        bool saveAs;
+    } cases[] = {{kCmdSave, false}, {kCmdSaveAs, true}, {kCmdSaveAsOther, false}};
+    for (const auto& c : cases) {
+        events.raised.clear();
+        if (c.command != kCmdSave) answerFile("chosen.qsh");
+        service.executeSaveCommand(CommandInvocation{c.command, 0});
+        ASSERT_EQ(events.raised.size(), 2u) << c.command.number;
+        EXPECT_EQ(events.raised[0].id, 3);
+        ASSERT_EQ(events.raised[0].values.size(), 2u);
+        EXPECT_EQ(events.raised[0].values[0].getBoolean(), c.saveAs) << c.command.number;
+        EXPECT_FALSE(events.raised[0].values[1].getBoolean()) << "the cancel flag starts false";
+        EXPECT_EQ(events.raised[1].id, 4);
+        EXPECT_TRUE(events.raised[1].values.empty());
+    }
+    events.raised.clear();
+    service.executeSaveCommand(CommandInvocation{kCmdSaveAs, 0});  // the dialog is cancelled
+    ASSERT_EQ(events.raised.size(), 1u) << "no event 4 after a cancelled dialog";
+}
+
+TEST_F(SaveCommandsTest, AHandlerThatCancelsStopsTheSaveAndEvent4) {
+    EventRecordingContext events(control->editContext);
+    events.handler = [](std::int32_t, std::vector<tavo::Value>& values) {
+        if (values.size() > 1) values[1] = tavo::Value(true);
+    };
+    PrintService service(events);
+    control->owner().setSchemaFileName(orsa::BasicString(u"host.qsh"));
+    service.executeSaveCommand(CommandInvocation{kCmdSave, 0});
+    EXPECT_EQ(events.raised.size(), 1u);
+    EXPECT_TRUE(fs::is_empty(work));
+    EXPECT_TRUE(control->defaultFileName.empty());
+}
+
+TEST_F(SaveCommandsTest, Event5HasCode1ForThePreviewAnd0ForPrintAndACancelStopsThePrint) {
+    pelta::PrinterEntry office;
+    office.name = u"Office";
+    pelta::Printers::instance().install(office);
+    EventRecordingContext events(control->editContext);
+    PrintService service(events);
+    service.executePrintCommand(CommandInvocation{kCmdPrintPreview, 0});
+    service.executePrintCommand(CommandInvocation{kCmdPrint, 0});
+    ASSERT_EQ(events.raised.size(), 2u);
+    EXPECT_EQ(events.raised[0].id, 5);
+    EXPECT_EQ(events.raised[0].values[0].getNumber(), 1.0);
+    EXPECT_EQ(events.raised[1].values[0].getNumber(), 0.0);
+    const auto asked = ui->log().lines("print");
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "print: preview with dialog"), asked.end());
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "print: print with dialog"), asked.end());
+
+    ui->log().clear();
+    events.handler = [](std::int32_t, std::vector<tavo::Value>& values) {
+        if (values.size() > 1) values[1] = tavo::Value(true);
+    };
+    service.executePrintCommand(CommandInvocation{kCmdPrint, 0});
+    EXPECT_TRUE(ui->log().lines("print").empty()) << "a cancelled print asks the platform nothing";
+    pelta::Printers::instance().clear();
 }
 
 }  // namespace
