@@ -57,6 +57,9 @@ class EventRecordingContext final : public EditContext {
     orsa::BasicString schemaFileName() override { return inner_.schemaFileName(); }
     orsa::BasicString defaultFileName() override { return inner_.defaultFileName(); }
     void noteSavedFile(const orsa::BasicString& fullPath) override { inner_.noteSavedFile(fullPath); }
+    tavo::Point scrollPosition() override { return inner_.scrollPosition(); }
+    void deleteSelection() override { inner_.deleteSelection(); }
+    HWND window() override { return inner_.window(); }
     IUnknown* printable() override { return inner_.printable(); }
     void drawForPrint(pixan::_VDC device, const ViewScale& scale, const tavo::Rect& target,
                       bool pageDrawOption) override {

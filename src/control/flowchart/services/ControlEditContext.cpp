@@ -93,4 +93,13 @@ void ControlEditContext::drawForPrint(pixan::_VDC device, const ViewScale& scale
 
 IUnknown* ControlEditContext::printable() { return static_cast<IPrintable*>(&control_.printablePart); }
 
+tavo::Point ControlEditContext::scrollPosition() { return control_.scrollPos; }
+
+void ControlEditContext::deleteSelection() {
+    control_.deleteSelection();
+    control_.redraw(0);
+}
+
+HWND ControlEditContext::window() { return control_.hwnd(); }
+
 }  // namespace drafel

@@ -50,6 +50,9 @@ class ControlEditContext final : public EditContext {
     orsa::BasicString schemaFileName() override;
     orsa::BasicString defaultFileName() override;
     void noteSavedFile(const orsa::BasicString& fullPath) override;
+    tavo::Point scrollPosition() override;
+    void deleteSelection() override;
+    HWND window() override;
     IUnknown* printable() override;
     void drawForPrint(pixan::_VDC device, const ViewScale& scale, const tavo::Rect& target,
                       bool pageDrawOption) override;

@@ -12,6 +12,7 @@
 #include "tavo/geometry.h"
 #include "tavo/interface_ptr.h"
 #include "tavo/value.h"
+#include "win/window_types.h"
 
 #include "interfaces/ISchemaItem.h"
 #include "interfaces/ISchemaOwner.h"
@@ -105,6 +106,14 @@ class EditContext {
     // Draws the schema into a printer's device at the print scale, inside the target
     // rectangle (device pixels): no background, no selection marks. The page-draw
     // option is the print setting handed on to the drawing.
+    // --- the clipboard -------------------------------------------------------------------------
+    // The scroll position: the model point at the view's top-left corner.
+    virtual tavo::Point scrollPosition() = 0;
+    // The control's delete of the selection, one undo step, then a redraw.
+    virtual void deleteSelection() = 0;
+    // The control's window, which the clipboard is opened for.
+    virtual HWND window() = 0;
+
     // The control's print-job callbacks (IPrintable, not counted), for the platform's
     // print service.
     virtual IUnknown* printable() = 0;
