@@ -1,5 +1,6 @@
 #include "ControlTarget.h"
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -23,6 +24,7 @@
 #include "services/command_state_script.h"
 #include "services/ui_script.h"
 #include "pelta/printing.h"
+#include "win/clipboard.h"
 #include "services/window_service.h"
 #include "tavo/interface_ptr.h"
 #include "tavo/stream_objects.h"
@@ -258,6 +260,10 @@ bool ControlTarget::perform(const SessionAction& action, SessionLog& log, std::s
     if (name == "render") return render(action, reason);
     if (name == "save") return save(action, reason);
     if (name == "print") return print(action, reason);
+    if (name == "clipboard") {
+        clipboard();
+        return true;
+    }
     if (name == "command") return command(action, reason);
     if (name == "state") return state(action, reason);
     reason = "\"" + name + "\" is not carried out by this host yet";
@@ -357,6 +363,41 @@ bool ControlTarget::save(const SessionAction& action, std::string& reason) {
     }
     log_.write("save", action.text + " (" + std::to_string(schema->getElementCount()) + " elements)");
     return true;
+}
+
+void ControlTarget::clipboard() {
+    const UINT privateFormat = RegisterClipboardFormatW(u"Orvel:LUMEQ Flowchart");
+    const auto bytesOf = [](UINT format) {
+        HGLOBAL block = GetClipboardData(format);
+        const void* bytes = GlobalLock(block);
+        std::string copy;
+        if (bytes) copy.assign(static_cast<const char*>(bytes), GlobalSize(block));
+        if (bytes) GlobalUnlock(block);
+        return copy;
+    };
+    std::string formats;
+    for (std::size_t i = 0; i < win::clipboardEntryCount(); ++i) {
+        const UINT format = win::clipboardFormatAt(i);
+        std::string name = format == CF_TEXT          ? "text"
+                           : format == CF_UNICODETEXT ? "unicode text"
+                           : format == privateFormat  ? "\"Orvel:LUMEQ Flowchart\""
+                                                      : "format " + std::to_string(format);
+        formats += (formats.empty() ? "" : ", ") + name + " (" + std::to_string(bytesOf(format).size()) + " bytes)";
+    }
+    log_.write("clipboard", std::to_string(win::clipboardEntryCount()) + " entries" +
+                                (formats.empty() ? std::string() : ": " + formats));
+    if (IsClipboardFormatAvailable(CF_UNICODETEXT)) {
+        const std::string units = bytesOf(CF_UNICODETEXT);
+        std::u16string text(units.size() / 2, u'\0');
+        std::memcpy(text.data(), units.data(), text.size() * 2);
+        while (!text.empty() && text.back() == u'\0') text.pop_back();
+        log_.write("clipboard", "unicode text \"" + orsa::toUtf8(text) + "\"");
+    }
+    if (IsClipboardFormatAvailable(CF_TEXT)) {
+        std::string text = bytesOf(CF_TEXT);
+        while (!text.empty() && text.back() == '\0') text.pop_back();
+        log_.write("clipboard", "text \"" + text + "\"");
+    }
 }
 
 bool ControlTarget::print(const SessionAction& action, std::string& reason) {

@@ -25,7 +25,7 @@ const std::map<std::string, Shape, std::less<>>& shapes() {
         {"key", {"c"}},             {"type", {"q"}},        {"capture-lost", {""}},  {"focus-lost", {""}},
         {"focus", {""}},            {"command", {"g..."}},  {"state", {"g"}},        {"answer", {"..."}},
         {"tick", {"n"}},            {"wait", {"n"}},        {"dump", {""}},          {"render", {"p"}},
-        {"print", {"p..."}},           {"save", {"p"}},
+        {"print", {"p..."}},           {"save", {"p"}},      {"clipboard", {""}},
     };
     return table;
 }
