@@ -22,12 +22,16 @@
 #include "schemamodel/interfaces.h"
 #include "services/command_handler.h"
 #include "services/command_state_script.h"
+#include "services/platform_objects.h"
+#include "services/recent_style_list.h"
+#include "services/settings_storage.h"
 #include "services/ui_script.h"
 #include "pelta/printing.h"
 #include "win/clipboard.h"
 #include "services/window_service.h"
 #include "tavo/interface_ptr.h"
 #include "tavo/stream_objects.h"
+#include "tavo/value_objects.h"
 
 namespace host {
 namespace {
@@ -266,6 +270,10 @@ bool ControlTarget::perform(const SessionAction& action, SessionLog& log, std::s
     }
     if (name == "command") return command(action, reason);
     if (name == "state") return state(action, reason);
+    if (name == "settings") {
+        settings(log);
+        return true;
+    }
     reason = "\"" + name + "\" is not carried out by this host yet";
     return false;
 }
@@ -499,28 +507,49 @@ bool ControlTarget::render(const SessionAction& action, std::string& reason) {
 }
 
 // A command executed through the control's command handler, as a band or a menu
-// would: the optional number after the command's is the chosen entry of a list command.
+// would: after the command's number an optional parameter (the chosen entry of a list
+// command or a palette), or its value: a quoted text (`command std 200 "14"`) or a
+// font, its face and its height in tenths of a point (`command std 201 font "Arial" 100`).
 bool ControlTarget::command(const SessionAction& action, std::string& reason) {
     tavo::CompositeID id;
     if (!commandOf(action, id, reason)) return false;
     // The group is the first word; the command's number is not among the words.
-    const bool hasParameter = action.words.size() == 2;
-    if (action.words.size() > 2) {
-        reason = "\"command\" takes at most one parameter after the command's number";
-        return false;
-    }
+    const std::vector<std::string> rest(action.words.begin() + 1, action.words.end());
     CommandInvocation invocation{id, 0};
-    if (hasParameter) {
+    std::string shown;
+    if (!rest.empty() && rest[0] == "font") {
+        if (rest.size() != 3 || action.numbers.size() != 2 || action.text.empty() || action.text != rest[1]) {
+            reason = "a font value is written font \"Face\" height";
+            return false;
+        }
+        auto fontValue = make<IFontValue>(process_, com::guid("9CD510C6-ABFC-11D4-9434-004095E12FC7"));
+        if (!fontValue) {
+            reason = "the process makes no font values";
+            return false;
+        }
+        tavo::Font font;
+        font.faceName = orsa::fromUtf8(action.text);
+        font.height = static_cast<std::int32_t>(action.numbers[1]);
+        fontValue->setFont(font);
+        invocation.value = tavo::Value(static_cast<IUnknown*>(fontValue.get()));
+        shown = " font \"" + action.text + "\" " + rest[2];
+    } else if (rest.size() == 1 && !action.text.empty()) {
+        invocation.value = tavo::Value(orsa::fromUtf8(action.text));
+        shown = " \"" + action.text + "\"";
+    } else if (rest.size() == 1) {
         std::int64_t entry = 0;
         if (action.numbers.size() != 2 || (entry = action.numbers[1]) < 0 || entry > 0x7FFFFFFF) {
-            reason = "a command's parameter is the number of a list entry, not \"" + action.words[1] + "\"";
+            reason = "a command's parameter is the number of a list entry, not \"" + rest[0] + "\"";
             return false;
         }
         invocation.listIndex = static_cast<std::int32_t>(entry);
+        shown = " " + rest[0];
+    } else if (rest.size() > 1) {
+        reason = "\"command\" takes at most one parameter after the command's number";
+        return false;
     }
     auto handler = require<ICommandHandler>(control_->object.get(), "its command handler");
-    std::string text = commandText(action);
-    if (hasParameter) text += " " + action.words[1];
+    std::string text = commandText(action) + shown;
     log_.write("command", text + " (issued)");
     const bool handled = handler->executeCommand(invocation);
     log_.write("command", text + (handled ? " handled" : " not handled"));
@@ -537,13 +566,66 @@ bool ControlTarget::state(const SessionAction& action, std::string& reason) {
     InterfacePtr<ICommandUIState> held(static_cast<ICommandUIState*>(made));
     held->Release();  // the reference makeObject gave, now held
     made->setCommand(id);
+    // The format band's font boxes, which font and size commands fill.
+    auto* box = com::makeObject<platform::RecordingFontBox>();
+    made->setControl(static_cast<IFontNameControl*>(box));
+    static_cast<IFontNameControl*>(box)->Release();
     const bool handled = handler->updateCommandState(held.get());
     std::string text = commandText(action) + (handled ? " handled" : " not handled") +
                        (made->enabled() ? ", enabled" : ", disabled") +
                        (made->checked() ? ", checked" : ", not checked");
     if (!made->text().empty()) text += ", text \"" + orsa::toUtf8(made->text()) + "\"";
+    if (!made->caption().empty()) text += ", caption \"" + orsa::toUtf8(made->caption()) + "\"";
+    if (made->picture()) text += ", picture";
+    if (made->itemCount()) text += ", " + std::to_string(*made->itemCount()) + " entries";
+    if (!box->sizeText().empty()) text += ", size box \"" + orsa::toUtf8(box->sizeText()) + "\"";
+    if (IFontValue* font = box->fontValue()) {
+        tavo::Font shownFont;
+        font->getFont(shownFont);
+        text += ", font box \"" + orsa::toUtf8(shownFont.faceName) + "\" " + std::to_string(shownFont.height) +
+                " differing " + std::to_string(font->getDiffMask());
+    }
     log_.write("state", text);
     return true;
+}
+
+// A stored style list shows its styles: lines as (type width), borders as their kind
+// and style entry or type.
+static std::string describeStyleElement(IUnknown* element) {
+    auto choice = tavo::queryInterface<IStyleChoiceList>(element);
+    if (!choice) return "(none)";
+    tavo::Value held;
+    choice->getValue(held);
+    if (auto line = tavo::queryInterface<IPictureProvider>(held.getObject())) {
+        tavo::TqLine style;
+        line->getLine(style);
+        return "(" + std::to_string(style.type) + " " + std::to_string(style.width) + ")";
+    }
+    if (auto border = tavo::queryInterface<IBorderValue>(held.getObject())) {
+        tavo::TqBorder style;
+        border->getBorder(style);
+        return style.kind == tavo::TqBorder::kStyle ? "(style " + std::to_string(style.styleId.number) + ")"
+                                                    : "(" + std::to_string(style.descriptor.kind) + " " +
+                                                          std::to_string(style.descriptor.variant) + ")";
+    }
+    return "(?)";
+}
+
+void ControlTarget::settings(SessionLog& log) {
+    auto* storage = static_cast<ISettingsStorage*>(process_.getService(ISettingsStorage::iid));
+    const auto stored = platform::storedSettings(storage);
+    if (stored.empty()) log.write("settings", "none stored");
+    for (const auto& [key, value] : stored) {
+        std::string text = orsa::toUtf8(key) + " =";
+        if (auto list = tavo::queryInterface<IRecentStyleList>(value.getObject())) {
+            for (std::int32_t at = 0; at < list->count(); ++at) text += " " + describeStyleElement(list->getItem(at));
+        } else if (value.isString()) {
+            text += " \"" + orsa::toUtf8(value.getString()) + "\"";
+        } else {
+            text += value.isEmpty() ? " (empty)" : " (a value)";
+        }
+        log.write("settings", text);
+    }
 }
 
 }  // namespace host

@@ -1,7 +1,7 @@
 // The target of a session: the module's flowchart control, made by its class id
 // through the process as a form would make it, in a window of the script's size.
 // Input goes to the control's window; the control's own lines (mode, readonly, open,
-// select, command, state, dump, render, save) go through its interfaces, and its script events come back
+// select, command, state, settings, dump, render, save) go through its interfaces, and its script events come back
 // to the log through the event sink a form would advise.
 #pragma once
 
@@ -47,6 +47,8 @@ class ControlTarget : public SessionTarget {
     bool storedForm(IUnknown* object, std::string& stored);
     bool command(const SessionAction& action, std::string& reason);
     bool state(const SessionAction& action, std::string& reason);
+    // The settings storage's stored values, one line each.
+    void settings(SessionLog& log);
 
     SessionLog& log_;
     TIKO_Process& process_;

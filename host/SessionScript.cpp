@@ -25,7 +25,8 @@ const std::map<std::string, Shape, std::less<>>& shapes() {
         {"key", {"c"}},             {"type", {"q"}},        {"capture-lost", {""}},  {"focus-lost", {""}},
         {"focus", {""}},            {"command", {"g..."}},  {"state", {"g"}},        {"answer", {"..."}},
         {"tick", {"n"}},            {"wait", {"n"}},        {"dump", {""}},          {"render", {"p"}},
-        {"print", {"p..."}},           {"save", {"p"}},      {"clipboard", {""}},
+        {"print", {"p..."}},         {"save", {"p"}},        {"settings", {""}},
+        {"clipboard", {""}},
     };
     return table;
 }
@@ -166,6 +167,8 @@ void parseArguments(SessionAction& action, const std::vector<std::string>& args)
             while (a < args.size()) {
                 std::int64_t n;
                 if (toNumber(args[a], n)) action.numbers.push_back(n);
+                // The first quoted word is the action's text as well (a command's value).
+                if (args[a][0] == '"' && action.text.empty()) action.text = args[a].substr(1);
                 action.words.push_back(args[a][0] == '"' ? args[a].substr(1) : args[a]);
                 ++a;
             }

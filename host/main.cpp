@@ -2,6 +2,7 @@
 //
 //   schema-host --registrations          list what the module registered
 //   schema-host --session FILE           run a session script (FILE "-" reads standard input)
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -19,6 +20,7 @@
 #include "platform/catalog.h"
 #include "platform/input.h"
 #include "services/ui_script.h"
+#include "win/user.h"
 #include "tavo/resource_bundle.h"
 
 namespace {
@@ -57,6 +59,11 @@ int runSession(const std::vector<host::SessionAction>& actions, TIKO_Process& pr
     host::SessionLog log(std::cout);
     platform::UIService* ui = platform::UIService::current();
     if (ui) ui->log().setListener([&](const platform::UILogEntry& entry) { log.write(entry.kind, entry.text); });
+    platform::setBeepListener([&](UINT type) {
+        char text[16];
+        std::snprintf(text, sizeof(text), "0x%X", type);
+        log.write("beep", text);
+    });
     int status = 0;
     {
         host::HostTarget target(log, process, inputFolder);
@@ -68,6 +75,7 @@ int runSession(const std::vector<host::SessionAction>& actions, TIKO_Process& pr
         }
     }
     if (ui) ui->log().setListener({});
+    platform::setBeepListener({});
     pelta::resetInputState();
     platform::resetVirtualClock();
     return status;

@@ -128,6 +128,21 @@ inline constexpr tavo::CompositeID kCmdFormatLast = standardCommand(219);
 inline constexpr tavo::CompositeID kCmdTextColour = standardCommand(211);
 inline constexpr tavo::CompositeID kCmdBackColour = standardCommand(212);
 inline constexpr tavo::CompositeID kCmdLineColour = standardCommand(218);
+inline constexpr tavo::CompositeID kCmdFontSize = standardCommand(200);
+inline constexpr tavo::CompositeID kCmdFontName = standardCommand(201);
+inline constexpr tavo::CompositeID kCmdBold = standardCommand(204);
+inline constexpr tavo::CompositeID kCmdItalic = standardCommand(205);
+inline constexpr tavo::CompositeID kCmdUnderline = standardCommand(206);
+// Horizontal text alignment: the command of each alignment code of the items.
+inline constexpr tavo::CompositeID kCmdTextAlignCode0 = standardCommand(207);
+inline constexpr tavo::CompositeID kCmdTextAlignCode2 = standardCommand(208);
+inline constexpr tavo::CompositeID kCmdTextAlignCode1 = standardCommand(209);
+inline constexpr tavo::CompositeID kCmdApplyCurrentStyle = standardCommand(213);
+inline constexpr tavo::CompositeID kCmdTransparency = standardCommand(214);
+inline constexpr tavo::CompositeID kCmdBackColourPalette = standardCommand(215);
+inline constexpr tavo::CompositeID kCmdTextColourPalette = standardCommand(216);
+inline constexpr tavo::CompositeID kCmdStylePalette = standardCommand(217);
+inline constexpr tavo::CompositeID kCmdLineColourPalette = standardCommand(219);
 // Whether `id` is one of the format bar's commands.
 constexpr bool isFormatCommand(const tavo::CompositeID& id) {
     return id.group == kStandardCommandGroup && id.number >= kCmdFormatFirst.number && id.number <= kCmdFormatLast.number;

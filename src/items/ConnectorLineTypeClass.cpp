@@ -55,6 +55,17 @@ int toCoordinate(std::int64_t value) {
 
 }  // namespace
 
+orsa::BasicString connectorLineTypeName(std::int32_t lineType) {
+    switch (lineType) {
+        case kConnectorNoLine: return loadModuleText("IDS_LINETYPE_NONE");
+        case kConnectorDash: return loadModuleText("IDS_LINETYPE_DASH");
+        case kConnectorDot: return loadModuleText("IDS_LINETYPE_DOT");
+        case kConnectorDashDot: return loadModuleText("IDS_LINETYPE_DASHDOT");
+        case kConnectorDashDotDot: return loadModuleText("IDS_LINETYPE_DASHDOTDOT");
+        default: return loadModuleText("IDS_LINETYPE_SOLID");
+    }
+}
+
 UINT connectorPenStyle(std::int32_t lineType) {
     switch (lineType) {
         case kConnectorNoLine: return PS_NULL;

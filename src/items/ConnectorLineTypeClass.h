@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "com/object.h"
+#include "orsa/string.h"
 #include "services/line_class.h"
 #include "services/line_class_registry.h"
 
@@ -22,6 +23,10 @@ enum ConnectorLineType : std::int32_t {
     kConnectorDashDot = 4,
     kConnectorDashDotDot = 5,
 };
+
+// The name of a connector line type as its presentation gives it (a text of the
+// module's bundle); the solid line's name for any other code.
+orsa::BasicString connectorLineTypeName(std::int32_t lineType);
 
 // The pen style (PS_...) of a connector line type.
 UINT connectorPenStyle(std::int32_t lineType);

@@ -4,7 +4,10 @@
 #include "control/flowchart/services/EditingServices.h"
 #include "editing/arrange/ArrangeService.h"
 #include "editing/clipboard/ClipboardService.h"
+#include "editing/format/FormatService.h"
 #include "editing/print/PrintService.h"
+#include "editing/stylepickers/StylePickerService.h"
+#include "editing/zorder/ZOrderService.h"
 
 namespace drafel {
 namespace {
@@ -12,6 +15,9 @@ namespace {
 const EditingServiceRegistration kPrintService{&makeEditingService<PrintService>};
 const EditingServiceRegistration kArrangeService{&makeEditingService<ArrangeService>};
 const EditingServiceRegistration kClipboardService{&makeEditingService<ClipboardService>};
+const EditingServiceRegistration kZOrderService{&makeEditingService<ZOrderService>};
+const EditingServiceRegistration kFormatService{&makeEditingService<FormatService>};
+const EditingServiceRegistration kStylePickerService{&makeEditingService<StylePickerService>};
 
 }  // namespace
 }  // namespace drafel

@@ -98,6 +98,9 @@ TEST(CommandLines, ABadLineStopsTheRunWithItsNumberAndReason) {
         {"command own 6 first", "error: line 4: a command's parameter is the number of a list entry, not \"first\""},
         {"command own 6 1 2", "error: line 4: \"command\" takes at most one parameter after the command's number"},
         {"state own", "error: line 4: \"state\" needs a command number"},
+        {"command std 201 font Arial 100", "error: line 4: a font value is written font \"Face\" height"},
+        {"command std 201 font \"Arial\"", "error: line 4: a font value is written font \"Face\" height"},
+        {"command std 200 \"14\" 2", "error: line 4: \"command\" takes at most one parameter after the command's number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

@@ -10,13 +10,45 @@
 #include "com/object.h"
 #include "process/process.h"
 #include "services/command_handler.h"
+#include "services/font_controls.h"
+#include "tavo/interface_ptr.h"
+#include "tavo/value_objects.h"
 
 namespace platform {
 
+// The font-name and font-size boxes of the stand-in's format band in one object: it
+// keeps what it is given and lists each call ("font Arial 100 mask 2", "style provider
+// set", "size text 10+", "size items 16"). The name box's text is the face of the font
+// it shows.
+class TIKO_API RecordingFontBox : public com::ComObjectRoot, public IFontNameControl, public IFontSizeControl {
+  public:
+    static const com::InterfaceEntry* interfaceMap();
+
+    void setFontValue(IFontValue* font) override;
+    void setStyleProvider(IUnknown* provider) override;
+    void getText(orsa::BasicString& text) override;
+    void setText(const orsa::BasicString& text) override;
+    void setItems(const std::vector<orsa::BasicString>& items) override;
+
+    IFontValue* fontValue() const { return font_.get(); }
+    IUnknown* styleProvider() const { return provider_.get(); }
+    const orsa::BasicString& sizeText() const { return sizeText_; }
+    const std::vector<orsa::BasicString>& sizeItems() const { return sizeItems_; }
+    const std::vector<std::string>& calls() const { return calls_; }
+
+  private:
+    tavo::InterfacePtr<IFontValue> font_;
+    tavo::InterfacePtr<IUnknown> provider_;
+    orsa::BasicString sizeText_;
+    std::vector<orsa::BasicString> sizeItems_;
+    std::vector<std::string> calls_;
+};
+
 // Starts as the platform makes a state object (enabled, not checked, no texts) and
 // keeps each report; `calls` lists them in order ("enabled 0", "checked 1", "text ...",
-// "description ...", "second ...", "count 3"), so that a test can tell a state left
-// untouched from one set to its default.
+// "description ...", "second ...", "count 3", "picture", "caption ..."), so that a test
+// can tell a state left untouched from one set to its default. A band control given
+// with setControl is what getControl answers.
 class TIKO_API ScriptedCommandState : public com::ComObjectRoot, public ICommandUIState, public ICommandListState {
   public:
     static const com::InterfaceEntry* interfaceMap();
@@ -34,6 +66,13 @@ class TIKO_API ScriptedCommandState : public com::ComObjectRoot, public ICommand
     void setDescription(const orsa::BasicString& text) override;
     void setSecondText(const orsa::BasicString& text) override;
     void setItemCount(std::int32_t count) override;
+    IUnknown* getControl() override { return control_.get(); }
+    void setPicture(IUnknown* picture) override;
+    void setCaption(const orsa::BasicString& text) override;
+
+    void setControl(IUnknown* control) { control_.assign(control); }
+    IUnknown* picture() const { return picture_.get(); }
+    const orsa::BasicString& caption() const { return caption_; }
 
     bool enabled() const { return enabled_; }
     bool checked() const { return checked_; }
@@ -56,6 +95,9 @@ class TIKO_API ScriptedCommandState : public com::ComObjectRoot, public ICommand
     orsa::BasicString secondText_;
     std::optional<std::int32_t> itemCount_;
     std::vector<std::string> calls_;
+    tavo::InterfacePtr<IUnknown> control_;
+    tavo::InterfacePtr<IUnknown> picture_;
+    orsa::BasicString caption_;
 };
 
 }  // namespace platform

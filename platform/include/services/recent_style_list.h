@@ -1,4 +1,5 @@
-// A list of recently used line or border styles, kept in a setting.
+// A list of recently used line or border styles, kept in a setting. Each entry holds a
+// style id and an element (an IStyleChoiceList object whose value holds the style).
 #pragma once
 
 #include <cstdint>
@@ -13,4 +14,8 @@ struct IRecentStyleList : IUnknown {
     virtual std::int32_t count() = 0;
     virtual tavo::CompositeID entry(std::int32_t index) = 0;
     virtual void setEntry(std::int32_t index, const tavo::CompositeID& style) = 0;
+    // The element at `index` (not counted), null for an empty entry or an index outside
+    // the list; setItem keeps a reference and does nothing outside the list.
+    virtual IUnknown* getItem(std::int32_t index) = 0;
+    virtual void setItem(std::int32_t index, IUnknown* item) = 0;
 };

@@ -1,6 +1,7 @@
 // Stored user settings by key, and named application properties.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "com/unknown.h"
@@ -30,6 +31,9 @@ struct RegisteredSetting {
     tavo::Value defaultValue;
 };
 __attribute__((visibility("default"))) const std::vector<RegisteredSetting>& registeredSettings(ISettingsStorage* storage);
+// The values stored with setSetting, in the order of their keys.
+__attribute__((visibility("default"))) std::vector<std::pair<orsa::BasicString, tavo::Value>> storedSettings(
+    ISettingsStorage* storage);
 // Sets a named application property (the host's configuration).
 __attribute__((visibility("default"))) void setAppProperty(ISettingsStorage* storage, const orsa::BasicString& name,
                                                            const orsa::BasicString& value);

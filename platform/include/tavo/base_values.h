@@ -55,6 +55,13 @@ struct Font {
     friend bool operator==(const Font&, const Font&) = default;
 };
 
+// The attributes in which two fonts differ, as bits: 2 the height, 4 the weight,
+// 8 italic, 16 underline; 0 when they agree in all four.
+constexpr std::uint32_t fonts_diff(const Font& a, const Font& b) {
+    return (a.height != b.height ? 2u : 0u) | (a.weight != b.weight ? 4u : 0u) | (a.italic != b.italic ? 8u : 0u) |
+           (a.underline != b.underline ? 16u : 0u);
+}
+
 // A line value: the line type (the connector line type class's codes; 0 solid) and width.
 struct TqLine {
     std::int32_t type = 0;

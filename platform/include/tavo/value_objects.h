@@ -10,7 +10,9 @@ struct Color;
 struct Font;
 }  // namespace tavo
 #include "orsa/string.h"
+#include "pixan/handles.h"
 #include "tavo/base_values.h"
+#include "tavo/geometry.h"
 #include "tavo/interface_ptr.h"
 #include "tavo/local_string.h"
 #include "tavo/url.h"
@@ -82,11 +84,17 @@ struct IFontValue : IUnknown {
     static constexpr GUID iid = com::guid("9CD510C4-ABFC-11D4-9434-004095E12FC7");
     virtual void setFont(const tavo::Font& font) = 0;  // 3
     virtual void getFont(tavo::Font& font) = 0;        // 4
+    // The attributes in which the fonts this value stands for differ (tavo::fonts_diff
+    // bits); 0 for a value of one font.
+    virtual void setDiffMask(std::uint32_t mask) = 0;  // 5
+    virtual std::uint32_t getDiffMask() = 0;           // 6
 };
 
 // A border property value.
 struct IBorderValue : IUnknown {
     static constexpr GUID iid = com::guid("86A06996-185D-4E6C-B2D1-39EAD2C43549");
+    virtual void setBorder(const tavo::TqBorder& border) = 0;  // 3
+    virtual void getBorder(tavo::TqBorder& border) = 0;        // 4
 };
 
 // A picture property value.
@@ -129,9 +137,23 @@ struct IPictureChoice : IUnknown {
     virtual IUnknown* getPicture() = 0;  // 4
 };
 
-// A bitmap image.
+namespace tavo {
+// The pixel at which an image's transparent colour is read: its last one.
+inline constexpr std::int32_t kLastPixel = -1;
+}  // namespace tavo
+
+// A bitmap image drawn through a memory device of the graphics library. The same
+// object answers the picture interface {1646CCC0-...} (IStripCell) as the one cell of
+// itself.
 struct IBitmapImage : IUnknown {
     static constexpr GUID iid = com::guid("3F2FF350-7524-11D5-BF75-0050BAE2BC79");
+    // A new empty image of the size and colour depth; what it held before goes.
+    // False for a size below 1 pixel.
+    virtual bool create(std::int32_t width, std::int32_t height, std::int32_t transparentPixel,
+                        std::int32_t bitsPerPixel) = 0;  // 3
+    // The device that draws into the image (the image's own; null before create).
+    virtual pixan::_VDC getSurface() = 0;  // 4
+    virtual tavo::Size getSize() = 0;      // 5
 };
 
 // Standard message texts by number.

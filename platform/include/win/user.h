@@ -3,6 +3,9 @@
 // a call on an unknown handle fails as the system's does (FALSE, 0 or null).
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "pixan/handles.h"
 #include "win/messages.h"
 #include "win/muldiv.h"
@@ -89,3 +92,17 @@ PELTA_WIN_API BOOL UpdateWindow(HWND window);
 // --- System metrics -----------------------------------------------------------------------
 // Screen size, scroller thickness (at the context DPI), double-click and drag boxes.
 PELTA_WIN_API int GetSystemMetrics(int index);
+
+// --- Sounds -------------------------------------------------------------------------------
+// The warning sound of a refused action.
+inline constexpr UINT MB_ICONEXCLAMATION = 0x30;
+// Sounds nothing here: each call's type is recorded and handed to the beep listener.
+PELTA_WIN_API BOOL MessageBeep(UINT type);
+
+namespace platform {
+// The types of the beeps made since the last clear, in order.
+PELTA_WIN_API std::vector<UINT>& recordedBeeps();
+// Every beep from now on is also handed to `listener` (the host logs it); an empty
+// function stops that.
+PELTA_WIN_API void setBeepListener(std::function<void(UINT)> listener);
+}  // namespace platform

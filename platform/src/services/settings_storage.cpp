@@ -52,6 +52,13 @@ const std::vector<RegisteredSetting>& registeredSettings(ISettingsStorage* stora
     return stand ? stand->registered_ : none;
 }
 
+std::vector<std::pair<orsa::BasicString, tavo::Value>> storedSettings(ISettingsStorage* storage) {
+    std::vector<std::pair<orsa::BasicString, tavo::Value>> stored;
+    if (auto* stand = dynamic_cast<SettingsStorage*>(storage))
+        for (const auto& [key, value] : stand->stored_) stored.emplace_back(key, value);
+    return stored;
+}
+
 void setAppProperty(ISettingsStorage* storage, const orsa::BasicString& name, const orsa::BasicString& value) {
     if (auto* stand = dynamic_cast<SettingsStorage*>(storage)) stand->properties_[name] = value;
 }

@@ -3,6 +3,7 @@
 #include "tavo/value_objects.h"
 
 #include "com/object.h"
+#include "gdi/recording_gdi.h"
 #include "platform/catalog.h"
 
 namespace tavo {
@@ -29,9 +30,12 @@ class FontValue : public com::ComObjectRoot, public IFontValue {
     }
     void setFont(const Font& font) override { font_ = font; }
     void getFont(Font& font) override { font = font_; }
+    void setDiffMask(std::uint32_t mask) override { diffMask_ = mask; }
+    std::uint32_t getDiffMask() override { return diffMask_; }
 
   private:
     Font font_;
+    std::uint32_t diffMask_ = 0;
 };
 
 class LocalStringValue : public com::ComObjectRoot, public ILocalString {
@@ -71,6 +75,59 @@ class LineStyleValue : public com::ComObjectRoot, public IPictureProvider {
 
   private:
     TqLine line_;
+};
+
+class BorderValue : public com::ComObjectRoot, public IBorderValue {
+  public:
+    static const com::InterfaceEntry* interfaceMap() {
+        static const com::InterfaceEntry map[] = {com::entry<BorderValue, IBorderValue>(), com::endOfMap()};
+        return map;
+    }
+    void setBorder(const TqBorder& border) override { border_ = border; }
+    void getBorder(TqBorder& border) override { border = border_; }
+
+  private:
+    TqBorder border_;
+};
+
+// The image is a bitmap selected into a memory device of the process's graphics
+// library; the device's display list is what was drawn into it.
+class BitmapImage : public com::ComObjectRoot, public IBitmapImage, public IStripCell {
+  public:
+    static const com::InterfaceEntry* interfaceMap() {
+        static const com::InterfaceEntry map[] = {com::entry<BitmapImage, IBitmapImage>(),
+                                                  com::entry<BitmapImage, IStripCell>(), com::endOfMap()};
+        return map;
+    }
+    ~BitmapImage() override { release(); }
+
+    bool create(std::int32_t width, std::int32_t height, std::int32_t, std::int32_t bitsPerPixel) override {
+        release();
+        if (width < 1 || height < 1) return false;
+        platform::RecordingGdi& gdi = platform::processGdi();
+        surface_ = gdi.createCompatibleDC(pixan::_VDC{});
+        bitmap_ = gdi.createBitmap(width, height, 1, static_cast<UINT>(bitsPerPixel), nullptr);
+        gdi.selectObject(surface_, bitmap_);
+        size_ = Size{width, height};
+        return true;
+    }
+    pixan::_VDC getSurface() override { return surface_; }
+    Size getSize() override { return size_; }
+    IUnknown* getSourceImage() override { return static_cast<IBitmapImage*>(this); }
+    std::int32_t getCellIndex() override { return 0; }
+
+  private:
+    void release() {
+        platform::RecordingGdi& gdi = platform::processGdi();
+        if (surface_) gdi.deleteDC(surface_);
+        if (bitmap_) gdi.deleteObject(bitmap_);
+        surface_ = pixan::_VDC{};
+        bitmap_ = pixan::HBITMAP{};
+    }
+
+    pixan::_VDC surface_{};
+    pixan::HBITMAP bitmap_{};
+    Size size_{};
 };
 
 class StripCell : public com::ComObjectRoot, public IStripCell {
@@ -116,6 +173,10 @@ platform::PlatformClassRegistration pictureValueClass{com::guid("85D76168-7B84-4
                                                       &com::createInstance<PictureValue>, {}, "PictureValue"};
 platform::PlatformClassRegistration lineStyleValueClass{com::guid("F8BF90F7-1C15-4761-8A50-849ADC6D2C60"),
                                                         &com::createInstance<LineStyleValue>, {}, "LineStyleValue"};
+platform::PlatformClassRegistration borderValueClass{com::guid("641FE713-E640-429A-90A9-56AF40D7F41F"),
+                                                     &com::createInstance<BorderValue>, {}, "BorderValue"};
+platform::PlatformClassRegistration bitmapImageClass{com::guid("1646CCC2-E876-11D3-8A57-008048DA06DF"),
+                                                     &com::createInstance<BitmapImage>, {}, "BitmapImage"};
 platform::PlatformClassRegistration imageStripClass{com::guid("36ABA6D1-DA61-11D4-84C5-008048DA06DF"),
                                                     &com::createInstance<ImageStrip>, {}, "ImageStrip"};
 

@@ -163,3 +163,24 @@ int GetSystemMetrics(int index) {
         default: return 0;
     }
 }
+
+namespace {
+std::function<void(UINT)>& beepListener() {
+    static std::function<void(UINT)> listener;
+    return listener;
+}
+}  // namespace
+
+namespace platform {
+std::vector<UINT>& recordedBeeps() {
+    static std::vector<UINT> beeps;
+    return beeps;
+}
+void setBeepListener(std::function<void(UINT)> listener) { beepListener() = std::move(listener); }
+}  // namespace platform
+
+BOOL MessageBeep(UINT type) {
+    platform::recordedBeeps().push_back(type);
+    if (beepListener()) beepListener()(type);
+    return TRUE;
+}

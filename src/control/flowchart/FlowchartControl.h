@@ -47,6 +47,7 @@
 #include "control/flowchart/titleedit/TitleEditing.h"
 #include "control/flowchart/services/ControlEditContext.h"
 #include "control/flowchart/services/EditingServices.h"
+#include "control/flowchart/services/FormatStateHolder.h"
 #include "control/flowchart/services/PrinterSetup.h"
 #include "control/flowchart/taborder/TabOrderMode.h"
 #include "control/base/ControlBase.h"
@@ -72,21 +73,6 @@ namespace drafel {
 inline constexpr GUID kPrintNotificationId = com::guid("044277F9-8FF5-48A7-A88F-5F0DCB4C033D");
 // The id under which every new item gets the control's style source.
 inline constexpr GUID kStyleSourceObjectKind = com::guid("7565FDF9-36F1-48D2-A034-72A5C2FE1A0D");
-
-// The cached state of the format bar.
-struct FormatState {
-    bool allBold = false;
-    bool allItalic = false;
-    bool allUnderline = false;
-    bool allTransparent = false;
-    bool transparencyApplicable = false;
-    bool alignChecked = false;
-    bool alignEnabled = false;
-    orsa::BasicString commonFontValue;
-    orsa::BasicString fontSizeText;
-    tavo::InterfacePtr<IUnknown> formatStyleProvider;
-    tavo::InterfacePtr<IUnknown> secondObject;
-};
 
 // The find-and-replace state of the control: idle until a find runs.
 struct SearchSession {
@@ -276,6 +262,9 @@ class FlowchartControl : public com::ComObjectRoot,
     // The print service's printer device and page grid, which the page boundaries
     // show; null when the module lists no print service.
     PrinterSetup* printerSetup() const { return editingServices.find<PrinterSetup>(); }
+    // The format service's state of the selection, which the first paint and select
+    // all take again; null when the module lists no format service.
+    FormatStateHolder* formatStateHolder() const { return editingServices.find<FormatStateHolder>(); }
 
     // --- schema binding, stored state and undo snapshots ---
     // Gives a new item the control's style source, schema context and service object.
@@ -606,8 +595,6 @@ class FlowchartControl : public com::ComObjectRoot,
     bool focusMarkKeyFlag = false;
     tavo::Rect focusMarkRect{};
     tavo::InterfacePtr<IUnknown> styleSource;
-    FormatState formatState;
-    bool formatStateStale = true;
     std::int32_t snapshotCounter = 0;
     std::int32_t changeCounter = 0;
     bool itemCursorShown = false;
@@ -634,10 +621,6 @@ class FlowchartControl : public com::ComObjectRoot,
     std::array<tavo::InterfacePtr<IUnknown>, 4> moduleContextCache;
     orsa::BasicString defaultFileName;
     orsa::BasicString schemaFileName;
-    bool lineStylesLoaded = false;
-    std::vector<tavo::TqLine> lineStyles;
-    bool borderStylesLoaded = false;
-    std::vector<tavo::TqBorder> borderStyles;
     bool checkingSchema = false;
     bool readOnly = false;  // the script property; ControlBase::readOnly is the form's
     bool documentMode = false;

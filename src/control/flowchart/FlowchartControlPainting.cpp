@@ -86,10 +86,7 @@ class ZoomAtFullScale {
 // --- entry points ----------------------------------------------------------------------------------
 
 bool FlowchartControl::onPaint() {
-    if (formatStateStale) {
-        formatStateStale = false;
-        refreshFormatState();
-    }
+    if (FormatStateHolder* format = formatStateHolder()) format->refreshFormatStateIfStale();
     const pelta::PaintInfo* paint = currentPaint();
     if (!paint) return true;
     tavo::Rect client{};
@@ -264,8 +261,9 @@ pixan::_VDC FlowchartControl::getReferenceDevice() {
 
 COLORREF FlowchartControl::getResolvedBackColor() { return getBackColorValue(); }
 
-// The format bar's state is the editing services' to compute; the control holds none
-// to refresh, and the paint that asks for it goes on drawing.
-void FlowchartControl::refreshFormatState() {}
+// The format bar's state is the format service's; without one there is none to take.
+void FlowchartControl::refreshFormatState() {
+    if (FormatStateHolder* format = formatStateHolder()) format->refreshFormatState();
+}
 
 }  // namespace drafel

@@ -3,10 +3,22 @@
 #include "foundation/Module.h"
 #include "interfaces/CommandIds.h"
 
+#include "editing/arrange/ArrangeCommandIds.h"
+
 namespace drafel {
 
 const std::vector<CommandFamily<ArrangeService>>& ArrangeService::commandFamilies() const {
     static const std::vector<CommandFamily<ArrangeService>> families = {
+        {{kCmdAlignLeft, kCmdAlignRight, kCmdAlignTop, kCmdAlignBottom, kCmdAlignCentreHorizontal,
+          kCmdAlignCentreVertical, kCmdCentreInSchemaHorizontal, kCmdCentreInSchemaVertical},
+         CommandGate::editable, [](ArrangeService& s, const CommandInvocation& c) { s.executeAlignCommand(c); },
+         [](ArrangeService& s, ICommandUIState& state) { s.updateArrangeCommandState(state); }},
+        {{kCmdSameWidth, kCmdSameHeight, kCmdSameSize}, CommandGate::editable,
+         [](ArrangeService& s, const CommandInvocation& c) { s.executeSameSizeCommand(c); },
+         [](ArrangeService& s, ICommandUIState& state) { s.updateArrangeCommandState(state); }},
+        {{kCmdDistributeHorizontal, kCmdDistributeVertical}, CommandGate::editable,
+         [](ArrangeService& s, const CommandInvocation& c) { s.executeDistributeCommand(c); },
+         [](ArrangeService& s, ICommandUIState& state) { s.updateArrangeCommandState(state); }},
         {{kCmdGroupItems, kCmdUngroupItems}, CommandGate::editable,
          [](ArrangeService& s, const CommandInvocation& command) { s.executeGroupCommand(command.command); },
          [](ArrangeService& s, ICommandUIState& state) { s.updateArrangeCommandState(state); }},
@@ -48,7 +60,14 @@ bool ArrangeService::canUngroupSelection() {
 
 void ArrangeService::updateArrangeCommandState(ICommandUIState& state) {
     const tavo::CompositeID command = state.getCommand();
-    if (command == kCmdGroupItems)
+    const auto shapes = static_cast<std::int32_t>(selectedShapes().size());
+    if (isAlignCommand(command) || isSameSizeCommand(command))
+        state.setEnabled(shapes >= 2 && isCurrentItemShape(context_));
+    else if (command == kCmdDistributeHorizontal || command == kCmdDistributeVertical)
+        state.setEnabled(shapes > 2);
+    else if (command == kCmdCentreInSchemaHorizontal || command == kCmdCentreInSchemaVertical)
+        state.setEnabled(false);
+    else if (command == kCmdGroupItems)
         state.setEnabled(canGroupSelection());
     else if (command == kCmdUngroupItems)
         state.setEnabled(canUngroupSelection());

@@ -270,10 +270,7 @@ TEST_F(CommandDispatchTest, CommandsWithoutAServiceAreAnsweredAsUnknownWithoutFa
     control->documentMode = true;
     control->metadataFlags[1] = true;
     const std::vector<tavo::CompositeID> awaiting = {
-        kDesignCommand1, kCmdAlignLeft, kCmdSameWidth, kCmdDistributeHorizontal,
-        kCmdBringForward, kCmdBackColour, standardCommand(214), standardCommand(205), standardCommand(201),
-        standardCommand(200), standardCommand(208), standardCommand(213), standardCommand(217),
-        kCmdFind, kCmdReplace, kCmdRepeatFind, kCmdFindForward,
+        kDesignCommand1, kCmdFind, kCmdReplace, kCmdRepeatFind, kCmdFindForward,
         kCmdFindBackward, kCmdFindByRequestFlag};
     const std::size_t itemCount = control->items.size();
     for (const auto& id : awaiting) {

@@ -13,6 +13,7 @@
 #include "tavo/exception.h"
 #include "tavo/mutex.h"
 #include "../../items/fakes/TestItem.h"
+#include "editing/format/FormatService.h"
 
 namespace drafel::testing {
 namespace {
@@ -91,7 +92,8 @@ TEST_F(ControlObjectTest, ANewControlHasTheDefaultsOfAFlowchartEditor) {
     EXPECT_EQ(control.zOrderMode, 1);
     EXPECT_EQ(control.tabOrder.nextIndex(), 1);
     EXPECT_TRUE(control.drag.dragAlive());
-    EXPECT_TRUE(control.formatStateStale);
+    ASSERT_NE(control.editingServices.find<FormatService>(), nullptr);
+    EXPECT_TRUE(control.editingServices.find<FormatService>()->formatStateStale());
     EXPECT_EQ(control.getMode(), 1);
     EXPECT_EQ(control.getBorderStyle(), 4);
     EXPECT_TRUE(control.canRender());

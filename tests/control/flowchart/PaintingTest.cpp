@@ -12,6 +12,7 @@
 #include "control/base/PatternFill.h"
 #include "control/base/WindowRects.h"
 #include "pelta/printing.h"
+#include "editing/format/FormatService.h"
 
 namespace drafel::testing {
 namespace {
@@ -326,7 +327,9 @@ TEST_F(PaintingTest, TheWindowsPaintDrawsTheInvalidPartAtTheScrollPositionAndRef
     ASSERT_TRUE(window.attach(HWND{}, options));
     addDecoration({50, 50, 100, 100}, u"scrolled");
     control->scrollPos = {20, 10};
-    control->formatStateStale = true;
+    auto* format = control->editingServices.find<FormatService>();
+    ASSERT_NE(format, nullptr);
+    ASSERT_TRUE(format->formatStateStale()) << "a control not painted yet";
     const schemamodel::DrawNoticeCounts before = notices();
 
     const RECT invalid{0, 0, 150, 150};
@@ -334,7 +337,7 @@ TEST_F(PaintingTest, TheWindowsPaintDrawsTheInvalidPartAtTheScrollPositionAndRef
     window.UpdateWindow();
     ASSERT_TRUE(window.lastPaintDc());
     const std::vector<GdiCall> drawn = platform::processGdi().displayList(window.lastPaintDc());
-    EXPECT_FALSE(control->formatStateStale);
+    EXPECT_FALSE(format->formatStateStale());
     EXPECT_EQ(notices().enterDraw, before.enterDraw + 1);
     EXPECT_TRUE(notices().balanced());
     const bool bodyScrolled = std::any_of(drawn.begin(), drawn.end(), [](const GdiCall& call) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "control/flowchart/services/EditContext.h"
@@ -46,6 +47,20 @@ class EventRecordingContext final : public EditContext {
     bool isReadOnly() override { return inner_.isReadOnly(); }
     ViewScale viewScale() override { return inner_.viewScale(); }
     bool isLocked() override { return inner_.isLocked(); }
+    std::int32_t currentItemId() override { return inner_.currentItemId(); }
+    void reorderItems(std::vector<tavo::InterfacePtr<ISchemaItem>> ordered) override {
+        inner_.reorderItems(std::move(ordered));
+    }
+    std::int32_t selectionHasLineOrRoutePoint() override { return inner_.selectionHasLineOrRoutePoint(); }
+    void applyDragTransform(const tavo::Point& offset, std::int32_t handle) override {
+        inner_.applyDragTransform(offset, handle);
+    }
+    void updatePendingLines() override { inner_.updatePendingLines(); }
+    void updateScrollBars() override { inner_.updateScrollBars(); }
+    void refreshWindowCommands() override { inner_.refreshWindowCommands(); }
+    IUnknown* styleProvider() override { return inner_.styleProvider(); }
+    tavo::Font controlFont() override { return inner_.controlFont(); }
+    void setBackColor(const tavo::Color& colour) override { inner_.setBackColor(colour); }
     bool isTabOrderMode() override { return inner_.isTabOrderMode(); }
     bool isOutputEnabled() override { return inner_.isOutputEnabled(); }
     tavo::InterfacePtr<ISchemaItem> currentItem() override { return inner_.currentItem(); }

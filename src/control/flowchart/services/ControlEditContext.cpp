@@ -2,6 +2,8 @@
 
 #include "control/flowchart/FlowchartControl.h"
 
+#include <utility>
+
 namespace drafel {
 
 IGraphicalSchema* ControlEditContext::currentSchema() { return control_.getCurrentSchema(); }
@@ -49,6 +51,34 @@ ViewScale ControlEditContext::viewScale() {
 }
 
 bool ControlEditContext::isLocked() { return control_.isLocked(); }
+
+std::int32_t ControlEditContext::currentItemId() { return control_.currentItemId; }
+
+void ControlEditContext::reorderItems(std::vector<tavo::InterfacePtr<ISchemaItem>> ordered) {
+    control_.items = std::move(ordered);
+}
+
+std::int32_t ControlEditContext::selectionHasLineOrRoutePoint() { return control_.selectionHasLineOrRoutePoint(); }
+
+void ControlEditContext::applyDragTransform(const tavo::Point& offset, std::int32_t handle) {
+    control_.drag.applyDragTransform(offset, handle);
+}
+
+void ControlEditContext::updatePendingLines() { control_.updatePendingLines(static_cast<std::uint32_t>(-1), true); }
+
+void ControlEditContext::updateScrollBars() { control_.updateScrollBars(); }
+
+void ControlEditContext::refreshWindowCommands() { control_.refreshWindowCommandState(); }
+
+IUnknown* ControlEditContext::styleProvider() { return control_.getContextObject(); }
+
+tavo::Font ControlEditContext::controlFont() {
+    tavo::Font font;
+    control_.getFont(font);
+    return font;
+}
+
+void ControlEditContext::setBackColor(const tavo::Color& colour) { control_.setBackColor(colour); }
 
 bool ControlEditContext::isTabOrderMode() { return control_.isTabOrderMode(); }
 

@@ -36,6 +36,20 @@ class ControlEditContext final : public EditContext {
     bool isReadOnly() override;
     ViewScale viewScale() override;
     bool isLocked() override;
+
+    std::int32_t currentItemId() override;
+    void reorderItems(std::vector<tavo::InterfacePtr<ISchemaItem>> ordered) override;
+    std::int32_t selectionHasLineOrRoutePoint() override;
+
+    void applyDragTransform(const tavo::Point& offset, std::int32_t handle) override;
+    void updatePendingLines() override;
+    void updateScrollBars() override;
+    void refreshWindowCommands() override;
+
+    IUnknown* styleProvider() override;
+    tavo::Font controlFont() override;
+    void setBackColor(const tavo::Color& colour) override;
+
     bool isTabOrderMode() override;
     bool isOutputEnabled() override;
 

@@ -9,6 +9,7 @@
 
 #include "orsa/string.h"
 #include "pixan/handles.h"
+#include "tavo/base_values.h"
 #include "tavo/geometry.h"
 #include "tavo/interface_ptr.h"
 #include "tavo/value.h"
@@ -73,6 +74,33 @@ class EditContext {
     virtual ViewScale viewScale() = 0;
     // The form has locked the control.
     virtual bool isLocked() = 0;
+
+    // --- the current item and the drawing order -------------------------------------------------
+    // The id of the current item; -1 when there is none.
+    virtual std::int32_t currentItemId() = 0;
+    // Puts the items in a new z-order, back-most first: `ordered` holds every item of
+    // items() once. The items' own z-indexes are the caller's to set.
+    virtual void reorderItems(std::vector<tavo::InterfacePtr<ISchemaItem>> ordered) = 0;
+    // 1 when the selection holds a line or a route point, else 0.
+    virtual std::int32_t selectionHasLineOrRoutePoint() = 0;
+
+    // --- moves of the selection and what follows them -------------------------------------------
+    // Moves the selected items by `offset` (model units) as a finished drag of `handle`
+    // (0 a move) does, recording the drag's own undo step first.
+    virtual void applyDragTransform(const tavo::Point& offset, std::int32_t handle) = 0;
+    // The lines marked for re-laying and the lines with a free end are brought up to
+    // date and fitted around the shapes near them.
+    virtual void updatePendingLines() = 0;
+    virtual void updateScrollBars() = 0;
+    // The platform refreshes the command state of the control's window.
+    virtual void refreshWindowCommands() = 0;
+
+    // --- the control's own appearance ------------------------------------------------------------
+    // The style provider the form gave the control (not counted); null when none.
+    virtual IUnknown* styleProvider() = 0;
+    virtual tavo::Font controlFont() = 0;
+    // The control's background colour; the control redraws with it.
+    virtual void setBackColor(const tavo::Color& colour) = 0;
     // Tab-order mode is on.
     virtual bool isTabOrderMode() = 0;
     // Printing, saving and copying are allowed.

@@ -11,7 +11,10 @@
 #include "control/flowchart/services/EditingServices.h"
 #include "editing/arrange/ArrangeService.h"
 #include "editing/clipboard/ClipboardService.h"
+#include "editing/format/FormatService.h"
 #include "editing/print/PrintService.h"
+#include "editing/stylepickers/StylePickerService.h"
+#include "editing/zorder/ZOrderService.h"
 #include "interfaces/CommandIds.h"
 #include "services/command_state_script.h"
 
@@ -19,6 +22,10 @@ namespace drafel::testing {
 namespace {
 
 using Calls = std::vector<std::string>;
+
+// Two editing commands that neither the control nor a service of the module holds.
+constexpr tavo::CompositeID kTestEditOne = standardCommand(9001);
+constexpr tavo::CompositeID kTestEditTwo = standardCommand(9002);
 
 // What the services below were asked to carry out, in order, across all of them.
 Calls& serviceLog() {
@@ -32,14 +39,14 @@ class FirstService final : public CommandTableContributor<FirstService> {
   public:
     explicit FirstService(EditContext& context) : context_(context) {}
     // A command no service of the module holds, for the state-only family.
-    static constexpr tavo::CompositeID kStateOnlyCommand = standardCommand(9002);
+    static constexpr tavo::CompositeID kStateOnlyCommand = standardCommand(9003);
 
   protected:
     const std::vector<CommandFamily<FirstService>>& commandFamilies() const override {
         static const std::vector<CommandFamily<FirstService>> families = {
-            {{kCmdAlignLeft, kCmdAlignRight}, CommandGate::editable,
+            {{kTestEditOne, kTestEditTwo}, CommandGate::editable,
              [](FirstService& s, const CommandInvocation& command) {
-                 serviceLog().push_back("first align " + std::to_string(command.command.number));
+                 serviceLog().push_back("first edit " + std::to_string(command.command.number));
                  s.context_.recordUndoStep(u"Align");
              },
              [](FirstService& s, ICommandUIState& state) { state.setEnabled(!s.context_.selection().empty()); }},
@@ -81,7 +88,7 @@ class PassingService final : public CommandTableContributor<PassingService> {
   public:
     explicit PassingService(EditContext&) {}
     // A command no service of the module holds.
-    static constexpr tavo::CompositeID kUnservedCommand = standardCommand(9001);
+    static constexpr tavo::CompositeID kUnservedCommand = standardCommand(9004);
 
   protected:
     const std::vector<CommandFamily<PassingService>>& commandFamilies() const override {
@@ -135,12 +142,15 @@ class CommandSeamTest : public SnapshotFixture {
 
 TEST_F(CommandSeamTest, EveryControlHoldsTheModulesServicesFirstAndThenTheOnesListedLater) {
     const auto& services = control->editingServices.contributors();
-    ASSERT_EQ(services.size(), 5u);
+    ASSERT_EQ(services.size(), 8u);
     EXPECT_NE(dynamic_cast<PrintService*>(services[0].get()), nullptr) << "the module lists the print service";
     EXPECT_NE(dynamic_cast<ArrangeService*>(services[1].get()), nullptr) << "then the arrange service";
     EXPECT_NE(dynamic_cast<ClipboardService*>(services[2].get()), nullptr) << "then the clipboard service";
-    EXPECT_NE(dynamic_cast<FirstService*>(services[3].get()), nullptr);
-    EXPECT_NE(dynamic_cast<SecondService*>(services[4].get()), nullptr);
+    EXPECT_NE(dynamic_cast<ZOrderService*>(services[3].get()), nullptr) << "then the z-order service";
+    EXPECT_NE(dynamic_cast<FormatService*>(services[4].get()), nullptr) << "then the format service";
+    EXPECT_NE(dynamic_cast<StylePickerService*>(services[5].get()), nullptr) << "then the style pickers";
+    EXPECT_NE(dynamic_cast<FirstService*>(services[6].get()), nullptr);
+    EXPECT_NE(dynamic_cast<SecondService*>(services[7].get()), nullptr);
     EXPECT_EQ(control->printerSetup(), control->editingServices.find<PrintService>());
 }
 
@@ -164,7 +174,7 @@ TEST_F(CommandSeamTest, TheDispatcherTestsTheGateOfAServicesFamily) {
     // the control's, and nothing of it runs.
     FormState::modeOf(*control) = 0;
     FormState::editStateOf(*control) = 0;
-    for (const auto& id : {kCmdAlignLeft, kCmdAlignRight}) {
+    for (const auto& id : {kTestEditOne, kTestEditTwo}) {
         EXPECT_EQ(answersFor(id), (Answers{false, false, false})) << id.number;
         EXPECT_TRUE(state->untouched()) << id.number;
     }
@@ -176,16 +186,16 @@ TEST_F(CommandSeamTest, TheDispatcherTestsTheGateOfAServicesFamily) {
     EXPECT_EQ(state->calls(), Calls{"text first status"});
 
     FormState::modeOf(*control) = 1;
-    EXPECT_EQ(answersFor(kCmdAlignLeft), (Answers{true, true, true}));
+    EXPECT_EQ(answersFor(kTestEditOne), (Answers{true, true, true}));
     EXPECT_EQ(state->calls(), Calls{"enabled 0"}) << "nothing is selected";
-    EXPECT_EQ(serviceLog(), Calls{"first align 180"});
+    EXPECT_EQ(serviceLog(), Calls{"first edit 9001"});
     orsa::BasicString step;
     control->getUndoName(step);
     EXPECT_EQ(step, orsa::BasicString(u"Align")) << "the service recorded its step through the control's context";
     selectIds({1});
     state->reset();
-    state->setCommand(kCmdAlignRight);
-    EXPECT_TRUE(control->handleCommand(2, CommandInvocation{kCmdAlignRight, 0}, state));
+    state->setCommand(kTestEditTwo);
+    EXPECT_TRUE(control->handleCommand(2, CommandInvocation{kTestEditTwo, 0}, state));
     EXPECT_EQ(state->calls(), Calls{"enabled 1"});
 }
 
@@ -203,7 +213,10 @@ TEST_F(CommandSeamTest, AServiceServesTheControlsMadeWhileItIsListed) {
         << "a control keeps the services it was made with";
     EXPECT_EQ(answersFor(controlOf(after.get()), probe), (Answers{false, false, false}));
     EXPECT_EQ(serviceLog(), Calls{"passing probe"});
-    EXPECT_EQ(controlOf(after.get()).editingServices.contributors().size(), 5u);
+    const std::size_t listed = controlOf(before.get()).editingServices.contributors().size();
+    EXPECT_EQ(listed, 8u);
+    EXPECT_EQ(controlOf(during.get()).editingServices.contributors().size(), listed + 1);
+    EXPECT_EQ(controlOf(after.get()).editingServices.contributors().size(), listed);
 }
 
 }  // namespace
