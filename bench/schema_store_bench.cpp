@@ -125,7 +125,7 @@ void BM_SaveSchema(benchmark::State& state) {
     state.SetComplexityN(count);
 }
 // 10 000 elements is the size to report; the others show the growth.
-BENCHMARK(BM_SaveSchema)->Arg(10000)->Arg(2500)->Arg(5000)->Arg(20000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveSchema)->Arg(10000)->Arg(1000)->Arg(2500)->Arg(5000)->Arg(20000)->Complexity()->Unit(benchmark::kMillisecond);
 
 void BM_LoadSchema(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
@@ -135,7 +135,7 @@ void BM_LoadSchema(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(f.text.size()));
     state.SetComplexityN(count);
 }
-BENCHMARK(BM_LoadSchema)->Arg(10000)->Arg(2500)->Arg(5000)->Arg(20000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadSchema)->Arg(10000)->Arg(1000)->Arg(2500)->Arg(5000)->Arg(20000)->Complexity()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -349,6 +349,13 @@ bool ControlTarget::save(const SessionAction& action, std::string& reason) {
         reason = "the control shows no schema the session opened";
         return false;
     }
+    // The platform that saves a route map has the control check it first and saves
+    // only when the check lets it go on.
+    if (!control_->owner->isFlowchartMode()) {
+        const bool goOn = control_->owner->checkSchema();
+        log_.write("check", goOn ? "saved" : "not saved");
+        if (!goOn) return true;
+    }
     std::string storedControl;
     if (!storedForm(control_->object.get(), storedControl)) {
         reason = "the process cannot make a writer for the control";

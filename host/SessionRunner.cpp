@@ -7,6 +7,7 @@
 #include "pelta/input_state.h"
 #include "pelta/metrics.h"
 #include "platform/input.h"
+#include "services/configuration_support.h"
 #include "services/ui_script.h"
 #include "gdi/recording_gdi.h"
 
@@ -51,6 +52,12 @@ void SessionRunner::run(const std::vector<SessionAction>& actions) {
     actions_ = &actions;
     next_ = 0;
     platform::InputQueue::instance().setSupplier([this] { return feedModalLoop(); });
+    // The texts the module adds to the platform's message list, each with its item's id
+    // (-1 for none).
+    auto& configuration = platform::ConfigurationSupportRecorder::instance();
+    configuration.onItemMessage = [this](std::int32_t itemId, const std::u16string& text) {
+        log_.write("item-message", std::to_string(itemId) + " " + orsa::toUtf8(orsa::BasicString(text.c_str())));
+    };
     try {
         while (next_ < actions.size()) {
             perform(actions[next_++]);
@@ -58,9 +65,11 @@ void SessionRunner::run(const std::vector<SessionAction>& actions) {
         }
     } catch (...) {
         platform::InputQueue::instance().setSupplier({});
+        configuration.onItemMessage = {};
         throw;
     }
     platform::InputQueue::instance().setSupplier({});
+    configuration.onItemMessage = {};
 }
 
 bool SessionRunner::feedModalLoop() {

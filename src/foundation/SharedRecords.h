@@ -20,6 +20,8 @@ struct PropertyDescriptor {
     tavo::LocalWString scriptName;  // "en" and "ru"
     std::vector<orsa::BasicString> parameterNames;
     orsa::BasicString extra;
+    // The item whose event it describes; -1 for none.
+    std::int32_t itemId = -1;
 };
 
 // Three strings: entries of the document settings and of the window lists, and the

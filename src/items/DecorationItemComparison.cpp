@@ -6,6 +6,7 @@
 #include "tavo/base_values.h"
 
 #include "foundation/Module.h"
+#include "items/ContentLayoutComparison.h"
 #include "items/DecorationItem.h"
 
 namespace drafel {
@@ -35,12 +36,6 @@ tavo::TqBorder borderOf(IDecorationShape* shape) {
     return border;
 }
 
-tavo::TqPicture pictureOf(IItemContentLayout& layout) {
-    tavo::TqPicture picture;
-    layout.getPictureValue(picture);
-    return picture;
-}
-
 }  // namespace
 
 bool DecorationItem::isEqualTo(IUnknown* other, IUnknown* comparer, const tavo::LocaleKeySet& languages) {
@@ -48,14 +43,7 @@ bool DecorationItem::isEqualTo(IUnknown* other, IUnknown* comparer, const tavo::
     const OtherDecoration them = otherDecoration(other);
     auto values = tavo::queryInterface<IValueComparer>(comparer);
     if (!them.layout || !values) return false;
-    IItemContentLayout& theirs = *them.layout;
-    if (getVAlign() != theirs.getVAlign() || getHorizontalAlign() != theirs.getHorizontalAlign() ||
-        getPicturePlacement() != theirs.getPicturePlacement() ||
-        getPictureStretchValue() != theirs.getPictureStretchValue())
-        return false;
-    tavo::TqPicture mine;
-    getPictureValue(mine);
-    if (mine != pictureOf(theirs)) return false;
+    if (!contentLayoutsEqual(*this, *them.layout)) return false;
     // The shape, its mirror flags and its angle take no part.
     return values->bordersEqual(borderOf(this), borderOf(them.shape.get()));
 }
@@ -67,35 +55,7 @@ void DecorationItem::listDifferences(IUnknown* other, IUnknown* comparer, IUnkno
     const OtherDecoration them = otherDecoration(other);
     if (!collector || !them.layout) return;  // no report, or not compared with an item
 
-    const auto differsLine = [&](orsa::BasicString label) {
-        orsa::BasicString note;
-        collector->getNoteText(0, note);
-        lines.push_back({DifferenceLine::kLabel, std::move(label)});
-        lines.push_back({DifferenceLine::kNote, std::move(note)});
-    };
-    const auto standardLabel = [&](std::int32_t code) {
-        orsa::BasicString label;
-        collector->getStandardPropertyLabel(code, label);
-        return label;
-    };
-
-    IItemContentLayout& theirs = *them.layout;
-    if (getHorizontalAlign() != theirs.getHorizontalAlign()) differsLine(standardLabel(0));
-    if (getVAlign() != theirs.getVAlign()) differsLine(standardLabel(1));
-    if (getPicturePlacement() != theirs.getPicturePlacement()) differsLine(standardLabel(8));
-    if (getPictureStretchValue() != theirs.getPictureStretchValue()) differsLine(standardLabel(9));
-    if (auto pictures = tavo::queryInterface<IPictureComparer>(comparer)) {
-        tavo::TqPicture mine;
-        getPictureValue(mine);
-        const tavo::TqPicture their = pictureOf(theirs);
-        if (!pictures->areEqual(mine, their)) {
-            lines.push_back({DifferenceLine::kLabel, standardLabel(10)});
-            orsa::BasicString title, first, second;
-            pictures->describeDifference(1, 1, mine, their, title, first, second, context);
-            lines.push_back({DifferenceLine::kThisValue, std::move(first)});
-            lines.push_back({DifferenceLine::kOtherValue, std::move(second)});
-        }
-    }
+    listContentLayoutDifferences(*this, *them.layout, *collector, comparer, context, lines);
     if (auto values = tavo::queryInterface<IValueComparer>(comparer)) {
         const tavo::TqBorder mine = borderOf(this), their = borderOf(them.shape.get());
         if (!values->bordersEqual(mine, their)) {
@@ -107,7 +67,8 @@ void DecorationItem::listDifferences(IUnknown* other, IUnknown* comparer, IUnkno
             lines.push_back({DifferenceLine::kOtherValue, std::move(second)});
         }
     }
-    if (them.shape && getShape() != them.shape->getShape()) differsLine(loadModuleText("IDS_PROP_DIFFERENT_SHAPE"));
+    if (them.shape && getShape() != them.shape->getShape())
+        appendDifferenceNote(*collector, loadModuleText("IDS_PROP_DIFFERENT_SHAPE"), lines);
 }
 
 }  // namespace drafel

@@ -22,38 +22,12 @@ constexpr std::int32_t kShapeListRows = 20;
 // The rows below are listed by the decoration alone.
 DecorationItem& decorationOf(SchemaItem& item) { return static_cast<DecorationItem&>(item); }
 
-// The platform's own picture-stretch property, listed among the appearance ones.
-void stretchRecord(PaletteRecord& record) {
-    describeStandardProperty(kStandardPictureStretch, record);
-    record.category = loadModuleText("IDS_PROP_CATEGORY_APPEARANCE");
-    record.typeId = GUID{};
-}
-
-void getPicture(SchemaItem& item, tavo::GenericValue& value) {
-    tavo::InterfacePtr<IPictureValue> picture;
-    createPictureValue(picture);
-    if (!picture) return;
-    tavo::TqPicture current;
-    item.getPictureValue(current);
-    picture->setPicture(current);
-    value.assign(static_cast<IUnknown*>(picture.get()));
-}
-
 void getStretch(SchemaItem& item, tavo::GenericValue& value) {
     value.assign(static_cast<int>(item.getPictureStretch()));
 }
 
 void getShape(SchemaItem& item, tavo::GenericValue& value) {
     value.assign(static_cast<int>(decorationOf(item).getShape()));
-}
-
-// A value that is no picture leaves the picture as it was.
-void storePicture(SchemaItem& item, const tavo::GenericValue& value) {
-    if (auto picture = tavo::queryInterface<IPictureValue>(value.getObject())) {
-        tavo::TqPicture chosen;
-        picture->getPicture(chosen);
-        item.setPictureValue(chosen);
-    }
 }
 
 // A value that is no number reads as 0.
@@ -114,12 +88,12 @@ constexpr ItemPropertyRow kOwnRows[] = {
      .describe = kindOneRecord,
      .type = typedByPlatform<kStandardPicture>,
      .access = appearanceAccess,
-     .get = getPicture,
-     .set = storeAsOneStep<storePicture>,
+     .get = getPictureProperty,
+     .set = storeAsOneStep<storePictureProperty>,
      .undoKey = "IDS_UNDO_CHANGE_PICTURE",
      .prepareEditor = preparePictureEditor},
     {.id = DecorationItem::kStretchPropertyIndex,
-     .describe = stretchRecord,
+     .describe = pictureStretchRecord,
      .type = typedByPlatform<kStandardPictureStretch>,
      .access = appearanceAccess,
      .get = getStretch,

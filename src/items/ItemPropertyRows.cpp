@@ -4,6 +4,7 @@
 
 #include "foundation/ComUtilities.h"
 #include "foundation/Module.h"
+#include "items/CommonProperties.h"
 #include "items/SchemaItem.h"
 
 namespace drafel {
@@ -77,6 +78,30 @@ void setupStandardEditor(std::int32_t code, IUnknown* editor, IUnknown* context,
     tavo::InterfacePtr<IValueList> list;
     createValueList(list);
     if (list) list->setupEditor(code, editor, context, 0, object);
+}
+
+void pictureStretchRecord(PaletteRecord& record) {
+    describeStandardProperty(kStandardPictureStretch, record);
+    record.category = loadModuleText("IDS_PROP_CATEGORY_APPEARANCE");
+    record.typeId = GUID{};
+}
+
+void getPictureProperty(SchemaItem& item, tavo::GenericValue& value) {
+    tavo::InterfacePtr<IPictureValue> picture;
+    createPictureValue(picture);
+    if (!picture) return;
+    tavo::TqPicture current;
+    item.getPictureValue(current);
+    picture->setPicture(current);
+    value.assign(static_cast<IUnknown*>(picture.get()));
+}
+
+void storePictureProperty(SchemaItem& item, const tavo::GenericValue& value) {
+    if (auto picture = tavo::queryInterface<IPictureValue>(value.getObject())) {
+        tavo::TqPicture chosen;
+        picture->getPicture(chosen);
+        item.setPictureValue(chosen);
+    }
 }
 
 }  // namespace drafel

@@ -86,4 +86,13 @@ void typedByPlatform(GUID& type) {
     getStandardPropertyType(code, type);
 }
 
+// --- the picture properties of route points and decorations -----------------------------
+// The platform's own picture-stretch property, listed among the appearance ones.
+void pictureStretchRecord(PaletteRecord& record);
+// The item's picture as a picture value; the value is left as it was when none can
+// be made.
+void getPictureProperty(SchemaItem& item, tavo::GenericValue& value);
+// A value that is no picture leaves the picture as it was.
+void storePictureProperty(SchemaItem& item, const tavo::GenericValue& value);
+
 }  // namespace drafel

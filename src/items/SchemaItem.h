@@ -260,11 +260,15 @@ class SchemaItem : public ISchemaItemBase,
     void lockEditorIfReadOnly(IUnknown* editor);
     // The other end of the same line is attached here at the same port.
     bool isPortTakenByOtherEnd(std::int32_t port, std::uint32_t lineId, std::int32_t endFlag);
+    // The id under which the model keeps the handler of the event at `position` (the
+    // index of getEventDescriptor and of IItemEventHandlers); the position itself
+    // unless the class numbers its events otherwise.
+    virtual std::int32_t eventModelId(std::int32_t position);
     // Event properties of the route-point kinds: none without an owner or in a
-    // flowchart. The name accessors pass the index to the model unchecked.
+    // flowchart. The name accessors take the model id and pass it on unchecked.
     std::int32_t countEventProperties();
-    orsa::BasicString& getEventHandlerName(orsa::BasicString& name, std::int32_t index);
-    void setEventHandlerName(std::int32_t index, const orsa::BasicString& name);
+    orsa::BasicString& getEventHandlerName(orsa::BasicString& name, std::int32_t modelId);
+    void setEventHandlerName(std::int32_t modelId, const orsa::BasicString& name);
     // The model's events interface without a reference of its own, or null.
     IEventHandlersModel* getEventHandlersModel();
     // Appends the text by which the item presents itself in hint areas.

@@ -147,12 +147,15 @@ class CommonProperties {
         if (!mine || !theirs) return;
         const std::int32_t count = mine->getEventCount();
         if (count != theirs->getEventCount()) return;
-        for (std::int32_t event = 0; event < count; ++event) {
+        // Walked by position, each handler read under its model id, so that the label
+        // names the event whose handler differs.
+        for (std::int32_t position = 0; position < count; ++position) {
+            const std::int32_t event = pair_.self.eventModelId(position);
             orsa::BasicString myHandler = handlerOf(*mine, event);
             orsa::BasicString theirHandler = handlerOf(*theirs, event);
             if (myHandler == theirHandler) continue;
             PropertyDescriptor descriptor;
-            pair_.self.getEventDescriptor(event, descriptor);
+            pair_.self.getEventDescriptor(position, descriptor);
             orsa::BasicString label = loadModuleText("IDS_STR_COMPARE_EVENT_HANDLER");
             label.append(u": ");
             label.append(descriptor.title);

@@ -38,10 +38,12 @@ void SchemaItem::getEventNames(std::int32_t index, StringTriple& names) {
 
 orsa::BasicString& SchemaItem::getEventHandler(orsa::BasicString& name, std::int32_t index) {
     IEventHandlersModel* handlers = getEventHandlersModel();
-    if (handlers && isEventIndex(index, handlers->getEventCount())) handlers->getEventHandler(name, index);
+    if (handlers && isEventIndex(index, handlers->getEventCount())) handlers->getEventHandler(name, eventModelId(index));
     else name = orsa::BasicString();
     return name;
 }
+
+std::int32_t SchemaItem::eventModelId(std::int32_t position) { return position; }
 
 // --- the route points' event properties -----------------------------------------------
 
@@ -52,15 +54,15 @@ std::int32_t SchemaItem::countEventProperties() {
     return getEventCount();
 }
 
-// The callers work out in-range indices, so these pass the index on unchecked.
-orsa::BasicString& SchemaItem::getEventHandlerName(orsa::BasicString& name, std::int32_t index) {
-    if (IEventHandlersModel* handlers = getEventHandlersModel()) handlers->getEventHandler(name, index);
+// The callers work out in-range model ids, so these pass the id on unchecked.
+orsa::BasicString& SchemaItem::getEventHandlerName(orsa::BasicString& name, std::int32_t modelId) {
+    if (IEventHandlersModel* handlers = getEventHandlersModel()) handlers->getEventHandler(name, modelId);
     else name = orsa::BasicString();
     return name;
 }
 
-void SchemaItem::setEventHandlerName(std::int32_t index, const orsa::BasicString& name) {
-    if (IEventHandlersModel* handlers = getEventHandlersModel()) handlers->setEventHandler(index, name);
+void SchemaItem::setEventHandlerName(std::int32_t modelId, const orsa::BasicString& name) {
+    if (IEventHandlersModel* handlers = getEventHandlersModel()) handlers->setEventHandler(modelId, name);
 }
 
 }  // namespace drafel

@@ -61,7 +61,12 @@ struct IGraphicalSchema : IUnknown {
     virtual void setOwnerObject(IUnknown* owner) = 0;
     // 17: the drawing notices received so far.
     virtual void getDrawNotices(schemamodel::DrawNoticeCounts& counts) = 0;
-    // 18: fills `errors` with the route-map errors the model finds; true when none.
+    // 18: fills `errors` with the route-map errors the model finds, each with its
+    // element's id and a message; true when there are none. In the order reported:
+    // every connection line with a free end or an end at an id the schema lacks (in
+    // schema order); the map without an entry point (id 0xFFFFFFFF); then, in schema
+    // order, every end point that a connection line leaves and every other route
+    // point that none leaves. Decorative lines and decorations take no part.
     virtual bool collectRouteMapErrors(std::vector<schemamodel::RouteMapError>& errors) = 0;
     // 19: told after a document has read the schema from its file.
     virtual void afterOpen() = 0;

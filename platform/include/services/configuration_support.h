@@ -56,6 +56,8 @@ class TIKO_API ConfigurationSupportRecorder {
 
     // --- calls ---------------------------------------------------------------------------------
     std::vector<ConfigurationCall> calls;
+    // Told of every text added to the message list, as it comes (the host logs them).
+    std::function<void(std::int32_t itemId, const std::u16string& text)> onItemMessage;
     // The calls of one operation, in order.
     std::vector<const ConfigurationCall*> callsOf(const std::string& operation) const;
 };

@@ -68,6 +68,7 @@ class RecordingConfigurationSupport : public com::ComObjectRoot, public IConfigu
         call.numbers = {itemId};
         call.texts = {std::u16string(text.view())};
         call.objects = {held(owner)};
+        if (recorder().onItemMessage) recorder().onItemMessage(itemId, call.texts.front());
     }
     bool canOpenProcedure(IUnknown* owner, IUnknown* moduleContext, const orsa::BasicString& name) override {
         ConfigurationCall& call = record("canOpenProcedure");

@@ -41,6 +41,7 @@
 #include "control/flowchart/drag/DragGesture.h"
 #include "control/flowchart/drag/RubberBand.h"
 #include "control/flowchart/insertion/InsertionTools.h"
+#include "control/flowchart/itemindex/ItemIndexStretch.h"
 #include "control/flowchart/panning/ControlPanningHost.h"
 #include "control/flowchart/panning/Panning.h"
 #include "control/flowchart/titleedit/ControlTitleEditHost.h"
@@ -50,6 +51,8 @@
 #include "control/flowchart/services/FormatStateHolder.h"
 #include "control/flowchart/services/PrinterSetup.h"
 #include "control/flowchart/taborder/TabOrderMode.h"
+#include "control/flowchart/routemap/ConnectionRules.h"
+#include "control/flowchart/routemap/RouteMapCheck.h"
 #include "control/base/ControlBase.h"
 #include "interfaces/ISchemaFileSave.h"
 #include "interfaces/ISchemaOwner.h"
@@ -162,7 +165,7 @@ class FlowchartControl : public com::ComObjectRoot,
 
     // --- ItemHost --------------------------------------------------------------------------------
     ISchemaOwner* schemaOwner() override { return &ownerPart; }
-    RoutePointServices* routePointServices() override { return nullptr; }
+    RoutePointServices* routePointServices() override { return &connectionRules; }
     bool isDocumentMode() override { return documentMode; }
     bool isLocked() override { return locked; }
     std::int32_t getEditedItemId() override { return titleEditing.editedItemId(); }
@@ -587,6 +590,8 @@ class FlowchartControl : public com::ComObjectRoot,
     RubberBand rubberBand{*this};
     InsertionTools insertion{*this};
     IdSet pendingLines;
+    // The index of the items, kept while one edit lays many lines again.
+    ItemIndexHolder itemIndex;
     tavo::Point scrollPos{};
     std::int32_t currentItemId = -1;
     bool keyboardDragMode = false;
@@ -629,6 +634,9 @@ class FlowchartControl : public com::ComObjectRoot,
     pixan::HBRUSH gridPatternBrush;
     bool editorTabPressed = false;
     TabOrderMode tabOrder{*this};
+    // --- the route map's connection rules and its check ---
+    ConnectionRules connectionRules{*this};
+    RouteMapCheck routeMapCheck{*this};
     std::int32_t findFlags = 0;
     SearchParameters searchParameters;
     SearchSession searchSession;

@@ -7,18 +7,13 @@
 #include <vector>
 
 #include "control/flowchart/FlowchartControl.h"
+#include "control/flowchart/ZIndexPlacement.h"
 #include "interfaces/ISchemaHostContext.h"
 #include "foundation/ComUtilities.h"
+#include "foundation/ConfigurationSupport.h"
 #include "foundation/ServiceGetters.h"
 
 namespace drafel {
-
-namespace {
-
-// The platform's configuration support behind the object a route map belongs to.
-constexpr GUID kConfigurationSupportClass = com::guid("827DF2C9-7F11-4F6B-A0E1-BCA8D82A379D");
-
-}  // namespace
 
 tavo::InterfacePtr<IUnknown> FlowchartControl::itemStyleProvider() {
     tavo::InterfacePtr<IUnknown> provider(getContextObject());
@@ -44,6 +39,7 @@ void OwnerPart::setSchema(IGraphicalSchema* newSchema) {
     c.setCurrentSchema(newSchema);
     c.detachItems();
     c.items.clear();
+    c.itemIndex.drop();
     // Set directly: a new schema starts without selection and fires no event.
     c.selection.clear();
     c.currentItemId = -1;
@@ -65,8 +61,10 @@ void OwnerPart::setSchema(IGraphicalSchema* newSchema) {
 
     // Ordered by value, inserting each item before the first greater z-index is a
     // stable sort by z-index: done once at the end instead of a search per item.
+    // Placed by position, the placing works on the z-indexes it holds.
     const bool byValue = c.zOrderMode != 0;
     std::vector<std::pair<std::int32_t, tavo::InterfacePtr<ISchemaItem>>> ordered;
+    ZIndexPlacement<tavo::InterfacePtr<ISchemaItem>> placed(true);
     const std::int32_t count = current->getElementCount();
     for (std::int32_t i = 0; i < count; ++i) {
         tavo::InterfacePtr<IItemModel> element;
@@ -90,13 +88,15 @@ void OwnerPart::setSchema(IGraphicalSchema* newSchema) {
         } else if (byValue) {
             ordered.emplace_back(z, item);
         } else {
-            c.insertItemAtZIndex(item.get(), z);
+            placed.place(z, item);
         }
         if (item->getTabIndex() == -1) item->setTabIndex(i + 1);
     }
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
+    c.items.reserve(ordered.size() + placed.entries().size());
     for (auto& [z, item] : ordered) c.items.push_back(std::move(item));
+    for (auto& entry : placed.entries()) c.items.push_back(std::move(entry.payload));
 
     // Items placed by position are numbered by value from now on.
     if (view && c.zOrderMode == 0) {

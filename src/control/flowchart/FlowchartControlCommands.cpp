@@ -91,6 +91,10 @@ const std::vector<ControlFamily>& commandFamilies() {
              else
                  c.updateSizeStatus(&state);
          }},
+        // The route-map check.
+        {{kDesignCommand1}, CommandGate::always,
+         [](FlowchartControl& c, const CommandInvocation&) { c.routeMapCheck.checkRouteMap(); },
+         [](FlowchartControl& c, ICommandUIState& state) { c.routeMapCheck.updateCommandState(state); }},
         // Undo and redo.
         {{kCmdUndo, kCmdRedo}, CommandGate::ownUndoHistory,
          [](FlowchartControl& c, const CommandInvocation& command) {

@@ -70,6 +70,7 @@ void FlowchartControl::removeItemById(std::int32_t id) {
     if (entry == items.end()) return;
     removeElementById(*current, (*entry)->getId());
     items.erase(entry);
+    itemIndex.drop();
 }
 
 void FlowchartControl::renumberZOrder() {
@@ -80,6 +81,7 @@ void FlowchartControl::renumberZOrder() {
 
 void FlowchartControl::insertItemAtZIndex(ISchemaItem* item, std::int32_t z) {
     if (!item || z < 0) return;  // an item without a z-index stays outside the list
+    itemIndex.drop();
     tavo::InterfacePtr<ISchemaItem> entry(item);
     const auto count = static_cast<std::int32_t>(items.size());
     if (zOrderMode == 0 && z < count) {

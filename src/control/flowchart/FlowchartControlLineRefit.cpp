@@ -40,6 +40,16 @@ void FlowchartControl::markLinesForUpdate(const std::vector<std::uint32_t>& line
 
 void FlowchartControl::markLinesInRect(const tavo::Rect& rect) {
     pixan::_VDC device = getReferenceDevice();
+    // A line's tab-order badge reaches past its polyline: then every line is asked.
+    if (ItemIndex* index = tabOrder.isOn() ? nullptr : itemIndex.current(items)) {
+        std::vector<std::size_t> near;
+        index->linesNear(rect, near);
+        for (std::size_t at : near) {
+            ISchemaItem* item = items[at].get();
+            if (item->intersectsRect(device, rect)) pendingLines.insert(static_cast<std::uint32_t>(item->getId()));
+        }
+        return;
+    }
     for (const auto& item : items) {
         if (!item || !tavo::queryInterface<ILineItem>(item.get())) continue;
         if (item->intersectsRect(device, rect)) pendingLines.insert(static_cast<std::uint32_t>(item->getId()));
@@ -54,12 +64,21 @@ void FlowchartControl::updatePendingLines(std::uint32_t exceptLineId, bool adjus
         auto line = tavo::queryInterface<ILineItem>(item.get());
         if (!line) continue;  // deleted meanwhile, or not a line
         line->repairPoints();
+        itemIndex.refresh(item.get());
         if (adjust) fitLineAroundShapes(item.get());
     }
 
     if (adjust) {
-        // A copy: an offer may make a line take items away.
-        const std::vector<tavo::InterfacePtr<ISchemaItem>> snapshot = items;
+        // A copy: an offer may make a line take items away. With the index, only the
+        // lines with a free end, in list order; each is asked again as it comes.
+        std::vector<tavo::InterfacePtr<ISchemaItem>> snapshot;
+        if (ItemIndex* index = itemIndex.current(items)) {
+            std::vector<std::size_t> open;
+            index->linesAttachedTo(-1, open);
+            for (std::size_t at : open) snapshot.push_back(items[at]);
+        } else {
+            snapshot = items;
+        }
         for (const auto& item : snapshot) {
             auto line = tavo::queryInterface<ILineItem>(item.get());
             if (!line) continue;
@@ -81,7 +100,15 @@ void FlowchartControl::fitLineAroundShapes(ISchemaItem* lineItem) {
     if (!line) return;
     tavo::Rect lineBounds{};
     lineItem->getBoundingRect(lineBounds);
-    const std::vector<tavo::InterfacePtr<ISchemaItem>> snapshot = items;
+    std::vector<tavo::InterfacePtr<ISchemaItem>> snapshot;
+    if (ItemIndex* index = itemIndex.current(items)) {
+        // Only shapes within reach of the line's bounds can be offered.
+        std::vector<std::size_t> near;
+        index->shapesMeeting(inflated(lineBounds, kRefitReach, kRefitReach), near);
+        for (std::size_t at : near) snapshot.push_back(items[at]);
+    } else {
+        snapshot = items;
+    }
     for (const auto& shape : snapshot) {
         if (!shape || tavo::queryInterface<ILineItem>(shape.get())) continue;
         tavo::Rect bounds{};
@@ -91,6 +118,7 @@ void FlowchartControl::fitLineAroundShapes(ISchemaItem* lineItem) {
         // that the operation that caused it can take itself back.
         FlagScope refitting(refittingLines);
         line->attachFreeEndToItem(shape.get());
+        itemIndex.refresh(lineItem);
     }
 }
 
@@ -126,29 +154,41 @@ void FlowchartControl::collectObstacleRects(std::vector<tavo::Rect>& rects, ISch
     rects.clear();
     const std::int32_t beginId = begin ? begin->getId() : -1;
     const std::int32_t endId = end ? end->getId() : -1;
-    for (const auto& item : items) {
-        if (!item || !tavo::queryInterface<IRoutePointItem>(item.get())) continue;
+    const auto take = [&](ISchemaItem* item) {
         tavo::Rect rect{};
         item->getRect(rect);
         const std::int32_t id = item->getId();
         // The line's own end points shrink, so that the router may start inside them.
         const bool ownEnd = (begin && id == beginId) || (end && id == endId);
         rects.push_back(ownEnd ? inflated(rect, -1, -1) : inflated(rect, margin, margin));
+    };
+    if (ItemIndex* index = itemIndex.current(items)) {
+        for (std::size_t at : index->routePoints()) take(items[at].get());
+        return;
     }
+    for (const auto& item : items)
+        if (item && tavo::queryInterface<IRoutePointItem>(item.get())) take(item.get());
 }
 
 void FlowchartControl::collectAttachedLines(std::uint32_t itemId, std::vector<AttachedLine>& lines) {
     lines.clear();
     const auto wanted = static_cast<std::int32_t>(itemId);
-    for (const auto& item : items) {
-        auto line = tavo::queryInterface<ILineItem>(item.get());
-        if (!line) continue;
+    const auto take = [&](ISchemaItem* item) {
+        auto line = tavo::queryInterface<ILineItem>(item);
+        if (!line) return;
         const auto lineId = static_cast<std::uint32_t>(item->getId());
         LineEndLink link;
         if (line->getBeginLink(link).itemId == wanted) lines.push_back({lineId, link.port, kLineBeginEnd});
         link = LineEndLink{};
         if (line->getEndLink(link).itemId == wanted) lines.push_back({lineId, link.port, kLineEndEnd});
+    };
+    if (ItemIndex* index = itemIndex.current(items)) {
+        std::vector<std::size_t> attached;
+        index->linesAttachedTo(wanted, attached);
+        for (std::size_t at : attached) take(items[at].get());
+        return;
     }
+    for (const auto& item : items) take(item.get());
 }
 
 void FlowchartControl::collectOutgoingConnections(std::int32_t itemId, std::vector<std::uint32_t>& lineIds) {

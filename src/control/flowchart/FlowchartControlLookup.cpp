@@ -28,6 +28,12 @@ void growExtentTo(tavo::Size& extent, const tavo::Rect& rect) {
 }  // namespace
 
 tavo::InterfacePtr<ISchemaItem> FlowchartControl::findItemById(std::int32_t id) {
+    if (ItemIndex* index = itemIndex.current(items)) {
+        const std::int64_t at = index->positionOf(id);
+        ISchemaItem* item = at < 0 ? nullptr : items[static_cast<std::size_t>(at)].get();
+        // An id changed since the index read it is looked for the long way.
+        if (item && item->getId() == id) return coreFaceOf(item);
+    }
     for (const auto& item : items) {
         if (item && static_cast<std::uint32_t>(item->getId()) == static_cast<std::uint32_t>(id))
             return coreFaceOf(item.get());

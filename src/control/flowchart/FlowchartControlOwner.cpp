@@ -76,10 +76,9 @@ void OwnerPart::setZoom(std::int32_t percent) {
 
 std::int32_t OwnerPart::getZoom() { return control().zoomDenominator; }
 
-// --- owner slots whose subjects the control does not have: each fails naming itself ----------
+bool OwnerPart::checkSchema() { return control().routeMapCheck.checkSchema(); }
 
-// The check of a whole route map, which the route points' connection rules make.
-bool OwnerPart::checkSchema() { failUnavailable("FlowchartControl::checkSchema"); }
+// --- owner slots whose subjects the control does not have: each fails naming itself ----------
 
 void OwnerPart::getModuleContext(IUnknown**, IUnknown**, IUnknown**, IUnknown**, IUnknown**) {
     failUnavailable("FlowchartControl::getModuleContext");

@@ -24,6 +24,54 @@ std::uint64_t packCell(std::int32_t i, std::int32_t j) {
 std::int32_t cellI(std::uint64_t key) { return std::int32_t(std::uint32_t(key >> 32) ^ 0x80000000u); }
 std::int32_t cellJ(std::uint64_t key) { return std::int32_t(std::uint32_t(key) ^ 0x80000000u); }
 
+// What one search found: the path whose last leg moved onto the goal, and the grid
+// path it came from, [goal cell, …, start], with the goal cell.
+struct GridPathChoices {
+    std::vector<tavo::Point> path;
+    std::vector<tavo::Point> gridPath;
+    tavo::Point goalCell;
+};
+
+// An orthogonal leg meets the half-open rectangle.
+bool legMeetsRect(const tavo::Point& a, const tavo::Point& b, const tavo::Rect& r) {
+    const std::int32_t left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+    const std::int32_t top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
+    return left < r.right && right >= r.left && top < r.bottom && bottom >= r.top;
+}
+
+// Whether one of the first two legs of [goal, …, start] runs inside an obstacle
+// that holds neither the start nor the goal (those are the line's own ends).
+bool firstLegsEnterObstacle(const std::vector<tavo::Point>& path, const std::vector<tavo::Rect>& obstacles) {
+    if (path.size() < 2) return false;
+    const tavo::Point &goal = path.front(), &start = path.back();
+    for (std::size_t k = 0; k + 1 < path.size() && k < 2; ++k)
+        for (const tavo::Rect& r : obstacles) {
+            if (r.contains(start) || r.contains(goal)) continue;
+            if (legMeetsRect(path[k], path[k + 1], r)) return true;
+        }
+    return false;
+}
+
+// The grid path that keeps its last grid leg and steps from the goal cell onto the
+// goal, [start, …, goal cell, corner, goal]: the corner lies on the goal's column or
+// row, whichever keeps both new legs out of the obstacles; none when neither does
+// or the goal lies on the grid.
+std::optional<std::vector<tavo::Point>> stepOntoGoal(const GridPathChoices& found, const tavo::Point& goal,
+                                                     const std::vector<tavo::Rect>& obstacles) {
+    const tavo::Point& cell = found.goalCell;
+    if (cell == goal) return std::nullopt;
+    for (const tavo::Point corner : {tavo::Point{goal.x, cell.y}, tavo::Point{cell.x, goal.y}}) {
+        std::vector<tavo::Point> stepped{goal, corner};
+        stepped.insert(stepped.end(), found.gridPath.begin(), found.gridPath.end());
+        if (firstLegsEnterObstacle(stepped, obstacles)) continue;
+        std::vector<tavo::Point> simplified;
+        if (!simplifyPolyline(stepped, simplified)) continue;
+        std::reverse(simplified.begin(), simplified.end());
+        return simplified;
+    }
+    return std::nullopt;
+}
+
 // One breadth-first search from `start` towards `goal`.
 class GridPathSearch {
   public:
@@ -31,15 +79,19 @@ class GridPathSearch {
                    const std::vector<tavo::Rect>& obstacles)
         : start_(start), goal_(goal), step_(step), cells_(start, step, area, obstacles) {}
 
-    std::optional<std::vector<tavo::Point>> run() {
+    std::optional<GridPathChoices> run() {
         if (!spreadWaves()) return std::nullopt;
         std::vector<tavo::Point> path = backtrack();
         path.push_back(start_);
         std::vector<tavo::Point> simplified;
         if (!simplifyPolyline(path, simplified)) return std::nullopt;
-        alignPathStart(simplified, pointOf(goalI_, goalJ_), goal_);
-        std::reverse(simplified.begin(), simplified.end());
-        return simplified;
+        GridPathChoices choices;
+        choices.goalCell = pointOf(goalI_, goalJ_);
+        choices.path = simplified;
+        alignPathStart(choices.path, choices.goalCell, goal_);
+        std::reverse(choices.path.begin(), choices.path.end());
+        choices.gridPath = std::move(simplified);
+        return choices;
     }
 
   private:
@@ -192,6 +244,10 @@ tavo::Rect growAlong(const tavo::Rect& r, const tavo::Point& d, std::int32_t k) 
     return {r.left - gx, r.top - gy, r.right + gx, r.bottom + gy};
 }
 
+// How far the route points are grown for a search with this step: half a step and
+// a unit.
+std::int32_t obstacleGrowth(std::int32_t step) { return step / 2 + 1; }
+
 tavo::Point out(const tavo::Point& port, const tavo::Point& d, std::int32_t k) {
     return {port.x + d.x * k, port.y + d.y * k};
 }
@@ -202,7 +258,9 @@ std::optional<std::vector<tavo::Point>> findGridPath(const tavo::Point& start, c
                                                      std::int32_t step, const tavo::Rect& area,
                                                      const std::vector<tavo::Rect>& obstacles) {
     if (step <= 0) return std::nullopt;
-    return GridPathSearch(start, goal, step, area, obstacles).run();
+    auto choices = GridPathSearch(start, goal, step, area, obstacles).run();
+    if (!choices) return std::nullopt;
+    return std::move(choices->path);
 }
 
 tavo::Rect routingArea(tavo::Size schemaExtent) {
@@ -216,7 +274,7 @@ tavo::Rect routingArea(tavo::Size schemaExtent) {
 std::vector<tavo::Rect> routingObstacleRects(const RoutingObstacles& schema, std::int32_t step) {
     std::vector<tavo::Rect> rects;
     schema.collectObstacleRects(rects, kNoItem, kNoItem, 0);
-    for (auto& r : rects) r = inflateRect(r, step / 2 + 1);
+    for (auto& r : rects) r = inflateRect(r, obstacleGrowth(step));
     return rects;
 }
 
@@ -258,15 +316,14 @@ GridApproach chooseGridApproach(const PortPair& ports) {
     return a;
 }
 
-std::optional<std::vector<tavo::Point>> rerouteLine(const PortPair& ports, const RoutingObstacles& schema) {
-    const GridApproach approach = chooseGridApproach(ports);
-    auto path = findGridPath(approach.start, approach.goal, approach.step, schema);
-    if (!path) return std::nullopt;
+namespace {
 
+// The route from port to port through the grid path.
+std::vector<tavo::Point> routeThrough(const PortPair& ports, const std::vector<tavo::Point>& path) {
     std::vector<tavo::Point> points;
-    points.reserve(path->size() + 2);
+    points.reserve(path.size() + 2);
     points.push_back(ports.beginPort);
-    points.insert(points.end(), path->begin(), path->end());
+    points.insert(points.end(), path.begin(), path.end());
     points.push_back(ports.endPort);
     // A first or last grid leg that runs back along the port's stub makes the
     // approach point a needless detour.
@@ -279,6 +336,49 @@ std::optional<std::vector<tavo::Point>> rerouteLine(const PortPair& ports, const
     std::vector<tavo::Point> simplified;
     simplifyPolyline(points, simplified);
     return simplified;
+}
+
+// Whether the route runs inside a route point other than the two its ports lie on;
+// `obstacles` are the route points grown by `grown`, as the search had them. Only
+// route points that meet the route's bounds are tested against its legs.
+bool entersOtherRoutePoint(const std::vector<tavo::Point>& route, const PortPair& ports,
+                           const RoutingObstacles& schema, const std::vector<tavo::Rect>& obstacles,
+                           std::int32_t grown) {
+    if (route.empty()) return false;
+    tavo::Rect bounds{route.front().x, route.front().y, route.front().x, route.front().y};
+    for (const tavo::Point& p : route)
+        bounds = {std::min(bounds.left, p.x), std::min(bounds.top, p.y), std::max(bounds.right, p.x),
+                  std::max(bounds.bottom, p.y)};
+    return std::any_of(obstacles.begin(), obstacles.end(), [&](const tavo::Rect& obstacle) {
+        const tavo::Rect r = inflateRect(obstacle, -grown);
+        if (r == ports.beginRect || r == ports.endRect) return false;
+        const bool meets = bounds.left <= r.right && r.left <= bounds.right && bounds.top <= r.bottom &&
+                           r.top <= bounds.bottom;
+        return meets && schema.lineTouchesRect(route, r, 0);
+    });
+}
+
+}  // namespace
+
+std::optional<std::vector<tavo::Point>> rerouteLine(const PortPair& ports, const RoutingObstacles& schema) {
+    const GridApproach approach = chooseGridApproach(ports);
+    if (approach.step <= 0) return std::nullopt;
+    const std::vector<tavo::Rect> obstacles = routingObstacleRects(schema, approach.step);
+    const std::int32_t grown = obstacleGrowth(approach.step);
+    const auto choices =
+        GridPathSearch(approach.start, approach.goal, approach.step, routingArea(schema.schemaExtent()), obstacles)
+            .run();
+    if (!choices) return std::nullopt;
+    std::vector<tavo::Point> route = routeThrough(ports, choices->path);
+    // The last leg moved off the grid may run inside a route point the grid kept it
+    // out of; the route that keeps the grid leg is taken then, when it stays out.
+    if (entersOtherRoutePoint(route, ports, schema, obstacles, grown)) {
+        const auto keepingGridLeg = stepOntoGoal(*choices, approach.goal, obstacles);
+        if (!keepingGridLeg) return route;
+        std::vector<tavo::Point> kept = routeThrough(ports, *keepingGridLeg);
+        if (!entersOtherRoutePoint(kept, ports, schema, obstacles, grown)) return kept;
+    }
+    return route;
 }
 
 std::vector<tavo::Point> layOutConnection(const PortPair& ports, const LineEndItems& items,

@@ -270,7 +270,7 @@ TEST_F(CommandDispatchTest, CommandsWithoutAServiceAreAnsweredAsUnknownWithoutFa
     control->documentMode = true;
     control->metadataFlags[1] = true;
     const std::vector<tavo::CompositeID> awaiting = {
-        kDesignCommand1, kCmdFind, kCmdReplace, kCmdRepeatFind, kCmdFindForward,
+        kCmdFind, kCmdReplace, kCmdRepeatFind, kCmdFindForward,
         kCmdFindBackward, kCmdFindByRequestFlag};
     const std::size_t itemCount = control->items.size();
     for (const auto& id : awaiting) {

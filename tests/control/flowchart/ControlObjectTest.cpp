@@ -191,10 +191,10 @@ TEST_F(ControlObjectTest, AnOperationTheControlDoesNotOfferSaysSo) {
     tavo::InterfacePtr<IUnknown> object = newControl();
     FlowchartControl& control = controlOf(object.get());
     try {
-        control.owner().checkSchema();
+        control.owner().goToItemByReference(u"Point/1");
         FAIL() << "no exception";
     } catch (const tavo::Exception& e) {
-        EXPECT_NE(orsa::toUtf8(e.text()).find("checkSchema"), std::string::npos);
+        EXPECT_NE(orsa::toUtf8(e.text()).find("goToItemByReference"), std::string::npos);
     }
 }
 

@@ -110,7 +110,6 @@ TEST_F(OwnerInterfaceTest, SlotsOfLaterSubjectsFailNamingThemselves) {
     tavo::GenericValue value;
     IGraphicalSchemaValue* schemaValue = nullptr;
     const std::vector<std::pair<const char*, std::function<void()>>> slots = {
-        {"checkSchema", [&] { owner.checkSchema(); }},
         {"goToItemByReference", [&] { owner.goToItemByReference(u"Point/1"); }},
         {"setSchemaValue", [&] { owner.setSchemaValue(tavo::Value()); }},
         {"getSchemaValue", [&] { owner.getSchemaValue(&schemaValue); }},

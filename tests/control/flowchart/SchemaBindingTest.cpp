@@ -78,6 +78,41 @@ TEST_F(SchemaBindingTest, ASchemaOrderedByPositionIsPlacedThenSwitchedToOrderByV
     }
 }
 
+// Binding places each item of a schema stored by position as placing one item at its
+// z-index does (equal z-indexes shift, gaps and negative ones, z-indexes past the end);
+// binding does it in one pass, and must end in the same order.
+TEST_F(SchemaBindingTest, BindingByPositionOrdersAsPlacingEachItemInTurn) {
+    std::uint32_t seed = 7;
+    const auto next = [&seed](std::uint32_t bound) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<std::int32_t>((seed >> 8) % bound);
+    };
+    std::vector<std::vector<std::int32_t>> cases = {{0, 1, 2, 3}, {3, 2, 1, 0}, {0, 0, 0}, {5, 1, 1, 9, 0, -1, 2}};
+    for (int n = 0; n < 40; ++n) {
+        std::vector<std::int32_t> zs;
+        for (std::int32_t count = 1 + next(12); count > 0; --count) zs.push_back(next(10) - 1);
+        cases.push_back(zs);
+    }
+    for (const auto& zs : cases) {
+        std::vector<ElementSpec> elements;
+        for (std::int32_t z : zs) elements.push_back({.zOrder = z});
+        // The placing one item at a time, on a schema of its own.
+        auto reference = newSchema(elements, 0);
+        control->owner().setSchema(nullptr);
+        control->zOrderMode = 0;
+        for (std::int32_t i = 0; i < reference->getElementCount(); ++i) {
+            tavo::InterfacePtr<IItemModel> element;
+            reference->getElement(element.put(), i);
+            control->insertItemAtZIndex(itemViewOf(*element), element->getZOrder());
+        }
+        const std::vector<std::int32_t> expected = itemIds();
+        control->items.clear();
+
+        control->owner().setSchema(newSchema(elements, 0).get());
+        EXPECT_EQ(itemIds(), expected) << ::testing::PrintToString(zs);
+    }
+}
+
 TEST_F(SchemaBindingTest, ItemsGetTheControlsContextAndTheBackColourComesFromTheSchema) {
     auto schema = newSchema({{}});
     const tavo::Color back = tavo::Color::fromRgb(0x123456);

@@ -2,6 +2,7 @@
 // part an item or a line holds, the origin and the grid, the route points' own
 // minimums), and the finished drag applied as one undo step.
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "control/flowchart/FlowchartControl.h"
@@ -148,6 +149,9 @@ void DragGesture::applyDragTransform(const tavo::Point& offset, std::int32_t han
     tavo::Point start = dragStartPoint_.point;
     control.clientToModelPoint(start);
 
+    // The moved items and their lines are read again as they change; the rest of the
+    // schema is indexed once for the whole drop, up to a roll-back.
+    std::optional<ItemIndexStretch> indexed(std::in_place, control.itemIndex);
     const bool several = control.selection.size() > 1;
     std::int32_t changedLineId = -1;
     for (const auto& item : std::vector<tavo::InterfacePtr<ISchemaItem>>(control.selection)) {
@@ -155,6 +159,7 @@ void DragGesture::applyDragTransform(const tavo::Point& offset, std::int32_t han
         const auto line = tavo::queryInterface<ILineItem>(item.get());
         if (several && line && !line->isDecorative()) continue;
         item->resizeBy(start, deltas);
+        control.itemIndex.refresh(item.get());
         if (line) {
             changedLineId = item->getId();
             if (handle == 0) control.fitLineAroundShapes(item.get());
@@ -162,6 +167,7 @@ void DragGesture::applyDragTransform(const tavo::Point& offset, std::int32_t han
     }
     control.updatePendingLines(static_cast<std::uint32_t>(changedLineId), true);
     control.updateScrollBars();
+    indexed.reset();
     rollBackIfConnectionRuleFailed();
     control.updateCommandState();
 }

@@ -1,0 +1,94 @@
+// What the control knows of its items while one edit lays many lines again: each
+// item's id, whether it is a line or a route point, the items each line's ends are
+// attached to, and spatial grids of the lines' and the shapes' bounds. Built in one
+// pass over the item list; an item the edit changes is read again (refresh).
+//
+// Queries narrow the candidates and give their positions in the item list in
+// ascending order, so that a caller that tests each candidate as a full scan would
+// gets the scan's results in the scan's order. A candidate set holds every item
+// that can answer the caller's test, as the items stood when they were last read.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "control/flowchart/itemindex/SpatialGrid.h"
+#include "interfaces/ILineItem.h"
+#include "interfaces/IRoutePointItem.h"
+#include "interfaces/ISchemaItem.h"
+#include "tavo/interface_ptr.h"
+
+namespace drafel {
+
+class ItemIndex {
+  public:
+    using ItemList = std::vector<tavo::InterfacePtr<ISchemaItem>>;
+
+    // How far outside its polyline's bounds a line still touches a rectangle: the
+    // line's hit tolerance with a unit to spare.
+    static constexpr std::int32_t kLineTouchReach = 11;
+
+    explicit ItemIndex(const ItemList& items);
+
+    // Whether the index was built over this list as it stands (its length and ends).
+    bool describes(const ItemList& items) const;
+    // Reads the item again: its bounds and, for a line, its ends.
+    void refresh(ISchemaItem* item);
+
+    // The position of the item with this id; -1 when there is none.
+    std::int64_t positionOf(std::int32_t id) const;
+    // Lines with an end attached to the item (or, for -1, with a free end).
+    void linesAttachedTo(std::int32_t itemId, std::vector<std::size_t>& positions) const;
+    // Lines whose polyline can touch the rectangle.
+    void linesNear(const tavo::Rect& rect, std::vector<std::size_t>& positions);
+    // Items other than lines whose bounding rectangle meets the rectangle.
+    void shapesMeeting(const tavo::Rect& rect, std::vector<std::size_t>& positions);
+    // The route points, in list order.
+    const std::vector<std::size_t>& routePoints() const { return routePoints_; }
+
+  private:
+    // Values by item id: in a vector for the ids from -1 up to a bound (ids are
+    // numbered from 1 as items are made), in a map for the rest; absent is T{}.
+    template <class T>
+    class IdTable {
+      public:
+        explicit IdTable(std::size_t denseIds) : dense_(denseIds + 1) {}
+        T& at(std::int32_t id) { return isDense(id) ? dense_[slotOf(id)] : sparse_[id]; }
+        const T* find(std::int32_t id) const {
+            if (isDense(id)) return &dense_[slotOf(id)];
+            const auto found = sparse_.find(id);
+            return found == sparse_.end() ? nullptr : &found->second;
+        }
+
+      private:
+        static std::size_t slotOf(std::int32_t id) { return static_cast<std::size_t>(std::int64_t{id} + 1); }
+        bool isDense(std::int32_t id) const { return id >= -1 && slotOf(id) < dense_.size(); }
+
+        std::vector<T> dense_;
+        std::unordered_map<std::int32_t, T> sparse_;
+    };
+
+    struct Entry {
+        ISchemaItem* item = nullptr;
+        tavo::InterfacePtr<ILineItem> line;
+        std::int32_t id = -1;
+        std::int32_t beginItemId = -1;
+        std::int32_t endItemId = -1;
+    };
+    void read(std::size_t position);
+    void noteEnds(std::size_t position, bool add);
+    void gather(SpatialGrid& grid, const tavo::Rect& rect, std::vector<std::size_t>& positions);
+
+    std::vector<Entry> entries_;
+    // Per item id, its position + 1 (0: none).
+    IdTable<std::size_t> byId_;
+    // Per item id, the lines with an end there, as last read.
+    IdTable<std::vector<std::size_t>> linesByEndItem_;
+    std::vector<std::size_t> routePoints_;
+    SpatialGrid lines_;
+    SpatialGrid shapes_;
+    std::vector<std::uint32_t> found_;
+};
+
+}  // namespace drafel
