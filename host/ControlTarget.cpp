@@ -1,6 +1,7 @@
 #include "ControlTarget.h"
 
 #include <charconv>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -28,6 +29,9 @@
 #include "services/platform_objects.h"
 #include "services/recent_style_list.h"
 #include "services/settings_storage.h"
+#include "services/ui_script.h"
+#include "pelta/printing.h"
+#include "win/clipboard.h"
 #include "services/window_service.h"
 #include "interfaces/ISchemaItem.h"
 #include "schemamodel/item_interfaces.h"
@@ -269,6 +273,11 @@ bool ControlTarget::perform(const SessionAction& action, SessionLog& log, std::s
     }
     if (name == "render") return render(action, reason);
     if (name == "save") return save(action, reason);
+    if (name == "print") return print(action, reason);
+    if (name == "clipboard") {
+        clipboard();
+        return true;
+    }
     if (name == "command") return command(action, reason);
     if (name == "state") return state(action, reason);
     if (name == "current") return current(action, reason);
@@ -291,7 +300,11 @@ bool ControlTarget::perform(const SessionAction& action, SessionLog& log, std::s
 // control through its owner interface.
 void ControlTarget::open(const SessionAction& action) {
     std::filesystem::path file(action.text);
-    if (file.is_relative()) file = inputFolder_ / file;
+    // A relative path names a file beside the session, else one the session wrote into
+    // the working folder.
+    std::error_code missing;
+    if (file.is_relative() && (std::filesystem::exists(inputFolder_ / file, missing) || !std::filesystem::exists(file, missing)))
+        file = inputFolder_ / file;
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     if (in) text << in.rdbuf();
@@ -382,6 +395,66 @@ bool ControlTarget::save(const SessionAction& action, std::string& reason) {
         return false;
     }
     log_.write("save", action.text + " (" + std::to_string(schema->getElementCount()) + " elements)");
+    return true;
+}
+
+void ControlTarget::clipboard() {
+    const UINT privateFormat = RegisterClipboardFormatW(u"Orvel:LUMEQ Flowchart");
+    const auto bytesOf = [](UINT format) {
+        HGLOBAL block = GetClipboardData(format);
+        const void* bytes = GlobalLock(block);
+        std::string copy;
+        if (bytes) copy.assign(static_cast<const char*>(bytes), GlobalSize(block));
+        if (bytes) GlobalUnlock(block);
+        return copy;
+    };
+    std::string formats;
+    for (std::size_t i = 0; i < win::clipboardEntryCount(); ++i) {
+        const UINT format = win::clipboardFormatAt(i);
+        std::string name = format == CF_TEXT          ? "text"
+                           : format == CF_UNICODETEXT ? "unicode text"
+                           : format == privateFormat  ? "\"Orvel:LUMEQ Flowchart\""
+                                                      : "format " + std::to_string(format);
+        formats += (formats.empty() ? "" : ", ") + name + " (" + std::to_string(bytesOf(format).size()) + " bytes)";
+    }
+    log_.write("clipboard", std::to_string(win::clipboardEntryCount()) + " entries" +
+                                (formats.empty() ? std::string() : ": " + formats));
+    if (IsClipboardFormatAvailable(CF_UNICODETEXT)) {
+        const std::string units = bytesOf(CF_UNICODETEXT);
+        std::u16string text(units.size() / 2, u'\0');
+        std::memcpy(text.data(), units.data(), text.size() * 2);
+        while (!text.empty() && text.back() == u'\0') text.pop_back();
+        log_.write("clipboard", "unicode text \"" + orsa::toUtf8(text) + "\"");
+    }
+    if (IsClipboardFormatAvailable(CF_TEXT)) {
+        std::string text = bytesOf(CF_TEXT);
+        while (!text.empty() && text.back() == '\0') text.pop_back();
+        log_.write("clipboard", "text \"" + text + "\"");
+    }
+}
+
+bool ControlTarget::print(const SessionAction& action, std::string& reason) {
+    const bool preview = action.words.size() == 1 && action.words[0] == "preview";
+    if (!action.words.empty() && !preview) {
+        reason = "\"print\" takes a folder and, for a preview, \"preview\"";
+        return false;
+    }
+    platform::UIService* ui = platform::UIService::current();
+    if (!ui) {
+        reason = "the process has no user-interface service";
+        return false;
+    }
+    if (!pelta::Printers::instance().defaultPrinter()) {
+        pelta::PrinterEntry printer;
+        printer.name = u"Printer";
+        pelta::Printers::instance().install(printer, true);
+        log_.write("print", "installed the printer \"Printer\"");
+    }
+    auto handler = require<ICommandHandler>(control_->object.get(), "its command handler");
+    ui->setPrintFolder(action.text);
+    const bool handled = handler->executeCommand(CommandInvocation{preview ? drafel::kCmdPrintPreview : drafel::kCmdPrint, 0});
+    ui->setPrintFolder("");
+    log_.write("print", action.text + (preview ? " (preview" : " (print") + (handled ? ")" : ", not handled)"));
     return true;
 }
 

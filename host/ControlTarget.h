@@ -46,6 +46,12 @@ class ControlTarget : public SessionTarget {
     void dump(SessionLog& log);
     bool render(const SessionAction& action, std::string& reason);
     bool save(const SessionAction& action, std::string& reason);
+    // Prints (or, with "preview", previews) through the control's own command, with the
+    // pages written as SVG into the folder; a default printer is installed when the
+    // system has none.
+    bool print(const SessionAction& action, std::string& reason);
+    // Logs what the clipboard holds: its entries by format and its texts.
+    void clipboard();
     // The stored form `object` writes of itself; false when it or the process has no writer.
     bool storedForm(IUnknown* object, std::string& stored);
     bool command(const SessionAction& action, std::string& reason);

@@ -26,9 +26,10 @@ const std::map<std::string, Shape, std::less<>>& shapes() {
         {"key", {"c"}},             {"type", {"q"}},        {"capture-lost", {""}},  {"focus-lost", {""}},
         {"focus", {""}},            {"command", {"g..."}},  {"state", {"g"}},        {"answer", {"..."}},
         {"tick", {"n"}},            {"wait", {"n"}},        {"dump", {""}},          {"render", {"p"}},
-        {"print", {"p"}},           {"save", {"p"}},        {"settings", {""}},
+        {"print", {"p..."}},        {"save", {"p"}},        {"settings", {""}},
         {"script", {"wwr"}},        {"document", {"r"}},
         {"current", {"w"}},         {"show-location", {"w"}},
+        {"clipboard", {""}},
     };
     return table;
 }

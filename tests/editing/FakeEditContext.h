@@ -72,6 +72,18 @@ class FakeEditContext : public EditContext {
     bool isWholeGroupSelected(ISchemaItem*) override { return false; }
     std::int32_t nextGroupId() override { return 1; }
     void addGroupId(std::int32_t) override {}
+    void raiseControlEvent(std::int32_t eventId, std::vector<tavo::Value>&) override {
+        calls.push_back("event " + std::to_string(eventId));
+    }
+    IGraphicalSchema* flowchartSchema() override { return nullptr; }
+    orsa::BasicString schemaFileName() override { return {}; }
+    orsa::BasicString defaultFileName() override { return {}; }
+    void noteSavedFile(const orsa::BasicString& path) override { calls.push_back("saved " + orsa::toUtf8(path)); }
+    tavo::Point scrollPosition() override { return {}; }
+    void deleteSelection() override { calls.push_back("delete"); }
+    HWND window() override { return {}; }
+    IUnknown* printable() override { return nullptr; }
+    void drawForPrint(pixan::_VDC, const ViewScale&, const tavo::Rect&, bool) override { calls.push_back("print draw"); }
 };
 
 }  // namespace drafel::testing

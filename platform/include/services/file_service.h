@@ -55,7 +55,8 @@ namespace platform {
 // The id of the exceptions the file service raises.
 inline constexpr GUID kFileErrorId = com::guid("C6D432DD-15BF-4D7E-A59C-F78AA514AE6B");
 
-// The stand-in's file service. "file" URLs name real files under a base directory
+// The stand-in's file service. "file" URLs (and "sfile" ones, the files a host names
+// for a schema) name real files under a base directory
 // (the working directory unless set): a relative path is taken from the base, and a
 // path that leads out of it (through "..", or an absolute path elsewhere) is refused.
 class TIKO_API FileService : public com::ComObjectRoot, public IFileService {
@@ -66,7 +67,8 @@ class TIKO_API FileService : public com::ComObjectRoot, public IFileService {
     void setBaseDirectory(const std::filesystem::path& base);
     const std::filesystem::path& baseDirectory() const { return base_; }
     void addProtocol(const orsa::BasicString& protocol) { protocols_.push_back(protocol); }
-    // The file a URL names, or an empty path when it is not a "file" URL inside the base.
+    // The file a URL names, or an empty path when it is not a "file" or "sfile" URL
+    // inside the base.
     std::filesystem::path resolve(const tavo::URL& url) const;
 
     bool isProtocolSupported(const orsa::BasicString& protocol) override;

@@ -20,12 +20,15 @@ class Window;
 }  // namespace pelta
 #include "tavo/geometry.h"
 #include "orsa/string.h"
+#include "tavo/url.h"
 #include "tavo/value.h"
 #include "services/comparison.h"  // IValueComparer, handed to item comparisons
 
 // Opens the editor window of a document; saves to a file.
 struct IDocumentOpener : IUnknown {
     static constexpr GUID iid = com::guid("F963B157-E772-40EF-BEE0-AB539207DE0A");
+    // A file was saved (kind 2: by a control's save), for the recent files.
+    virtual void noteSavedFile(const tavo::URL& file, std::int32_t kind) = 0;  // 3
 };
 
 // Presentation text and window of a document.

@@ -30,13 +30,14 @@ struct FormAnswer {
 
 // One queued answer.
 struct UIAnswer {
-    enum class Kind : std::uint8_t { yes, no, cancel, ok, file, color, line, border, form };
+    enum class Kind : std::uint8_t { yes, no, cancel, ok, file, color, line, border, form, print };
 
     Kind kind = Kind::cancel;
     std::string path;         // file
     std::uint8_t rgb[3] = {};  // color
     std::int32_t number = 0;  // line, border
     FormAnswer form;          // form
+    std::int32_t fromPage = 0, toPage = 0, copies = 1;  // print: the range (0 0: all pages)
 
     static UIAnswer button(Kind kind);
     static UIAnswer file(std::string path);
@@ -44,10 +45,13 @@ struct UIAnswer {
     static UIAnswer line(std::int32_t number);
     static UIAnswer border(std::int32_t number);
     static UIAnswer formEnd(std::string button, std::vector<std::pair<std::string, std::string>> fields = {});
+    // The print dialog confirmed with a page range (0 0: all pages) and a copy count.
+    static UIAnswer printRange(std::int32_t fromPage, std::int32_t toPage, std::int32_t copies);
 
     bool isButton() const { return kind <= Kind::ok; }
     // As a script writes it after "answer": "yes", "file out/a.qsh", "color 255 0 0",
-    // "line 3", "border 2", "form OK name=Approve".
+    // "line 3", "border 2", "form OK name=Approve", "print from 2 to 3 copies 1"
+    // (either part may be left out: "print copies 2", "print").
     std::string describe() const;
     // Reads that form back; nullopt and a reason in *error when the words are not an answer.
     static std::optional<UIAnswer> parse(std::string_view words, std::string* error = nullptr);
@@ -135,6 +139,10 @@ class TIKO_API UIService : public com::ComObjectRoot, public IUIService {
     // end code; without one the answer's button alone ends the form.
     using FormRunner = std::function<std::int32_t(IUnknown* form, const FormAnswer& answer)>;
     void setFormRunner(FormRunner runner) { formRunner_ = std::move(runner); }
+    // Where print jobs write their pages as SVG ("page-N.svg", "preview-N.svg"); none
+    // when empty.
+    void setPrintFolder(std::string folder) { printFolder_ = std::move(folder); }
+    const std::string& printFolder() const { return printFolder_; }
 
     // Read-back of what the service was given.
     const FileDialogParams* lastFileRequest() const { return lastFileRequest_ ? &*lastFileRequest_ : nullptr; }
@@ -225,6 +233,7 @@ class TIKO_API UIService : public com::ComObjectRoot, public IUIService {
     UILog log_;
     DragLoopSettings dragSettings_;
     FormRunner formRunner_;
+    std::string printFolder_;
     std::optional<FileDialogParams> lastFileRequest_;
     std::vector<ToolTipArea> toolTips_;
     tavo::Value lastFindText_;

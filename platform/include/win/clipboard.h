@@ -5,6 +5,9 @@
 // offers a format through offerClipboardFormat.
 #pragma once
 
+#include <cstddef>
+
+#include "win/global_memory.h"
 #include "win/window_types.h"
 
 #define PELTA_CLIPBOARD_API __attribute__((visibility("default")))
@@ -17,7 +20,25 @@ PELTA_CLIPBOARD_API UINT RegisterClipboardFormatW(LPCWSTR name);
 // Whether the clipboard offers data in the format.
 PELTA_CLIPBOARD_API BOOL IsClipboardFormatAvailable(UINT format);
 
+// The clipboard is opened for a window (TRUE), emptied of what it holds, given data in
+// a format (the block becomes the clipboard's; the answer is the block, null when the
+// clipboard is not open or refuses it) and closed again. GetClipboardData answers the
+// block the clipboard holds in a format (still the clipboard's).
+PELTA_CLIPBOARD_API BOOL OpenClipboard(HWND owner);
+PELTA_CLIPBOARD_API BOOL EmptyClipboard();
+PELTA_CLIPBOARD_API HGLOBAL SetClipboardData(UINT format, HGLOBAL data);
+PELTA_CLIPBOARD_API HGLOBAL GetClipboardData(UINT format);
+PELTA_CLIPBOARD_API BOOL CloseClipboard();
+
 namespace win {
+// Test hooks: opening fails while refuseOpen is set; SetClipboardData refuses the
+// format while refuseFormat names it (0 refuses none).
+PELTA_CLIPBOARD_API void setClipboardRefusals(bool refuseOpen, UINT refuseFormat = 0);
+// The formats whose data the clipboard holds, ascending.
+PELTA_CLIPBOARD_API std::size_t clipboardEntryCount();
+PELTA_CLIPBOARD_API UINT clipboardFormatAt(std::size_t index);
+// Frees what the clipboard holds and closes it (between tests).
+PELTA_CLIPBOARD_API void resetClipboard();
 // The clipboard offers (or no longer offers) data in the format.
 PELTA_CLIPBOARD_API void offerClipboardFormat(UINT format, bool offered = true);
 // The clipboard offers nothing.

@@ -156,7 +156,9 @@ void FileService::setBaseDirectory(const fs::path& base) {
 }
 
 fs::path FileService::resolve(const tavo::URL& url) const {
-    if (!equalNoCase(url.protocol(), u"file") || url.path().empty()) return {};
+    // "sfile" names the file a host gave a schema, in the same folder as "file".
+    if ((!equalNoCase(url.protocol(), u"file") && !equalNoCase(url.protocol(), u"sfile")) || url.path().empty())
+        return {};
     fs::path path = (base_ / fs::path(orsa::toUtf8(url.path()))).lexically_normal();
     return isInside(path, base_) ? path : fs::path();
 }

@@ -82,6 +82,15 @@ UIAnswer UIAnswer::border(std::int32_t number) {
     return a;
 }
 
+UIAnswer UIAnswer::printRange(std::int32_t fromPage, std::int32_t toPage, std::int32_t copies) {
+    UIAnswer a;
+    a.kind = Kind::print;
+    a.fromPage = fromPage;
+    a.toPage = toPage;
+    a.copies = copies;
+    return a;
+}
+
 UIAnswer UIAnswer::formEnd(std::string button, std::vector<std::pair<std::string, std::string>> fields) {
     UIAnswer a;
     a.kind = Kind::form;
@@ -101,6 +110,9 @@ std::string UIAnswer::describe() const {
             return "color " + std::to_string(rgb[0]) + ' ' + std::to_string(rgb[1]) + ' ' + std::to_string(rgb[2]);
         case Kind::line: return "line " + std::to_string(number);
         case Kind::border: return "border " + std::to_string(number);
+        case Kind::print:
+            return "print from " + std::to_string(fromPage) + " to " + std::to_string(toPage) + " copies " +
+                   std::to_string(copies);
         case Kind::form: {
             std::string text = "form " + form.button;
             for (auto& [name, value] : form.fields) text += ' ' + name + '=' + value;
@@ -140,6 +152,19 @@ std::optional<UIAnswer> UIAnswer::parse(std::string_view words, std::string* err
         std::int32_t n = 0;
         if (w.size() != 2 || !readInt(w[1], n)) return fail(error, '"' + std::string(head) + "\" needs one number");
         return head == "line" ? line(n) : border(n);
+    }
+    if (head == "print") {
+        UIAnswer a = printRange(0, 0, 1);
+        for (std::size_t i = 1; i < w.size(); i += 2) {
+            std::int32_t n = 0;
+            if (i + 1 >= w.size() || !readInt(w[i + 1], n) || n < 0)
+                return fail(error, "\"print\" takes \"from N\", \"to N\" and \"copies N\"");
+            if (w[i] == "from") a.fromPage = n;
+            else if (w[i] == "to") a.toPage = n;
+            else if (w[i] == "copies") a.copies = n;
+            else return fail(error, "\"print\" takes \"from N\", \"to N\" and \"copies N\"");
+        }
+        return a;
     }
     if (head == "form") {
         if (w.size() < 2) return fail(error, "\"form\" needs a button");

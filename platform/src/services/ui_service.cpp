@@ -11,10 +11,14 @@
 #include "tavo/base_values.h"
 #include "services/appearance_service.h"
 #include "services/ui_script.h"
+#include "quent/form_object.h"
 
 #include "pelta/input_state.h"
 
 namespace platform {
+
+// Runs a printable object's print job (print_job_runner.cpp).
+void runPrintJob(UIService& service, IUnknown* printable, bool preview, bool withoutDialog);
 namespace {
 
 ServiceRegistration uiServiceRegistration{IUIService::iid, []() -> IUnknown* {
@@ -179,8 +183,19 @@ void UIService::openDocumentWindow(IUnknown* window, const WindowOpenParams& par
 std::int32_t UIService::openFormWindow(IUnknown* form, std::int32_t, std::int32_t, std::int32_t, const tavo::Rect&,
                                        std::int32_t, std::int32_t, std::int32_t, std::int32_t) {
     std::string why;
-    std::optional<UIAnswer> answer = takeAnswer(
-        [](const UIAnswer& a) { return a.kind == UIAnswer::Kind::form || isCancel(a); }, &why);
+    std::optional<UIAnswer> answer;
+    // A controller over the stand-in's form object runs: its handlers end the form.
+    if (!formRunner_ && quent::formStateOf(form)) {
+        answer = takeAnswer([](const UIAnswer& a) { return a.kind == UIAnswer::Kind::form || isCancel(a); }, &why);
+        const FormAnswer end = !answer ? FormAnswer{} : answer->kind == UIAnswer::Kind::form ? answer->form
+                                                                                             : FormAnswer{"Cancel", {}};
+        std::int32_t code = 0;
+        quent::runForm(form, answer ? &end : nullptr, log_, code);
+        log_.write("dialog", "form (" + (answer ? "answered " + answer->describe() : "no answer: " + why) +
+                                 ", end code " + std::to_string(code) + ")");
+        return code;
+    }
+    answer = takeAnswer([](const UIAnswer& a) { return a.kind == UIAnswer::Kind::form || isCancel(a); }, &why);
     if (!answer) {
         log_.write("dialog", "form (answered cancel: " + why + ")");
         return 2;
@@ -398,8 +413,9 @@ void UIService::updateCommands(pelta::Window*, std::int32_t) {
 
 void UIService::printSetup(IUnknown*) { log_.write("print", "printer setup"); }
 
-void UIService::print(IUnknown*, bool preview, bool withoutDialog) {
+void UIService::print(IUnknown* printable, bool preview, bool withoutDialog) {
     log_.write("print", std::string(preview ? "preview" : "print") + (withoutDialog ? " without dialog" : " with dialog"));
+    runPrintJob(*this, printable, preview, withoutDialog);
 }
 
 void UIService::setColorChoice(IUnknown* styleContext, std::int32_t kind) {

@@ -1,6 +1,7 @@
 // The system's clipboard formats: the registered names and the offered formats.
 #include "win/clipboard.h"
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,7 +27,61 @@ std::set<UINT>& offeredFormats() {
     return formats;
 }
 
+struct ClipboardState {
+    bool open = false;
+    bool refuseOpen = false;
+    UINT refuseFormat = 0;
+    std::map<UINT, HGLOBAL> data;
+};
+
+ClipboardState& clipboard() {
+    static ClipboardState state;
+    return state;
+}
+
+void freeData() {
+    for (auto& [format, block] : clipboard().data) {
+        GlobalFree(block);
+        offeredFormats().erase(format);
+    }
+    clipboard().data.clear();
+}
+
 }  // namespace
+
+BOOL OpenClipboard(HWND) {
+    if (clipboard().refuseOpen || clipboard().open) return FALSE;
+    clipboard().open = true;
+    return TRUE;
+}
+
+BOOL EmptyClipboard() {
+    if (!clipboard().open) return FALSE;
+    freeData();
+    offeredFormats().clear();
+    return TRUE;
+}
+
+HGLOBAL SetClipboardData(UINT format, HGLOBAL data) {
+    ClipboardState& state = clipboard();
+    if (!state.open || !data || format == 0 || format == state.refuseFormat) return {};
+    auto found = state.data.find(format);
+    if (found != state.data.end()) GlobalFree(found->second);
+    state.data[format] = data;
+    offeredFormats().insert(format);
+    return data;
+}
+
+HGLOBAL GetClipboardData(UINT format) {
+    auto found = clipboard().data.find(format);
+    return found == clipboard().data.end() ? HGLOBAL{} : found->second;
+}
+
+BOOL CloseClipboard() {
+    if (!clipboard().open) return FALSE;
+    clipboard().open = false;
+    return TRUE;
+}
 
 UINT RegisterClipboardFormatW(LPCWSTR name) {
     if (!name || !*name) return 0;
@@ -50,5 +105,24 @@ void offerClipboardFormat(UINT format, bool offered) {
 }
 
 void clearClipboardFormats() { offeredFormats().clear(); }
+
+void setClipboardRefusals(bool refuseOpen, UINT refuseFormat) {
+    clipboard().refuseOpen = refuseOpen;
+    clipboard().refuseFormat = refuseFormat;
+}
+
+std::size_t clipboardEntryCount() { return clipboard().data.size(); }
+
+UINT clipboardFormatAt(std::size_t index) {
+    auto at = clipboard().data.begin();
+    for (std::size_t i = 0; i < index && at != clipboard().data.end(); ++i) ++at;
+    return at == clipboard().data.end() ? 0 : at->first;
+}
+
+void resetClipboard() {
+    freeData();
+    offeredFormats().clear();
+    clipboard() = ClipboardState{};
+}
 
 }  // namespace win

@@ -16,6 +16,7 @@
 #include "quent/event_container.h"
 #include "services/command_handler.h"
 #include "services/printable.h"
+#include "control/flowchart/services/PrintJobHandler.h"
 #include "tavo/mutex.h"
 #include "tavo/value_type.h"
 
@@ -130,9 +131,25 @@ class EventContainerPart final : public ControlPart<IEventContainer> {
 };
 
 // The print service's callbacks.
+// The print-job callbacks: the control's print service answers them; without one
+// nothing is printed.
 class PrintablePart final : public ControlPart<IPrintable> {
   public:
     using ControlPart::ControlPart;
+    bool preparePrinting(PrintJob& job) override;
+    void beginPrinting(PrintJob& job) override;
+    bool preparePrintPages(PrintJob& job) override;
+    std::int32_t readPrintCopies(PrintJob& job) override;
+    void reservedPrint7(IUnknown*, IUnknown*) override {}
+    void printPage(pixan::_VDC device, PrintJob& job) override;
+    void reservedPrint9(IUnknown*) override {}
+    orsa::BasicString getPrintTitle() override;
+    bool pageSetupFromPrint(bool fromPrint) override;
+    pelta::Window* getPrintWindow() override;
+    bool applyPrintSettingsToDevice(IUnknown* pageSetupRecord) override;
+
+  private:
+    PrintJobHandler* handler();
 };
 
 // The ten standard texts, the same list the items offer.

@@ -3,7 +3,7 @@
 // tells the site), becoming the form's active element, its transparency, and saving
 // the schema without asking.
 #include "control/flowchart/FlowchartControl.h"
-#include "foundation/Module.h"
+#include "control/flowchart/services/SchemaFileWriter.h"
 #include "quent/form_control.h"
 
 namespace drafel {
@@ -52,6 +52,9 @@ bool FlowchartControl::saveToFile(orsa::BasicString& path) {
 }
 
 // Saving to the remembered file or a chosen one is not offered: it fails naming itself.
-bool FlowchartControl::saveSchemaToFile(bool) { failUnavailable("FlowchartControl::saveSchemaToFile"); }
+bool FlowchartControl::saveSchemaToFile(bool askForPath) {
+    SchemaFileWriter* writer = editingServices.find<SchemaFileWriter>();
+    return writer && writer->saveSchemaToFile(askForPath);
+}
 
 }  // namespace drafel

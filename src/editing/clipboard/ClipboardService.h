@@ -8,6 +8,9 @@
 
 #include "control/flowchart/services/CommandContributor.h"
 #include "control/flowchart/services/EditContext.h"
+#include "orsa/string.h"
+#include "tavo/interface_ptr.h"
+#include "tavo/stream_objects.h"
 
 namespace drafel {
 
@@ -20,8 +23,21 @@ class ClipboardService final : public CommandTableContributor<ClipboardService> 
     // Cut (40), copy (41) and paste (42).
     void updateClipboardCommandState(ICommandUIState& state);
 
+    // Copy: with output enabled, the selected shapes and free lines with the connection
+    // lines that leave them go on the clipboard in the private format, with the texts
+    // of the selection; true when the private format was placed. A clipboard that will
+    // not open shows "IDS_UNABLEOPENCLIPBOARD".
+    bool copySelectionToClipboard();
+    // Cut: the copy, and only after one that placed the private format, the delete.
+    void cutSelection();
+    // The private stream of the copied set: {begin, scroll x, scroll y, count,
+    // (element kind, stored form)..., end}, rewound; null when no block can be made.
+    tavo::InterfacePtr<IMemoryBlock> writeSelection();
+    // The texts of the selection joined with "; ".
+    orsa::BasicString selectionText();
+
   protected:
-    // Cut, copy and paste report their state; the service carries none of them out.
+    // Cut and copy; paste reports its state and carries nothing out yet.
     const std::vector<CommandFamily<ClipboardService>>& commandFamilies() const override;
 
   private:

@@ -1,4 +1,5 @@
 #include "editing/print/PrintService.h"
+#include "editing/print/PrintRecords.h"
 
 #include <algorithm>
 #include <cstring>
@@ -15,83 +16,6 @@
 
 namespace drafel {
 
-namespace {
-
-// Print setting indices.
-constexpr std::int32_t kPaperSizeSetting = 0;
-constexpr std::int32_t kOrientationSetting = 1;
-constexpr std::int32_t kScaleSetting = 2;
-constexpr std::int32_t kCollateSetting = 3;
-constexpr std::int32_t kCopiesSetting = 4;
-constexpr std::int32_t kTopMarginSetting = 6;
-constexpr std::int32_t kLeftMarginSetting = 7;
-constexpr std::int32_t kBottomMarginSetting = 8;
-constexpr std::int32_t kRightMarginSetting = 9;
-constexpr std::int32_t kPaperSourceSetting = 15;
-constexpr std::int32_t kFitModeSetting = 16;
-constexpr std::int32_t kDuplexSetting = 17;
-constexpr std::int32_t kMarginMirroringSetting = 18;
-
-// A duplex mode that follows what the printer's own record says.
-constexpr std::int32_t kDuplexAsPrinter = 4;
-
-// Which settings go into which field of a DEVMODEW, in the order they are written.
-struct DevModeField {
-    std::int32_t setting;
-    SHORT DEVMODEW::*field;
-    DWORD flag;
-};
-constexpr DevModeField kDevModeFields[] = {
-    {kOrientationSetting, &DEVMODEW::dmOrientation, DM_ORIENTATION},
-    {kPaperSizeSetting, &DEVMODEW::dmPaperSize, DM_PAPERSIZE},
-    {kScaleSetting, &DEVMODEW::dmScale, DM_SCALE},
-    {kCopiesSetting, &DEVMODEW::dmCopies, DM_COPIES},
-    {kCollateSetting, &DEVMODEW::dmCollate, DM_COLLATE},
-    {kPaperSourceSetting, &DEVMODEW::dmDefaultSource, DM_DEFAULTSOURCE},
-};
-
-// A stored setting is narrowed as the property palette narrows a number: NaN is 0,
-// a value beyond the int32 range stops at its edge.
-std::int32_t numberOr(const tavo::Value& value, std::int32_t absent) {
-    return value.isNumber() ? truncateToInt32(value.getNumber()) : absent;
-}
-
-// A DEVMODE field holds 16 bits: a setting beyond them stops at their edge.
-SHORT devModeFieldOf(const tavo::Value& value) {
-    return static_cast<SHORT>(std::clamp<std::int32_t>(numberOr(value, 0), std::numeric_limits<SHORT>::min(),
-                                                       std::numeric_limits<SHORT>::max()));
-}
-
-// A block locked for as long as the holder lives; `get` is null when it could not be.
-template <class Record>
-class LockedBlock {
-  public:
-    explicit LockedBlock(HGLOBAL block) : block_(block) {
-        if (GlobalSize(block_) >= sizeof(Record)) bytes_ = GlobalLock(block_);
-    }
-    ~LockedBlock() {
-        if (bytes_) GlobalUnlock(block_);
-    }
-    LockedBlock(const LockedBlock&) = delete;
-    LockedBlock& operator=(const LockedBlock&) = delete;
-
-    Record* get() const { return static_cast<Record*>(bytes_); }
-    // The NUL-terminated string at an offset in 16-bit characters, cut at the block's end.
-    std::u16string stringAt(WORD offset) const {
-        std::u16string text;
-        if (!bytes_) return text;
-        const std::size_t size = GlobalSize(block_) / sizeof(char16_t);
-        const auto* units = static_cast<const char16_t*>(bytes_);
-        for (std::size_t at = offset; at < size && units[at] != u'\0'; ++at) text += units[at];
-        return text;
-    }
-
-  private:
-    HGLOBAL block_;
-    void* bytes_ = nullptr;
-};
-
-}  // namespace
 
 // --- the service ----------------------------------------------------------------------------------------
 
@@ -104,11 +28,6 @@ PrintService::PrintService(EditContext& context) : context_(context) {
 }
 
 PrintService::~PrintService() { releasePrinterDevice(); }
-
-const std::vector<CommandFamily<PrintService>>& PrintService::commandFamilies() const {
-    static const std::vector<CommandFamily<PrintService>> families;
-    return families;
-}
 
 // --- the printer records -------------------------------------------------------------------------------
 
@@ -286,28 +205,33 @@ tavo::Rect PrintService::computePageMargins(const tavo::Rect& pageArea, pixan::_
     return result;
 }
 
-// A page area without width or height holds no page to fill: the grid is then one
-// page, rather than a division by zero.
+// A page area without width or height holds no page: the grid is then empty (nothing
+// to print) rather than a division by zero; a fitted scale never falls below 1 %.
 std::int32_t PrintService::computePrintPageGrid(const tavo::Rect& area) {
     const std::int32_t fitMode = numberOr(getPrintSetting(kFitModeSetting), 0);
     tavo::Size items{};
     context_.owner().getItemsExtent(items);
     const std::int32_t w = area.width();
     const std::int32_t h = area.height();
+    if (w <= 0 || h <= 0) {
+        printScale_.printPercent = 100;
+        printScale_.pagesAcross = printScale_.pagesDown = printScale_.pageCount = 0;
+        return 0;
+    }
     const auto extentAt = [&](std::int32_t percent) {
         ViewScale scale = printScale_;
         scale.printPercent = percent;
         return scale.deviceSize(items);
     };
     const auto fitted = [](std::int32_t room, std::int32_t length) {
-        return length == 0 ? 100 : MulDiv(room, 100, length) - 1;
+        return length == 0 ? 100 : std::max(1, MulDiv(room, 100, length) - 1);
     };
 
     std::int32_t percent = 100;
     const tavo::Size full = extentAt(100);
     if (fitMode == 1) {
         if (full.cx > w && full.cx != 0) percent = fitted(w, full.cx);
-    } else if (fitMode == 2 && (full.cx > w || full.cy > h) && w > 0 && h > 0) {
+    } else if (fitMode == 2 && (full.cx > w || full.cy > h)) {
         const float widthRatio = static_cast<float>(full.cx) / static_cast<float>(w);
         const float heightRatio = static_cast<float>(full.cy) / static_cast<float>(h);
         percent = widthRatio > heightRatio ? fitted(w, full.cx) : fitted(h, full.cy);
@@ -315,7 +239,6 @@ std::int32_t PrintService::computePrintPageGrid(const tavo::Rect& area) {
 
     const tavo::Size extent = extentAt(percent);
     const auto pagesFor = [](std::int32_t length, std::int32_t room) {
-        if (room <= 0) return 1;
         const std::int32_t pages = length / room + (length % room != 0 ? 1 : 0);
         return std::max(1, pages);
     };

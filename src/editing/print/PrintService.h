@@ -18,12 +18,17 @@
 #include "control/base/GlobalMemory.h"
 #include "control/flowchart/services/CommandContributor.h"
 #include "control/flowchart/services/EditContext.h"
+#include "control/flowchart/services/PrintJobHandler.h"
 #include "control/flowchart/services/PrinterSetup.h"
+#include "control/flowchart/services/SchemaFileWriter.h"
 #include "view/ViewScale.h"
 
 namespace drafel {
 
-class PrintService final : public CommandTableContributor<PrintService>, public PrinterSetup {
+class PrintService final : public CommandTableContributor<PrintService>,
+                           public PrinterSetup,
+                           public SchemaFileWriter,
+                           public PrintJobHandler {
   public:
     // The print scale starts as a fixed-factor mapping at 100 % and the screen's DPI.
     explicit PrintService(EditContext& context);
@@ -51,9 +56,46 @@ class PrintService final : public CommandTableContributor<PrintService>, public 
     const tavo::Rect& printableArea() const noexcept { return printableArea_; }
     std::int32_t printCopies() const noexcept { return printCopies_; }
 
+    // --- the print job -------------------------------------------------------------------------
+    // The printer records into the job's dialog record and, for a normal job, the
+    // print dialog; without records a job that must not fail offers the page setup.
+    bool preparePrinting(PrintJob& job) override;
+    // A preview keeps one copy and stores nothing; a job with its dialog stores the
+    // dialog's choices into the print settings.
+    void beginPrinting(PrintJob& job) override;
+    // The resolution, the page grid and the page range (ordered, cut to the grid);
+    // "IDS_NOTHING_TO_PRINT" and false when the first page lies beyond the grid.
+    bool preparePrintPages(PrintJob& job) override;
+    std::int32_t readPrintCopies(PrintJob& job) override;
+    // Draws the model region of the job's current page inside its margins.
+    void printPage(pixan::_VDC device, PrintJob& job) override;
+    orsa::BasicString getPrintTitle() override;
+    bool pageSetupFromPrint(bool fromPrint) override;
+    bool applyPrintSettingsToDevice(IUnknown* pageSetupRecord) override;
+
+    // --- the print commands ---------------------------------------------------------------------
+    // Print (20) and preview (21): event 5 (its values: 1 for a preview, 0 for print,
+    // and a cancel flag), then the platform's print with the control's printable when
+    // a printer is installed.
+    void executePrintCommand(const CommandInvocation& command);
+    // The print setup (22): the platform's printer setup when a printer is installed.
+    void executePrintSetup();
+
+    // The page grid for a page area in device pixels: its page count (0 for an area
+    // without width or height); the scale and the counts go into the print scale.
+    std::int32_t computePrintPageGrid(const tavo::Rect& area);
+
+    // --- saving ---------------------------------------------------------------------------------
+    // The save commands 4, 5 and 8: event 3 (its values: whether the command is 5, and a
+    // cancel flag a handler may set), the save, and event 4 after a save that wrote.
+    void executeSaveCommand(const CommandInvocation& command);
+    // A route map is not saved: without a flowchart-mode schema nothing is asked, opened
+    // or changed. A path the file service refuses shows its error and changes nothing.
+    bool saveSchemaToFile(bool askForPath) override;
+    // The print, page setup and save commands are enabled exactly while output is.
+    void updateOutputCommandState(ICommandUIState& state);
+
   protected:
-    // Printing, the page setup and saving are not commands of this service: they are
-    // answered as commands the control does not handle.
     const std::vector<CommandFamily<PrintService>>& commandFamilies() const override;
 
   private:
@@ -66,11 +108,19 @@ class PrintService final : public CommandTableContributor<PrintService>, public 
     std::int32_t getPrintDuplexMode();
     tavo::Rect computePageMargins(const tavo::Rect& pageArea, pixan::_VDC device, std::int32_t page,
                                   std::int32_t duplex);
-    std::int32_t computePrintPageGrid(const tavo::Rect& area);
+    void setPrintSetting(std::int32_t index, const tavo::Value& value);
+    bool getPageDrawOption();
+    // The printer records into the job's dialog record, with the settings written in.
+    bool preparePrintDialog(IPrintDialogHolder& holder);
+    // The confirmed dialog's choices into the settings.
+    void storeDialogPrintSettings(IPrintDialogHolder& holder);
+    // The duplex of a job: the setting, or the job's record's own for "as the printer".
+    std::int32_t jobDuplex(IPrintDialogHolder& holder);
 
     EditContext& context_;
     ViewScale printScale_;
     std::int32_t printCopies_ = 1;
+    bool pageDrawOption_ = true;
     OwnedGlobalBlock printerDevMode_;
     OwnedGlobalBlock printerDevNames_;
     pixan::_VDC printerDevice_;

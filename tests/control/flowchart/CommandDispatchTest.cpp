@@ -270,8 +270,7 @@ TEST_F(CommandDispatchTest, CommandsWithoutAServiceAreAnsweredAsUnknownWithoutFa
     control->documentMode = true;
     control->metadataFlags[1] = true;
     const std::vector<tavo::CompositeID> awaiting = {
-        kStdCommand22, kCmdPrint, kCmdPrintPreview, kStdCommand23, kCmdSave, kCmdSaveAs,
-        kCmdSaveAsOther, kCmdFind, kCmdReplace, kCmdRepeatFind, kCmdFindForward,
+        kCmdFind, kCmdReplace, kCmdRepeatFind, kCmdFindForward,
         kCmdFindBackward, kCmdFindByRequestFlag};
     const std::size_t itemCount = control->items.size();
     for (const auto& id : awaiting) {

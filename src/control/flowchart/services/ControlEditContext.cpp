@@ -98,4 +98,38 @@ std::int32_t ControlEditContext::nextGroupId() { return control_.nextGroupId(); 
 
 void ControlEditContext::addGroupId(std::int32_t groupId) { control_.usedGroupIds.insert(static_cast<std::uint32_t>(groupId)); }
 
+void ControlEditContext::raiseControlEvent(std::int32_t eventId, std::vector<tavo::Value>& values) {
+    control_.fireEvent(eventId, values);
+}
+
+IGraphicalSchema* ControlEditContext::flowchartSchema() {
+    return control_.flowchartMode ? control_.flowchartSchema.get() : nullptr;
+}
+
+orsa::BasicString ControlEditContext::schemaFileName() { return control_.schemaFileName; }
+
+orsa::BasicString ControlEditContext::defaultFileName() { return control_.defaultFileName; }
+
+void ControlEditContext::noteSavedFile(const orsa::BasicString& fullPath) {
+    control_.defaultFileName = fullPath;
+    if (control_.schemaValue) control_.schemaValue->setFileName(fullPath);
+}
+
+// Drawing mode 2 prints; the option reaches the drawing as 0 (yes) or 2 (no).
+void ControlEditContext::drawForPrint(pixan::_VDC device, const ViewScale& scale, const tavo::Rect& target,
+                                      bool pageDrawOption) {
+    control_.drawLocked(device, scale, target, target, 2, pageDrawOption ? 0 : 2, 100);
+}
+
+IUnknown* ControlEditContext::printable() { return static_cast<IPrintable*>(&control_.printablePart); }
+
+tavo::Point ControlEditContext::scrollPosition() { return control_.scrollPos; }
+
+void ControlEditContext::deleteSelection() {
+    control_.deleteSelection();
+    control_.redraw(0);
+}
+
+HWND ControlEditContext::window() { return control_.hwnd(); }
+
 }  // namespace drafel

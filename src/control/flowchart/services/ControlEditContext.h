@@ -59,6 +59,18 @@ class ControlEditContext final : public EditContext {
     std::int32_t nextGroupId() override;
     void addGroupId(std::int32_t groupId) override;
 
+    void raiseControlEvent(std::int32_t eventId, std::vector<tavo::Value>& values) override;
+    IGraphicalSchema* flowchartSchema() override;
+    orsa::BasicString schemaFileName() override;
+    orsa::BasicString defaultFileName() override;
+    void noteSavedFile(const orsa::BasicString& fullPath) override;
+    tavo::Point scrollPosition() override;
+    void deleteSelection() override;
+    HWND window() override;
+    IUnknown* printable() override;
+    void drawForPrint(pixan::_VDC device, const ViewScale& scale, const tavo::Rect& target,
+                      bool pageDrawOption) override;
+
   private:
     FlowchartControl& control_;
 };

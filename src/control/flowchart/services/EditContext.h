@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "orsa/string.h"
+#include "pixan/handles.h"
 #include "tavo/base_values.h"
 #include "tavo/geometry.h"
 #include "tavo/interface_ptr.h"
+#include "tavo/value.h"
+#include "win/window_types.h"
 
 #include "interfaces/ISchemaItem.h"
 #include "interfaces/ISchemaOwner.h"
@@ -114,6 +117,36 @@ class EditContext {
     // of an id given, which ungrouping never takes back.
     virtual std::int32_t nextGroupId() = 0;
     virtual void addGroupId(std::int32_t groupId) = 0;
+
+    // --- output: printing and saving ----------------------------------------------------------
+    // Raises a script event of the control to its advised handlers, which may change
+    // the values (such as a cancel flag) that the caller reads back.
+    virtual void raiseControlEvent(std::int32_t eventId, std::vector<tavo::Value>& values) = 0;
+    // The flowchart-mode schema (not counted); null while a route map is shown.
+    virtual IGraphicalSchema* flowchartSchema() = 0;
+    // The file the host named for the schema (empty when it named none), and the path
+    // of the last save, which the save dialog proposes without it.
+    virtual orsa::BasicString schemaFileName() = 0;
+    virtual orsa::BasicString defaultFileName() = 0;
+    // A save wrote `fullPath`: it becomes the default file name and the file name of the
+    // control's held schema value; the schema file name stays.
+    virtual void noteSavedFile(const orsa::BasicString& fullPath) = 0;
+    // Draws the schema into a printer's device at the print scale, inside the target
+    // rectangle (device pixels): no background, no selection marks. The page-draw
+    // option is the print setting handed on to the drawing.
+    // --- the clipboard -------------------------------------------------------------------------
+    // The scroll position: the model point at the view's top-left corner.
+    virtual tavo::Point scrollPosition() = 0;
+    // The control's delete of the selection, one undo step, then a redraw.
+    virtual void deleteSelection() = 0;
+    // The control's window, which the clipboard is opened for.
+    virtual HWND window() = 0;
+
+    // The control's print-job callbacks (IPrintable, not counted), for the platform's
+    // print service.
+    virtual IUnknown* printable() = 0;
+    virtual void drawForPrint(pixan::_VDC device, const ViewScale& scale, const tavo::Rect& target,
+                              bool pageDrawOption) = 0;
 };
 
 }  // namespace drafel

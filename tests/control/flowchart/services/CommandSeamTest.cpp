@@ -38,6 +38,8 @@ Calls& serviceLog() {
 class FirstService final : public CommandTableContributor<FirstService> {
   public:
     explicit FirstService(EditContext& context) : context_(context) {}
+    // A command no service of the module holds, for the state-only family.
+    static constexpr tavo::CompositeID kStateOnlyCommand = standardCommand(9003);
 
   protected:
     const std::vector<CommandFamily<FirstService>>& commandFamilies() const override {
@@ -53,8 +55,8 @@ class FirstService final : public CommandTableContributor<FirstService> {
              [](FirstService&, ICommandUIState& state) { state.setChecked(true); }},
             {{kCmdScale541}, CommandGate::always,
              [](FirstService&, const CommandInvocation&) { serviceLog().push_back("first zoom"); }, nullptr},
-            {{kCmdPrint}, CommandGate::stateOnly, nullptr,
-             [](FirstService&, ICommandUIState& state) { state.setText(u"first print"); }},
+            {{kStateOnlyCommand}, CommandGate::stateOnly, nullptr,
+             [](FirstService&, ICommandUIState& state) { state.setText(u"first status"); }},
         };
         return families;
     }
@@ -85,12 +87,14 @@ class SecondService final : public CommandTableContributor<SecondService> {
 class PassingService final : public CommandTableContributor<PassingService> {
   public:
     explicit PassingService(EditContext&) {}
+    // A command no service of the module holds.
+    static constexpr tavo::CompositeID kUnservedCommand = standardCommand(9004);
 
   protected:
     const std::vector<CommandFamily<PassingService>>& commandFamilies() const override {
         static const std::vector<CommandFamily<PassingService>> families = {
-            {{kCmdSave}, CommandGate::always,
-             [](PassingService&, const CommandInvocation&) { serviceLog().push_back("passing save"); }, nullptr},
+            {{kUnservedCommand}, CommandGate::always,
+             [](PassingService&, const CommandInvocation&) { serviceLog().push_back("passing probe"); }, nullptr},
         };
         return families;
     }
@@ -178,8 +182,8 @@ TEST_F(CommandSeamTest, TheDispatcherTestsTheGateOfAServicesFamily) {
     EXPECT_EQ(control->undoCount(), 0u);
 
     // A state-only family answers state queries only.
-    EXPECT_EQ(answersFor(kCmdPrint), (Answers{false, true, false}));
-    EXPECT_EQ(state->calls(), Calls{"text first print"});
+    EXPECT_EQ(answersFor(FirstService::kStateOnlyCommand), (Answers{false, true, false}));
+    EXPECT_EQ(state->calls(), Calls{"text first status"});
 
     FormState::modeOf(*control) = 1;
     EXPECT_EQ(answersFor(kTestEditOne), (Answers{true, true, true}));
@@ -203,11 +207,12 @@ TEST_F(CommandSeamTest, AServiceServesTheControlsMadeWhileItIsListed) {
     passing.reset();
     tavo::InterfacePtr<IUnknown> after = newControl();
 
-    EXPECT_EQ(answersFor(controlOf(before.get()), kCmdSave), (Answers{false, false, false}));
-    EXPECT_EQ(answersFor(controlOf(during.get()), kCmdSave), (Answers{true, true, true}))
+    const tavo::CompositeID probe = PassingService::kUnservedCommand;
+    EXPECT_EQ(answersFor(controlOf(before.get()), probe), (Answers{false, false, false}));
+    EXPECT_EQ(answersFor(controlOf(during.get()), probe), (Answers{true, true, true}))
         << "a control keeps the services it was made with";
-    EXPECT_EQ(answersFor(controlOf(after.get()), kCmdSave), (Answers{false, false, false}));
-    EXPECT_EQ(serviceLog(), Calls{"passing save"});
+    EXPECT_EQ(answersFor(controlOf(after.get()), probe), (Answers{false, false, false}));
+    EXPECT_EQ(serviceLog(), Calls{"passing probe"});
     const std::size_t listed = controlOf(before.get()).editingServices.contributors().size();
     EXPECT_EQ(listed, 8u);
     EXPECT_EQ(controlOf(during.get()).editingServices.contributors().size(), listed + 1);
