@@ -18,6 +18,8 @@ class TAVO_API ContextException : public Exception {
     ContextException(orsa::BasicString message, std::uint32_t categories);
     // Wraps `cause`: its text, and the cause as the inner exception.
     explicit ContextException(std::shared_ptr<const Exception> cause);
+    // A message of its own that carries the exception that caused it.
+    ContextException(orsa::BasicString message, std::uint32_t categories, std::shared_ptr<const Exception> cause);
     ~ContextException() override;
 
     std::uint32_t categories() const noexcept { return categories_; }

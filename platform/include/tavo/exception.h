@@ -56,19 +56,6 @@ inline constexpr GUID kGeneralExceptionId = com::guid("6A1F4A70-32C1-4D0E-9F6B-0
 inline constexpr GUID kStreamExceptionId = com::guid("6A1F4A70-32C1-4D0E-9F6B-0B0C3E1D2A02");
 inline constexpr GUID kArgumentExceptionId = com::guid("6A1F4A70-32C1-4D0E-9F6B-0B0C3E1D2A03");
 
-// An error that a script context reports to its script: a category (6: the operation
-// is not allowed here) and a text; it may carry the exception that caused it.
-inline constexpr GUID kContextExceptionId = com::guid("6A1F4A70-32C1-4D0E-9F6B-0B0C3E1D2A04");
-class TAVO_API ContextException : public Exception {
-  public:
-    ContextException(std::int32_t category, orsa::BasicString text, std::shared_ptr<const Exception> inner = nullptr);
-    ~ContextException() override;
-    std::int32_t category() const noexcept { return category_; }
-
-  private:
-    std::int32_t category_;
-};
-
 // Damaged, truncated or mistyped input of a list stream.
 class TAVO_API StreamException : public Exception {
   public:

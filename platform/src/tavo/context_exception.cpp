@@ -8,6 +8,10 @@ ContextException::ContextException(orsa::BasicString message, std::uint32_t cate
 ContextException::ContextException(std::shared_ptr<const Exception> cause)
     : Exception(kContextExceptionId, cause ? cause->text() : orsa::BasicString(), cause), categories_(0) {}
 
+ContextException::ContextException(orsa::BasicString message, std::uint32_t categories,
+                                   std::shared_ptr<const Exception> cause)
+    : Exception(kContextExceptionId, std::move(message), std::move(cause)), categories_(categories) {}
+
 ContextException::~ContextException() = default;
 
 }  // namespace tavo

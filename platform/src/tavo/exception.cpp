@@ -19,11 +19,6 @@ Exception::~Exception() = default;
 
 const char* Exception::what() const noexcept { return utf8_.c_str(); }
 
-ContextException::ContextException(std::int32_t category, orsa::BasicString text,
-                                   std::shared_ptr<const Exception> inner)
-    : Exception(kContextExceptionId, std::move(text), std::move(inner)), category_(category) {}
-ContextException::~ContextException() = default;
-
 StreamException::StreamException(orsa::BasicString text) : Exception(kStreamExceptionId, std::move(text)) {}
 StreamException::~StreamException() = default;
 

@@ -22,9 +22,6 @@
 
 namespace drafel {
 
-// Throws the tavo::Exception of an operation the control does not offer, naming it.
-[[noreturn]] void failUnavailable(const char* operation);
-
 // What items, route points, documents and the script field call on the control.
 class OwnerPart final : public ControlPart<ISchemaOwner> {
   public:

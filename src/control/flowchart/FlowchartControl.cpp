@@ -25,14 +25,7 @@ constexpr PatternRows kGridDashRows{0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x
 // Where the print notification subscription is made, as its tag.
 constexpr SubscriptionTag kPrintSubscriptionTag{"src/FlowchartControl", 384};
 
-// The platform's exception family id for operations this build lacks.
-constexpr GUID kUnavailableOperationId = com::guid("B7E2F0A4-3C19-4D6B-9E58-1A2F7C40D913");
-
 }  // namespace
-
-void failUnavailable(const char* operation) {
-    throw tavo::Exception(kUnavailableOperationId, orsa::fromUtf8(std::string("operation not available: ") + operation));
-}
 
 IUnknown* controlIdentity(FlowchartControl& control) noexcept { return static_cast<IPropertyProvider*>(&control); }
 

@@ -9,8 +9,7 @@
 // its messages to; editing services reach it through an EditContext. Its own
 // operations are spread over files by subject: FlowchartControl.cpp holds the object
 // itself (creation, interface map, release and destruction), FlowchartControlParts.cpp
-// the interface parts. An operation the control does not offer throws a
-// tavo::Exception naming it (failUnavailable).
+// the interface parts.
 #pragma once
 
 #include <array>

@@ -4,6 +4,7 @@
 // the schema without asking.
 #include "control/flowchart/FlowchartControl.h"
 #include "control/flowchart/services/SchemaFileWriter.h"
+#include "foundation/Module.h"
 #include "quent/form_control.h"
 
 namespace drafel {

@@ -187,17 +187,6 @@ TEST_F(ControlObjectTest, TheContainerListsItsPropertyAndEventPointsInOrder) {
     EXPECT_EQ(points->Skip(3), S_FALSE);
 }
 
-TEST_F(ControlObjectTest, AnOperationTheControlDoesNotOfferSaysSo) {
-    tavo::InterfacePtr<IUnknown> object = newControl();
-    FlowchartControl& control = controlOf(object.get());
-    try {
-        control.saveSchemaToFile(false);
-        FAIL() << "no exception";
-    } catch (const tavo::Exception& e) {
-        EXPECT_NE(orsa::toUtf8(e.text()).find("saveSchemaToFile"), std::string::npos);
-    }
-}
-
 TEST_F(ControlObjectTest, TheWindowMappingFollowsZoomAndScroll) {
     tavo::InterfacePtr<IUnknown> object = newControl();
     FlowchartControl& control = controlOf(object.get());

@@ -11,6 +11,7 @@
 #include "foundation/PrinterCheck.h"
 #include "foundation/ServiceGetters.h"
 #include "schemamodel/route_point_interfaces.h"
+#include "tavo/context_exception.h"
 #include "tavo/exception.h"
 #include "tavo/script_errors.h"
 
@@ -21,7 +22,7 @@ namespace {
 // The category of a script error that refuses the operation.
 constexpr std::int32_t kRefusedCategory = 6;
 
-[[noreturn]] void refuse(const char* key) { throw tavo::ContextException(kRefusedCategory, loadModuleText(key)); }
+[[noreturn]] void refuse(const char* key) { throw tavo::ContextException(loadModuleText(key), tavo::ContextException::categoryOf(kRefusedCategory)); }
 
 tavo::InterfacePtr<IGraphicalSchemaValue> newSchemaValue() {
     tavo::InterfacePtr<IGraphicalSchemaValue> value;
@@ -190,7 +191,8 @@ void OwnerPart::print(bool withoutDialog) {
     } catch (const tavo::ContextException&) {
         throw;
     } catch (const tavo::Exception& raised) {
-        throw tavo::ContextException(kRefusedCategory, raised.text(), std::make_shared<tavo::Exception>(raised));
+        throw tavo::ContextException(raised.text(), tavo::ContextException::categoryOf(kRefusedCategory),
+                                     std::make_shared<tavo::Exception>(raised));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "schemamodel/route_point_interfaces.h"
 #include "services/configuration_support.h"
 #include "services/ui_script.h"
+#include "tavo/context_exception.h"
 #include "tavo/exception.h"
 #include "tavo/generic_value.h"
 #include "tavo/script_errors.h"
@@ -223,7 +224,7 @@ TEST_F(ScriptValuesTest, PrintRefusesWithoutOutputTellsOfNoPrintersAndOtherwiseP
         control->owner().print(false);
         ADD_FAILURE() << "printing with output off";
     } catch (const tavo::ContextException& error) {
-        EXPECT_EQ(error.category(), 6);
+        EXPECT_EQ(error.categories(), tavo::ContextException::categoryOf(6));
         EXPECT_EQ(error.text(), orsa::BasicString(u"IDS_FLOWCHART_OUTPUTDISABLED"));
     }
     control->useOutput = 1;
@@ -240,7 +241,9 @@ TEST_F(ScriptValuesTest, PrintRefusesWithoutOutputTellsOfNoPrintersAndOtherwiseP
     control->owner().print(false);
     control->owner().print(true);
     EXPECT_EQ(ui().log().lines("print"),
-              (std::vector<std::string>{"print: print with dialog", "print: print without dialog"}));
+              (std::vector<std::string>{"print: print with dialog", "print: dialog confirmed as it stands",
+                                        "print: printed pages 1 to 1 of 1, 1 copy", "print: print without dialog",
+                                        "print: printed pages 1 to 1 of 1, 1 copy"}));
     EXPECT_TRUE(ui().log().lines("message").empty());
 }
 
