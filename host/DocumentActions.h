@@ -11,7 +11,7 @@
 #include "tavo/interface_ptr.h"
 
 struct IGraphicalSchema;
-struct TIKO_Process;
+class TIKO_Process;
 
 namespace drafel {
 struct ISchemaOwner;
