@@ -4,6 +4,8 @@
 // as the pure arithmetic alone.
 #include <benchmark/benchmark.h>
 
+#include "LoadedModule.h"
+
 #include <memory>
 #include <vector>
 
@@ -31,23 +33,7 @@ using tavo::InterfacePtr;
 
 constexpr int kItems = 5000;
 
-struct LoadedModule {
-    LoadedModule() {
-        pelta::setContextDPI(96);
-        drafel::moduleVirtualGdi = &platform::processGdi();
-        process = platform::createStandardProcess();
-        drafel::processAttach();
-        drafel::moduleMain(process.get(), &registrar, drafel::kLoadModule);
-    }
-    TIKO_ClassRegistrar registrar;
-    std::unique_ptr<TIKO_Process> process;
-};
-
-TIKO_Process& loadedProcess() {
-    static LoadedModule module;
-    tavo::set_current_process(module.process.get());
-    return *module.process;
-}
+using drafel::bench::loadedProcess;
 
 // A control showing 5 000 shapes in rows, none of them left of x 200.
 struct Fixture {

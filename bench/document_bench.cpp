@@ -3,6 +3,8 @@
 // written, as the platform opens, compares and saves documents.
 #include <benchmark/benchmark.h>
 
+#include "LoadedModule.h"
+
 #include <memory>
 
 #include "control/base/StateBlocks.h"
@@ -24,23 +26,7 @@ namespace {
 
 using tavo::InterfacePtr;
 
-struct LoadedModule {
-    LoadedModule() {
-        pelta::setContextDPI(96);
-        drafel::moduleVirtualGdi = &platform::processGdi();
-        process = platform::createStandardProcess();
-        drafel::processAttach();
-        drafel::moduleMain(process.get(), &registrar, drafel::kLoadModule);
-    }
-    TIKO_ClassRegistrar registrar;
-    std::unique_ptr<TIKO_Process> process;
-};
-
-TIKO_Process& loadedProcess() {
-    static LoadedModule module;
-    tavo::set_current_process(module.process.get());
-    return *module.process;
-}
+using drafel::bench::loadedProcess;
 
 // Equal colours, and texts a report could show.
 class Comparer : public com::ComObjectRoot, public IValueComparer, public IDifferenceCollector {

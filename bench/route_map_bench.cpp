@@ -4,6 +4,8 @@
 // whole map as the check command runs it.
 #include <benchmark/benchmark.h>
 
+#include "LoadedModule.h"
+
 #include <memory>
 #include <vector>
 
@@ -28,23 +30,7 @@ using tavo::InterfacePtr;
 constexpr int kPoints = 1000;
 constexpr int kDragged = 50;
 
-struct LoadedModule {
-    LoadedModule() {
-        pelta::setContextDPI(96);
-        drafel::moduleVirtualGdi = &platform::processGdi();
-        process = platform::createStandardProcess();
-        drafel::processAttach();
-        drafel::moduleMain(process.get(), &registrar, drafel::kLoadModule);
-    }
-    TIKO_ClassRegistrar registrar;
-    std::unique_ptr<TIKO_Process> process;
-};
-
-TIKO_Process& loadedProcess() {
-    static LoadedModule module;
-    tavo::set_current_process(module.process.get());
-    return *module.process;
-}
+using drafel::bench::loadedProcess;
 
 struct RouteMap {
     RouteMap() {

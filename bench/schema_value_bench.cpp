@@ -4,6 +4,8 @@
 // items to the control.
 #include <benchmark/benchmark.h>
 
+#include "LoadedModule.h"
+
 #include <map>
 #include <memory>
 
@@ -24,25 +26,7 @@ namespace {
 using drafel::FlowchartControl;
 using tavo::InterfacePtr;
 
-// One process with the module loaded, for all sizes: the module keeps process-wide
-// state and is loaded once, as the platform does.
-struct LoadedModule {
-    LoadedModule() {
-        pelta::setContextDPI(96);
-        drafel::moduleVirtualGdi = &platform::processGdi();
-        process = platform::createStandardProcess();
-        drafel::processAttach();
-        drafel::moduleMain(process.get(), &registrar, drafel::kLoadModule);
-    }
-    TIKO_ClassRegistrar registrar;
-    std::unique_ptr<TIKO_Process> process;
-};
-
-TIKO_Process& loadedProcess() {
-    static LoadedModule module;
-    tavo::set_current_process(module.process.get());
-    return *module.process;
-}
+using drafel::bench::loadedProcess;
 
 // A control showing `count` elements: decorations with lines between them, a few of
 // them selected, the view scrolled.

@@ -7,7 +7,10 @@ namespace {
 
 // The user reads parameters counted from 1.
 orsa::BasicString aboutParameter(std::int32_t index, const char* what) {
-    return orsa::fromUtf8("Parameter " + std::to_string(static_cast<std::int64_t>(index) + 1) + what);
+    std::string text = "Parameter ";
+    text += std::to_string(static_cast<std::int64_t>(index) + 1);
+    text += what;
+    return orsa::fromUtf8(text);
 }
 
 }  // namespace
