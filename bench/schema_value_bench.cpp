@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "LoadedModule.h"
+#include "ShownSchema.h"
 
 #include <map>
 #include <memory>
@@ -28,40 +29,15 @@ using tavo::InterfacePtr;
 
 using drafel::bench::loadedProcess;
 
-// A control showing `count` elements: decorations with lines between them, a few of
-// them selected, the view scrolled.
-struct Fixture {
-    explicit Fixture(int count) {
-        loadedProcess().createObject(drafel::clsid::kFlowchartControl, IUnknown::iid, unknown.putVoid());
-        control = static_cast<FlowchartControl*>(tavo::queryInterface<IPropertyProvider>(unknown.get()).get());
-
-        drafel::createGraphicalSchema(schema);
-        for (int i = 0; i < count; ++i) {
-            InterfacePtr<IItemModel> model;
-            schema->createElement(model.put(), i % 2, 0, 0);
-            const int x = (i % 100) * 150, y = (i / 100) * 90;
-            model->setRect({x, y, x + 120, y + 60});
-            model->setZOrder(i);
-            if (auto line = tavo::queryInterface<ILineModel>(model.get())) {
-                line->setBeginLink({i, 3});
-                line->setEndItemId(i + 2);
-                line->setPoints({{x, y + 30}, {x + 150, y + 30}});
-            }
-        }
-        control->owner().setSchema(schema.get());
-        for (std::int32_t id : {1, 3, 5}) control->addToSelection(control->findItemById(id).get());
-        control->scrollPos = {40, 80};
-    }
+// The shown schema with what this benchmark asks of it.
+struct Fixture : drafel::bench::ShownSchema {
+    explicit Fixture(int count) : ShownSchema(count) {}
 
     InterfacePtr<IGraphicalSchemaValue> getSchema() {
         InterfacePtr<IGraphicalSchemaValue> value;
         control->owner().getSchemaValue(value.put());
         return value;
     }
-
-    InterfacePtr<IUnknown> unknown;
-    FlowchartControl* control = nullptr;
-    InterfacePtr<IGraphicalSchema> schema;
 };
 
 // One control per size, made on first use and kept to the end of the run.
