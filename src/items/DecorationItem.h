@@ -47,10 +47,6 @@ class DecorationItem : public SchemaItem, public IDecorationItem, public IDecora
     // The service object the model keeps for the decoration (counted).
     virtual void setDecorationObject(IUnknown* object);
     virtual tavo::InterfacePtr<IUnknown> getDecorationObject();
-    // Queues every line attached here for the owner's line update; nothing without
-    // an owner.
-    virtual void markAttachedLinesForUpdate();
-
     // --- IDecorationItem ------------------------------------------------------------
     void drawOutline(const ViewScale& scale, pixan::_VDC device, const tavo::Point& position,
                      const tavo::Rect& offset, std::int32_t unused1, std::int32_t unused2) override;

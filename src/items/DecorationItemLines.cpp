@@ -39,17 +39,6 @@ void DecorationItem::setRect(const tavo::Rect& rect) {
     host->markLinesInRect(frame);
 }
 
-void DecorationItem::markAttachedLinesForUpdate() {
-    ItemHost* host = owner();
-    if (!host) return;
-    std::vector<AttachedLine> records;
-    collectOwnLines(records);
-    std::vector<std::uint32_t> lineIds;
-    for (const AttachedLine& record : records)
-        if (record.lineId != kNoLine) lineIds.push_back(record.lineId);
-    host->markLinesForUpdate(lineIds);
-}
-
 void DecorationItem::detachLines() {
     ItemHost* host = owner();
     if (!host) return;

@@ -297,6 +297,9 @@ class SchemaItem : public ISchemaItemBase,
     tavo::InterfacePtr<IItemModel> itemModel() const { return modelAs<IItemModel>(); }
     // The owner's records of the lines attached here; none without an owner.
     void collectOwnLines(std::vector<AttachedLine>& lines);
+    // Queues every line attached here for the owner's line update; nothing without
+    // an owner.
+    void markAttachedLinesForUpdate();
 
     // Images of the placement choices, loaded on first use.
     tavo::InterfacePtr<IUnknown>& placementPicture(std::int32_t index) { return placementPictures_[index]; }

@@ -20,6 +20,9 @@ tavo::Rect combined(const tavo::Rect& a, const tavo::Rect& b) {
 
 // The end of a line that is not the one on this item: the begin (0) when the
 // record's end is the line's end, the end (1) when it is the line's begin.
+// The line id of a record that names no line.
+constexpr std::uint32_t kNoAttachedLine = ~std::uint32_t{0};
+
 std::int32_t otherEndOf(const AttachedLine& record) { return record.endFlag == kLineBeginEnd ? 1 : 0; }
 
 }  // namespace
@@ -27,6 +30,17 @@ std::int32_t otherEndOf(const AttachedLine& record) { return record.endFlag == k
 void SchemaItem::collectOwnLines(std::vector<AttachedLine>& lines) {
     lines.clear();
     if (owner_) owner_->collectAttachedLines(static_cast<std::uint32_t>(getId()), lines);
+}
+
+void SchemaItem::markAttachedLinesForUpdate() {
+    ItemHost* host = owner();
+    if (!host) return;
+    std::vector<AttachedLine> records;
+    collectOwnLines(records);
+    std::vector<std::uint32_t> lineIds;
+    for (const AttachedLine& record : records)
+        if (record.lineId != kNoAttachedLine) lineIds.push_back(record.lineId);
+    host->markLinesForUpdate(lineIds);
 }
 
 tavo::Point& SchemaItem::getPortPoint(tavo::Point& point, std::int32_t port, const tavo::Point& reference,

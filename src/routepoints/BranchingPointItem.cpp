@@ -68,12 +68,7 @@ void BranchingPointItem::addOutgoingConnector() {
     tavo::Rect frame{};
     getRect(frame);
     host->createConnectionLine(getId(), defaultLineRect(frame, kBottomPort), kBottomPort, {});
-    std::vector<AttachedLine> records;
-    collectOwnLines(records);
-    std::vector<std::uint32_t> lineIds;
-    for (const AttachedLine& record : records)
-        if (record.lineId != kNoLineId) lineIds.push_back(record.lineId);
-    host->markLinesForUpdate(lineIds);
+    markAttachedLinesForUpdate();
     host->updatePendingLines(kNoLineId, true);
     host->updateScrollBars();
     host->redraw(0);

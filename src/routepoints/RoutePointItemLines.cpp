@@ -115,12 +115,7 @@ void RoutePointItem::setRect(const tavo::Rect& rect) {
     if (model) model->setRect(rect);
     applyOutlineRect(outlineRectFor(rect));
     if (!model || !host) return;
-    std::vector<AttachedLine> records;
-    collectOwnLines(records);
-    std::vector<std::uint32_t> lineIds;
-    for (const AttachedLine& record : records)
-        if (record.lineId != kNoLine) lineIds.push_back(record.lineId);
-    host->markLinesForUpdate(lineIds);
+    markAttachedLinesForUpdate();
     getRect(frame);
     host->markLinesInRect(frame);
 }
