@@ -13,6 +13,7 @@
 #include "com/unknown.h"
 #include "orsa/string.h"
 #include "tavo/composite_id.h"
+#include "tavo/geometry.h"
 #include "tavo/url.h"
 #include "tavo/value.h"
 #include "win/window_types.h"
@@ -129,6 +130,14 @@ struct IFormView : IUnknown {
 struct IFormOwnerWindow : IUnknown {
     static constexpr GUID iid = com::guid("3255AFD4-BECA-11D4-84B9-008048DA06DF");
     virtual void endFormWindow(std::int32_t endCode, std::int32_t reserved) = 0;  // 3
+};
+
+// The window host of a form: what it does with the form file's name and with a screen
+// rectangle (where the form's subject is) is the platform's.
+struct IWindowHost : IUnknown {
+    static constexpr GUID iid = com::guid("547B35A0-A8E2-11D4-84B2-008048DA06DF");
+    virtual void setFormFileName(const orsa::BasicString& name, std::int32_t reserved) = 0;  // 3
+    virtual void setScreenRect(const tavo::Rect& rect) = 0;                                   // 4
 };
 
 // The items of a list element.
