@@ -7,6 +7,7 @@
 #include "foundation/ComUtilities.h"
 #include "foundation/ConnectionPointEnumerator.h"
 #include "foundation/ServiceGetters.h"
+#include "interfaces/InterfaceQueries.h"
 #include "quent/document_exception.h"
 #include "services/file_service.h"
 #include "services/output_mode_setting.h"
@@ -51,6 +52,7 @@ const com::InterfaceEntry* SchemaDocument::interfaceMap() {
                                               com::entry<D, ISchemaDocumentLink>(),
                                               com::entry<D, IOwned>(),
                                               com::entry<D, IConnectionPointContainer>(),
+                                              com::memberEntry<D, ISearchableTexts, &D::searchable_>(),
                                               com::entry<D, IAttachedObjects>(),
                                               com::entry<D, IDocumentOutput>(),
                                               com::entry<D, IGraphicalSchemaValue>(),
@@ -122,6 +124,21 @@ void SchemaDocument::adoptSchema(tavo::InterfacePtr<IGraphicalSchema> schema) {
     schema_ = std::move(schema);
     setSchema(schema_.get());
     setSchemaContext(schemaContext_.get());
+    bindSearchProvider();
+}
+
+tavo::InterfacePtr<ISearchableTexts> SchemaDocument::searchProvider() {
+    if (!searchProvider_) {
+        createSearchLocationCodec(searchProvider_);
+        if (!searchProvider_) return {};
+        bindSearchProvider();
+        searchProvider_->setSkipFlag();
+    }
+    return tavo::queryInterface<ISearchableTexts>(searchProvider_.get());
+}
+
+void SchemaDocument::bindSearchProvider() {
+    if (searchProvider_) searchProvider_->setContext(activeControl_, schema_.get());
 }
 
 void SchemaDocument::saveTo(IUnknown* stream) {

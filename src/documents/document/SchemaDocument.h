@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "com/object.h"
+#include "documents/search/SearchableTextsRelay.h"
 #include "foundation/ConnectionPoint.h"
 #include "interfaces/ISchemaDocumentLink.h"
+#include "interfaces/ISearchLocationCodec.h"
 #include "interfaces/ItemInterfaces.h"
 #include "quent/document.h"
 #include "quent/form_control.h"
@@ -34,7 +36,8 @@ class SchemaDocument : public com::ComObjectRoot,
                        public IGraphicalSchemaValue,
                        public IListStreamPersist,
                        public IComparable,
-                       public IDifferenceLister {
+                       public IDifferenceLister,
+                       private SearchableTextsRelay::Holder {
   public:
     static const com::InterfaceEntry* interfaceMap();
 
@@ -152,6 +155,13 @@ class SchemaDocument : public com::ComObjectRoot,
     void setDisposalOwner(IUnknown* owner) { disposalOwner_.assign(owner); }
 
   private:
+    // --- find and replace: the document's own search provider, which leaves task
+    // descriptions out; made on first use, bound to the control of the window set up
+    // last and to the schema, and bound again whenever the schema is replaced.
+    IUnknown* identity() override { return static_cast<IDocument*>(this); }
+    tavo::InterfacePtr<ISearchableTexts> searchProvider() override;
+    void bindSearchProvider();
+
     // The state after writing to or reading from `url`.
     void takeLocation(const tavo::URL& url);
     // A new schema read from the stream, with its extension connected.
@@ -177,6 +187,10 @@ class SchemaDocument : public com::ComObjectRoot,
     tavo::InterfacePtr<IGraphicalSchema> schema_;
     tavo::InterfacePtr<ISchemaContext> schemaContext_;
     tavo::InterfacePtr<IGraphicalSchemaValue> schemaValue_;
+    // The control of the window set up last, not counted; null until one is.
+    ISchemaOwner* activeControl_ = nullptr;
+    tavo::InterfacePtr<ISearchLocationCodec> searchProvider_;
+    SearchableTextsRelay searchable_{*this};
 };
 
 }  // namespace drafel
