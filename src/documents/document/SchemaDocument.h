@@ -21,6 +21,9 @@
 
 namespace drafel {
 
+class SchemaDocumentWindow;
+struct ISchemaOwner;
+
 // The stored-schema document type.
 inline constexpr GUID kSchemaDocumentTypeId = com::guid("AA00F031-2C20-4B38-8D9C-80F811F0DA74");
 
@@ -151,6 +154,17 @@ class SchemaDocument : public com::ComObjectRoot,
     // host only when it has one.
     void setDisposalOwner(IUnknown* owner) { disposalOwner_.assign(owner); }
 
+    // The control of the window set up last (not counted); null until one was, and
+    // again when the windows whose controls it named have gone.
+    ISchemaOwner* activeControl() const noexcept { return activeControl_; }
+    void setActiveControl(ISchemaOwner* control) { activeControl_ = control; }
+    // A window that goes leaves the list; when it showed the active control, the
+    // control of the last remaining window becomes the active one (null without one).
+    // The last window's going tells the listeners.
+    void removeWindow(SchemaDocumentWindow& window, ISchemaOwner* windowControl);
+    // The window's command for the host of a hosted document.
+    void fireHostCommand() { fireEvent(&IDocumentEvents::onHostCommand); }
+
   private:
     // The state after writing to or reading from `url`.
     void takeLocation(const tavo::URL& url);
@@ -166,6 +180,9 @@ class SchemaDocument : public com::ComObjectRoot,
 
     tavo::InterfacePtr<IUnknown> owner_;
     tavo::InterfacePtr<IUnknown> disposalOwner_;
+    // The open windows in the order they were made; each holds the document.
+    std::vector<SchemaDocumentWindow*> windows_;
+    ISchemaOwner* activeControl_ = nullptr;
     ConnectionPoint events_;
     bool modified_ = false;
     tavo::URL url_;
