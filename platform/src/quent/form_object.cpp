@@ -8,6 +8,7 @@
 
 #include "platform/catalog.h"
 #include "quent/form_control.h"
+#include "services/command_handler.h"
 #include "services/platform_objects.h"
 #include "services/ui_script.h"
 #include "tavo/base_values.h"
@@ -58,6 +59,8 @@ struct BuiltInDescriptions {
         };
         descriptions()[u"ReplaceDialog.f"] = replace;
         descriptions()[u"ReplaceDialog_Large.f"] = replace;
+        // A document window's form: its controller adds its elements itself.
+        descriptions()[u"MainForm.f"] = {};
     }
 };
 const BuiltInDescriptions builtInDescriptions;
@@ -156,6 +159,34 @@ class FormElement : public com::ComObjectRoot,
     tavo::LocalWString title_;
 };
 
+// An element of a class the view made by class id (a control): the view lays it out
+// through IFormElementLayout and passes every other interface on to the object. A
+// control's window sits on the screen at the view's origin plus the element's
+// rectangle; it goes when the element goes.
+class HostedElement : public com::ComObjectRoot, public IFormElementLayout {
+  public:
+    static const com::InterfaceEntry* interfaceMap() {
+        static const com::InterfaceEntry map[] = {com::entry<HostedElement, IFormElementLayout>(), com::endOfMap()};
+        return map;
+    }
+    ~HostedElement() override {
+        if (window) window->detach();
+    }
+
+    std::int32_t id = 0;
+    tavo::Point origin;
+    tavo::InterfacePtr<IUnknown> object;
+    tavo::InterfacePtr<IControlWindow> window;
+    std::vector<std::int32_t> anchors;
+
+    void setRect(const tavo::Rect& rect) override {
+        if (!window) return;
+        if (!window->getWindow()) window->attach(HWND{});
+        window->moveTo({origin.x + rect.left, origin.y + rect.top, origin.x + rect.right, origin.y + rect.bottom});
+    }
+    void setAnchor(std::int32_t edge, std::int32_t, std::int32_t, std::int32_t) override { anchors.push_back(edge); }
+};
+
 // The view of a form: its elements by id, its owner and the objects attached to it.
 class FormView : public com::ComObjectRoot, public IFormView, public IOwned, public IAttachedObjects {
   public:
@@ -182,6 +213,15 @@ class FormView : public com::ComObjectRoot, public IFormView, public IOwned, pub
     bool findElement(IUnknown** out, std::int32_t id, const GUID& iid) override {
         if (!out) return false;
         *out = nullptr;
+        for (auto& held : hosted) {
+            if (held->id != id) continue;
+            IUnknown* answering = iid == IFormElementLayout::iid ? static_cast<IFormElementLayout*>(held.get())
+                                                                  : held->object.get();
+            if (FAILED(answering->QueryInterface(iid == kFormClientElementId ? IUnknown::iid : iid,
+                                                 reinterpret_cast<void**>(out))))
+                *out = nullptr;
+            return *out != nullptr;
+        }
         if (id == 0 && iid == kFormClientElementId) return SUCCEEDED(client_->QueryInterface(IUnknown::iid,
                                                                                            reinterpret_cast<void**>(out)));
         FormElement* found = element(id);
@@ -193,6 +233,23 @@ class FormView : public com::ComObjectRoot, public IFormView, public IOwned, pub
     void beforeClose() override { ++beforeCloseCalls; }
     HWND getWindowHandle() override { return {}; }
     void runViewAction() override { ++viewActions; }
+    tavo::Size getClientSize(std::int32_t) override { return state->clientSize; }
+    std::int32_t addElement(const GUID& classId, std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {
+        TIKO_Process* process = tavo::current_process();
+        tavo::InterfacePtr<IUnknown> made;
+        if (!process || !process->createObject(classId, IUnknown::iid, made.putVoid()) || !made) return -1;
+        auto element = tavo::InterfacePtr<HostedElement>::adopt(com::makeObject<HostedElement>());
+        element->id = kFirstHostedElementId + static_cast<std::int32_t>(hosted.size());
+        element->origin = state->clientOrigin;
+        element->object = std::move(made);
+        element->window = tavo::queryInterface<IControlWindow>(element->object.get());
+        hosted.push_back(element);
+        return element->id;
+    }
+
+    // The elements made by class id, in the order they were added.
+    static constexpr std::int32_t kFirstHostedElementId = 1000;
+    std::vector<tavo::InterfacePtr<HostedElement>> hosted;
 
     void setOwner(IUnknown* owner) override { owner_.assign(owner); }
     IUnknown* getOwner() override { return owner_.get(); }
@@ -361,6 +418,8 @@ class FormRunOwner : public com::ComObjectRoot, public IFormOwnerWindow, public 
     void setFormFileName(const orsa::BasicString& name, std::int32_t) override {
         if (log) log->write("form", "form file " + orsa::toUtf8(name));
     }
+    // A modal form's window has no title of its own to show again.
+    void update(std::int32_t) override {}
     void setScreenRect(const tavo::Rect& rect) override {
         if (log)
             log->write("form", "screen rect " + std::to_string(rect.left) + " " + std::to_string(rect.top) + " " +
@@ -409,11 +468,47 @@ const std::vector<ElementDescription>* FormDescriptions::find(std::u16string_vie
     return found == descriptions().end() ? nullptr : &found->second;
 }
 
-const FormState* formStateOf(IUnknown* controller) {
+FormState* formStateOf(IUnknown* controller) {
     FormObject* form = FormObject::from(controller);
     if (!form) return nullptr;
     form->state.clientVariant = form->view ? form->view->client().clientVariant : 0;
     return &form->state;
+}
+
+bool giveWindowId(IUnknown* controller) {
+    static std::uint32_t given = 0;
+    FormObject* form = FormObject::from(controller);
+    if (!form) return false;
+    form->windowId = GUID{};
+    form->windowId.Data1 = ++given;
+    return true;
+}
+
+std::vector<IUnknown*> hostedElements(IUnknown* controller) {
+    std::vector<IUnknown*> objects;
+    FormObject* form = FormObject::from(controller);
+    if (form && form->view)
+        for (auto& held : form->view->hosted) objects.push_back(held->object.get());
+    return objects;
+}
+
+bool executeWindowCommand(IUnknown* window, const CommandInvocation& command) {
+    const tavo::InterfacePtr<IUnknown> keep(window);  // a close command lets the window go
+    if (auto handler = tavo::queryInterface<IFormHandler>(window); handler && handler->executeCommand(command.command))
+        return true;
+    for (IUnknown* element : hostedElements(window))
+        if (auto target = tavo::queryInterface<ICommandHandler>(element); target && target->executeCommand(command))
+            return true;
+    return false;
+}
+
+bool updateWindowCommandState(IUnknown* window, ICommandUIState* state) {
+    if (auto handler = tavo::queryInterface<IFormHandler>(window); handler && handler->updateCommandState(state))
+        return true;
+    for (IUnknown* element : hostedElements(window))
+        if (auto target = tavo::queryInterface<ICommandHandler>(element); target && target->updateCommandState(state))
+            return true;
+    return false;
 }
 
 bool runForm(IUnknown* window, const platform::FormAnswer* answer, platform::UILog& log, std::int32_t& endCode) {

@@ -23,6 +23,9 @@
 
 namespace drafel {
 
+class SchemaDocumentWindow;
+struct ISchemaOwner;
+
 // The stored-schema document type.
 inline constexpr GUID kSchemaDocumentTypeId = com::guid("AA00F031-2C20-4B38-8D9C-80F811F0DA74");
 
@@ -154,6 +157,19 @@ class SchemaDocument : public com::ComObjectRoot,
     // host only when it has one.
     void setDisposalOwner(IUnknown* owner) { disposalOwner_.assign(owner); }
 
+    // The control of the window set up last (not counted); null until one was, and
+    // again when the windows whose controls it named have gone.
+    ISchemaOwner* activeControl() const noexcept { return activeControl_; }
+    // The search provider is bound to it from now on.
+    void setActiveControl(ISchemaOwner* control);
+    // A window that goes leaves the list; when it showed the active control, the
+    // control of the last remaining window becomes the active one (null without one),
+    // and the search provider is bound to it. The last window's going tells the
+    // listeners.
+    void removeWindow(SchemaDocumentWindow& window, ISchemaOwner* windowControl);
+    // The window's command for the host of a hosted document.
+    void fireHostCommand() { fireEvent(&IDocumentEvents::onHostCommand); }
+
   private:
     // --- find and replace: the document's own search provider, which leaves task
     // descriptions out; made on first use, bound to the control of the window set up
@@ -176,6 +192,9 @@ class SchemaDocument : public com::ComObjectRoot,
 
     tavo::InterfacePtr<IUnknown> owner_;
     tavo::InterfacePtr<IUnknown> disposalOwner_;
+    // The open windows in the order they were made; each holds the document.
+    std::vector<SchemaDocumentWindow*> windows_;
+    ISchemaOwner* activeControl_ = nullptr;
     ConnectionPoint events_;
     bool modified_ = false;
     tavo::URL url_;
@@ -187,8 +206,6 @@ class SchemaDocument : public com::ComObjectRoot,
     tavo::InterfacePtr<IGraphicalSchema> schema_;
     tavo::InterfacePtr<ISchemaContext> schemaContext_;
     tavo::InterfacePtr<IGraphicalSchemaValue> schemaValue_;
-    // The control of the window set up last, not counted; null until one is.
-    ISchemaOwner* activeControl_ = nullptr;
     tavo::InterfacePtr<ISearchLocationCodec> searchProvider_;
     SearchableTextsRelay searchable_{*this};
 };
