@@ -239,10 +239,24 @@ TEST_F(ActionPointAttributesTest, ValuesAreCheckedComparedAndListedOnlyWithExact
 // A point whose model keeps no addressing data is never equal to an action point,
 // whatever the configuration would say of the values.
 TEST_F(ActionPointAttributesTest, APointWithoutAddressingDataIsUnequal) {
-    auto processing = place(kProcessingPointKind, {200, 180, 280, 240});
-    ASSERT_FALSE(addressingOf(*processing));
+    auto gathering = place(kGatheringPointKind, {200, 180, 280, 240});
+    ASSERT_FALSE(addressingOf(*gathering));
+    // The same title and colours as the action point, and no events to compare.
+    tavo::InterfacePtr<IUnknown> mine, theirs;
+    first->getModel(mine);
+    gathering->getModel(theirs);
+    auto own = tavo::queryInterface<IItemModel>(mine.get());
+    auto other = tavo::queryInterface<IItemModel>(theirs.get());
+    tavo::LocalWString title;
+    own->getTitleText(title);
+    other->setTitleText(title);
+    for (std::int32_t kind = 0; kind < 3; ++kind) {
+        tavo::Color colour;
+        own->getColor(kind, colour);
+        other->setColor(kind, colour);
+    }
     EXPECT_TRUE(equal(*first, *second));
-    EXPECT_FALSE(equal(*first, *processing));
+    EXPECT_FALSE(equal(*first, *gathering));
 }
 
 TEST_F(ActionPointAttributesTest, TheEditorIsHandedTheOwnersObjectsAndTheAttributesTypes) {
