@@ -172,7 +172,7 @@ TEST_F(SwitchPointSearchTest, TitlesAreListedReadAndWrittenByLocationCodesAreNot
 }
 
 TEST_F(SwitchPointSearchTest, GoingToATransitionsLocationSelectsIt) {
-    const std::string reference = "Point/" + std::to_string(item->getId()) + "/Transition/1/Title/en:3";
+    const std::string reference = "Point/" + std::to_string(item->getId()) + "/Transition/1/Title/";
     control->schemaOwner()->goToItemByReference(orsa::fromUtf8(reference));
     EXPECT_EQ(point->selectedTransition(), 1);
     EXPECT_TRUE(control->isItemSelected(static_cast<std::uint32_t>(item->getId())));
