@@ -181,6 +181,29 @@ TEST_F(PasteTest, TwoShapesWithTheirLineSelectEverythingAndTheLineJoinsTheCopies
     EXPECT_EQ(line->getEndItemId(1), pasted[1]->getId());
     EXPECT_EQ(control->selection.size(), 3u);
     EXPECT_EQ(control->currentItemId, pasted[0]->getId());
+    control->executeUndo();
+    EXPECT_EQ(control->items.size(), 3u) << "one undo takes every pasted item";
+}
+
+TEST_F(PasteTest, ItemsPastedWhereTheirIdsAreFreeKeepThemAndTheirLinesFollow) {
+    addAt("a", {40, 40, 100, 80});
+    addAt("b", {240, 40, 300, 80});
+    addLine("ab", "a", "b");
+    const std::int32_t a = idOf("a"), b = idOf("b");
+    control->selection.clear();
+    control->selection.emplace_back(item("a"));
+    control->selection.emplace_back(item("b"));
+    clipboard->cutSelection();
+    ASSERT_TRUE(control->items.empty());
+    const auto pasted = pasteAndTakeNew();
+    ASSERT_EQ(pasted.size(), 3u);
+    EXPECT_EQ(pasted[0]->getId(), a);
+    EXPECT_EQ(pasted[1]->getId(), b);
+    EXPECT_EQ(frame(pasted[0]), (tavo::Rect{40, 40, 100, 80})) << "nothing looks alike: the place stays";
+    auto line = tavo::queryInterface<ILineItem>(pasted[2]);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->getEndItemId(0), a);
+    EXPECT_EQ(line->getEndItemId(1), b);
 }
 
 TEST_F(PasteTest, TextsAreUnboundUnderTheLanguagelessCodeAloneAndBoundUnderSeveralLanguages) {
