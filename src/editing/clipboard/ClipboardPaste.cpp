@@ -118,9 +118,10 @@ tavo::Point placementOffset(EditContext& context, const PastedItems& pasted) {
 // selected, with the selection's script events fired once at the end.
 void placePastedItems(EditContext& context, const PastedItems& pasted) {
     // Lines follow the copies of their end items; an end whose item stayed behind is freed.
+    std::map<std::int32_t, ISchemaItem*> byNewId;
+    for (const auto& item : pasted.all) byNewId[item->getId()] = item.get();
     for (const auto& [sourceId, newId] : pasted.newIds)
-        for (const auto& item : pasted.all)
-            if (item->getId() == newId) item->remapItemIds(pasted.newIds);
+        if (const auto found = byNewId.find(newId); found != byNewId.end()) found->second->remapItemIds(pasted.newIds);
 
     const tavo::Point offset = placementOffset(context, pasted);
     std::vector<tavo::Rect> placedPoints;
