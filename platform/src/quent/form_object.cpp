@@ -406,21 +406,36 @@ bool runForm(IUnknown* window, const platform::FormAnswer* answer, platform::UIL
     // The controller stays alive for the whole run, whatever its handlers do.
     tavo::InterfacePtr<IUnknown> keep(window);
     auto formWindow = tavo::queryInterface<IFormWindow>(window);
-    if (!formWindow || !formWindow->initializeForm()) {
-        log.write("form", "initialisation failed");
-        endCode = 0;
-        return true;
-    }
+    // The window and its owner exist while the form initialises: a controller may end
+    // the form from there already.
     form->state.ended = false;
-    FormRunOwner* owner = com::makeObject<FormRunOwner>();
-    owner->form = form;
-    if (form->view) form->view->setOwner(static_cast<IFormOwnerWindow*>(owner));
+    // The owner goes with the run, however it ends (a handler may throw).
+    struct OwnerForRun {
+        FormObject* form;
+        FormRunOwner* owner = com::makeObject<FormRunOwner>();
+        explicit OwnerForRun(FormObject* running) : form(running) {
+            owner->form = form;
+            if (form->view) form->view->setOwner(static_cast<IFormOwnerWindow*>(owner));
+        }
+        ~OwnerForRun() {
+            if (form->view) form->view->setOwner(nullptr);
+            owner->Release();
+        }
+        OwnerForRun(const OwnerForRun&) = delete;
+        OwnerForRun& operator=(const OwnerForRun&) = delete;
+    } running(form);
     const auto finish = [&](std::int32_t code) {
-        if (form->view) form->view->setOwner(nullptr);
-        owner->Release();
         endCode = code;
         return true;
     };
+    if (!formWindow || !formWindow->initializeForm()) {
+        log.write("form", "initialisation failed");
+        return finish(0);
+    }
+    if (form->state.ended) {
+        log.write("form", "ended while initialising with " + std::to_string(form->state.endCode));
+        return finish(form->state.endCode);
+    }
     if (!answer) {
         log.write("form", "no answer queued: ended with 2");
         return finish(2);

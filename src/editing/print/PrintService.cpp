@@ -80,13 +80,7 @@ bool PrintService::preparePrinterSetup(IPrinterDevice* device, const orsa::Basic
         const LockedBlock<DEVMODEW> locked(printerDevMode_.handle);
         DEVMODEW* devMode = locked.get();
         if (!devMode) return false;
-        devMode->dmFields = 0;
-        for (const DevModeField& row : kDevModeFields) {
-            const tavo::Value value = getPrintSetting(row.setting);
-            if (!value.isNumber()) continue;
-            devMode->dmFields |= row.flag;
-            devMode->*row.field = devModeFieldOf(value);
-        }
+        writeDevModeSettings(*devMode, true);
         tavo::InterfacePtr<IPrintSettings> settings;
         createPrintSettings(settings);
         if (settings) settings->applyDuplex(getPrintDuplexMode(), printerDevNames_.handle, devMode);
@@ -96,6 +90,17 @@ bool PrintService::preparePrinterSetup(IPrinterDevice* device, const orsa::Basic
     copyGlobalMemory(record->hDevMode, printerDevMode_.handle);
     copyGlobalMemory(record->hDevNames, printerDevNames_.handle);
     return true;
+}
+
+void PrintService::writeDevModeSettings(DEVMODEW& devMode, bool forPrintDialog) {
+    if (forPrintDialog) devMode.dmFields = 0;
+    for (const DevModeField& row : kDevModeFields) {
+        if (!forPrintDialog && row.setting == kScaleSetting) continue;
+        const tavo::Value value = getPrintSetting(row.setting);
+        if (!value.isNumber()) continue;
+        devMode.dmFields |= row.flag;
+        devMode.*row.field = devModeFieldOf(value);
+    }
 }
 
 // --- the printer device and the page layout -----------------------------------------------------------------
