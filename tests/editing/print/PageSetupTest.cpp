@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../../control/flowchart/PaintFixture.h"
+#include "../FakeEditContext.h"
 #include "editing/print/FlowchartPageSetupDialog.h"
 #include "editing/print/PrintRecords.h"
 #include "editing/print/PrintService.h"
@@ -15,6 +16,7 @@
 #include "quent/form_control.h"
 #include "schemamodel/schema_interfaces.h"
 #include "services/ui_script.h"
+#include "tavo/os_detail.h"
 #include "tavo/value_objects.h"
 
 namespace drafel::testing {
@@ -256,6 +258,33 @@ TEST_F(PageSetupTest, ThePrinterPropertiesKeepTheDeviceModeWhenCancelledAndRepla
     controller().onElementCommand(PageSetupDialog::kPropertiesButton, 0, nullptr);
     EXPECT_NE(dialog->getPageSetupDlg()->hDevMode, before);
     EXPECT_EQ(devMode().dmPaperSize, DMPAPER_A4);
+}
+
+TEST_F(PageSetupTest, AFailedEnumerationIsShownWithTheSystemsTextAndWithoutPrintersTheFormDoesNotOpen) {
+    install(printer(u"Office"));
+    tavo::set_os_detail(1722, orsa::BasicString(u"The spooler is not running."));
+    pelta::Printers::instance().failEnumeration(1722);
+    EXPECT_FALSE(runDialog("form OK"));
+    const auto shown = ui->log().lines("exception");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("The spooler is not running."), std::string::npos) << shown[0];
+    EXPECT_EQ(ui->log().lines("form").back(), "form: initialisation failed");
+}
+
+// The service against a fake context: on OK the undo step comes first, then the redraw
+// and the host's command state; a cancelled dialog asks the context nothing.
+TEST_F(PageSetupTest, OnOkTheServiceRecordsItsStepThenRedrawsAndRefreshesTheCommands) {
+    install(printer(u"Office"));
+    FakeEditContext fake;
+    PrintService service(fake);
+    answer("form Cancel");
+    EXPECT_FALSE(service.showPageSetupDialog(false));
+    EXPECT_TRUE(fake.calls.empty());
+    answer("form OK 12=5");
+    EXPECT_TRUE(service.showPageSetupDialog(false));
+    EXPECT_EQ(fake.calls,
+              (std::vector<std::string>{"undo IDS_UNDO_CHANGE_PRINT_PARAMS", "redraw", "command state"}));
+    EXPECT_EQ(service.printerDevice(), pixan::_VDC{}) << "the printer device is made again when next used";
 }
 
 }  // namespace
