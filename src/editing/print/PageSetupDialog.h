@@ -101,7 +101,7 @@ class PageSetupDialog : public FormDialogBase, public IPageSetupRecord {
     bool prepareForm() override;
     void handleElementCommand(std::int32_t elementId, std::int32_t event, IUnknown* argument) override;
 
-    // The record's device mode, locked for the caller's scope (null when there is none).
+    // The record's device mode block (null when there is none); a writer locks it.
     HGLOBAL devMode() const { return record_.hDevMode; }
     // A form element by id, queried for the interface; null when the form has none.
     template <class Interface>

@@ -1,8 +1,6 @@
 // The page setup side of the print service: the dialog run from command 23 or from a
 // job without printer records, the settings into its controller and its result back
 // into the settings.
-#include <limits>
-
 #include "editing/print/FlowchartPageSetupDialog.h"
 #include "editing/print/PrintRecords.h"
 #include "editing/print/PrintService.h"
