@@ -174,6 +174,11 @@ TEST_F(PageSetupTest, PapersAndSourcesFollowTheDeviceModeAndAPrinterWithoutSourc
     EXPECT_EQ(controller().binCount(), 0);
     EXPECT_EQ(element<IListElement>(PageSetupDialog::kSourceList)->getItems()->count(), 0);
     EXPECT_TRUE(ui->log().lines("exception").empty());
+
+    // A choice outside the lists writes nothing.
+    ASSERT_TRUE(runDialog("form OK choose.5=-1 choose.5=3 choose.7=0"));
+    EXPECT_EQ(devMode().dmPaperSize, DMPAPER_A4);
+    EXPECT_EQ(devMode().dmDefaultSource, DMBIN_AUTO);
 }
 
 TEST_F(PageSetupTest, LandscapeWritesTheOrientationAloneAndDuplexFourIsNeverWritten) {
