@@ -4,7 +4,9 @@
 // service and the stand-in's print service, pages drawn but not written as files.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "control/flowchart/FlowchartControl.h"
 #include "editing/clipboard/ClipboardService.h"
@@ -106,6 +108,20 @@ void BM_PrintPages(benchmark::State& state) {
         print->executePrintCommand(CommandInvocation{drafel::kCmdPrint, 0});
     }
     state.counters["pages"] = print->printScale().pageCount;
+    // The pages the last job printed, and those on which the items drew: every page
+    // of the grid holds one item, so each must show drawing.
+    const std::vector<platform::GdiPrintJob> jobs = platform::processGdi().printJobs();
+    std::size_t printed = 0;
+    std::size_t drawn = 0;
+    if (!jobs.empty()) {
+        printed = jobs.back().pages.size();
+        for (const auto& page : jobs.back().pages)
+            if (std::any_of(page.begin(), page.end(), [](const platform::GdiCall& call) { return call.drawnWith != nullptr; }))
+                ++drawn;
+    }
+    state.counters["printed"] = static_cast<double>(printed);
+    state.counters["drawn"] = static_cast<double>(drawn);
+    if (printed != 100 || drawn != 100) state.SkipWithError("not every page of the grid was drawn");
 }
 // The recording printer keeps every job, so a few rounds are enough.
 BENCHMARK(BM_PrintPages)->Iterations(5)->Unit(benchmark::kMillisecond);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DocumentActions.h"
+#include "PrinterActions.h"
 #include "ScriptActions.h"
 #include "SvgOutput.h"
 #include "com/connection_point.h"
@@ -72,21 +73,28 @@ std::string idsText(const std::vector<std::uint32_t>& ids) {
 }
 
 // The form's side of the control's script events: each event becomes a log line
-// with the item current at that moment.
+// with the item current at that moment. After "cancel next" the next event that
+// carries a cancel flag (its second value) is cancelled, and the line says so.
 class EventLogger : public com::ComObjectRoot, public IControlEvents {
   public:
     static const com::InterfaceEntry* interfaceMap() {
         static const com::InterfaceEntry map[] = {com::entry<EventLogger, IControlEvents>(), com::endOfMap()};
         return map;
     }
-    bool fireEvent(std::int32_t eventIndex, const std::vector<tavo::Value>&) override {
+    bool fireEvent(std::int32_t eventIndex, std::vector<tavo::Value>& values) override {
         std::string name = eventIndex >= 0 && eventIndex < 2 ? kEventNames[eventIndex]
                                                              : "event " + std::to_string(eventIndex);
         if (selection) name += ' ' + std::to_string(selection->getCurrentItemId());
+        if (cancelNext && values.size() > 1) {
+            values[1] = tavo::Value(true);
+            cancelNext = false;
+            name += " (cancelled)";
+        }
         if (log) log->write("event", name);
         return true;
     }
     SessionLog* log = nullptr;
+    bool cancelNext = false;
     drafel::IItemSelection* selection = nullptr;  // not counted: the control outlives the sink's use
 };
 
@@ -147,6 +155,8 @@ struct ControlTarget::Control {
     InterfacePtr<drafel::IItemSelection> selection;
     InterfacePtr<IConnectionPoint> eventPoint;
     std::uint32_t eventCookie = 0;
+    // The sink the event point holds (not counted here): "cancel next" reaches it.
+    EventLogger* eventSink = nullptr;
     // The control's key pre-translation (Tab, Esc, Enter), registered with the window
     // service as its form would register it; held without a count, like the service.
     IMessageFilter* keyFilter = nullptr;
@@ -204,6 +214,7 @@ void ControlTarget::createWindow(const WindowRequest& request) {
         sink->log = &log_;
         sink->selection = c.selection.get();
         if (FAILED(c.eventPoint->Advise(static_cast<IControlEvents*>(sink), &c.eventCookie))) c.eventPoint = nullptr;
+        else c.eventSink = sink;
         sink->Release();
     }
     c.windows = static_cast<IWindowService*>(process_.getService(IWindowService::iid));
@@ -275,6 +286,15 @@ bool ControlTarget::perform(const SessionAction& action, SessionLog& log, std::s
     if (name == "save") return save(action, reason);
     if (name == "print") return print(action, reason);
     if (name == "clipboard") return clipboard(action, reason);
+    if (name == "cancel") {
+        if (action.words[0] != "next" || !c.eventSink) {
+            reason = c.eventSink ? "\"cancel\" takes \"next\"" : "the control has no event sink";
+            return false;
+        }
+        c.eventSink->cancelNext = true;
+        return true;
+    }
+    if (name == "printer" || name == "printers") return performPrinterLine(action, log, reason);
     if (name == "command") return command(action, reason);
     if (name == "state") return state(action, reason);
     if (name == "current") return current(action, reason);

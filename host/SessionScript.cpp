@@ -29,7 +29,8 @@ const std::map<std::string, Shape, std::less<>>& shapes() {
         {"print", {"p..."}},        {"save", {"p"}},        {"settings", {""}},
         {"script", {"wwr"}},        {"document", {"r"}},
         {"current", {"w"}},         {"show-location", {"w"}},
-        {"clipboard", {"r"}},
+        {"clipboard", {"r"}},       {"cancel", {"w"}},
+        {"printer", {"p..."}},      {"printers", {"w"}},
     };
     return table;
 }

@@ -194,6 +194,11 @@ void ConnectionPoint::fireChanged() {
 }
 
 bool ConnectionPoint::fireEvent(std::int32_t eventIndex, const std::vector<tavo::Value>& parameters) {
+    std::vector<tavo::Value> values = parameters;
+    return fireEvent(eventIndex, values);
+}
+
+bool ConnectionPoint::fireEvent(std::int32_t eventIndex, std::vector<tavo::Value>& parameters) {
     if (!(sinkInterface_ == IControlEvents::iid)) return false;
     IUnknown* owner = owner_;
     owner->AddRef();

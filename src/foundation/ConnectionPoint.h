@@ -46,6 +46,9 @@ class ConnectionPoint final : public IConnectionPoint {
     // A script event to every IControlEvents sink; the owner is held meanwhile, so a
     // sink that drops the last outside reference does not destroy it mid-loop. True
     // when at least one sink took the event; false on a point of another interface.
+    // The sinks may change `parameters`, and each sees the changes of the ones before.
+    bool fireEvent(std::int32_t eventIndex, std::vector<tavo::Value>& parameters);
+    // An event whose values do not come back: the sinks change a copy.
     bool fireEvent(std::int32_t eventIndex, const std::vector<tavo::Value>& parameters);
 
     // Calls `call` with every advised sink, in slot order, as the interface of the

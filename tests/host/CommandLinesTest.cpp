@@ -111,3 +111,40 @@ TEST(CommandLines, ABadLineStopsTheRunWithItsNumberAndReason) {
 }
 
 }  // namespace
+
+namespace {
+
+// The printer lines and "cancel next": a cancelled save writes nothing, and a printer
+// line the host cannot take stops the run with its reason.
+TEST(CommandLines, CancelNextStopsTheNextSaveAndBadPrinterLinesStopTheRun) {
+    SessionRun run = runScript(
+        "printers none\n"
+        "printer \"Office\" dpi 300 page 2480 3508 offset 30 40 papers 9:A4 no-bins\n"
+        "cancel next\n"
+        "answer file out/a.qsh\n"
+        "command std 5\n");
+    EXPECT_EQ(linesOf(run.log, "printer"), (std::vector<std::string>{"printer: no printers", "printer: Office (default)"}));
+    EXPECT_EQ(linesOf(run.log, "event"), (std::vector<std::string>{"event: event 3 -1 (cancelled)"}));
+    EXPECT_TRUE(linesOf(run.log, "dialog").empty()) << "the cancelled save asks nothing";
+    EXPECT_EQ(run.status, 0);
+
+    const struct {
+        const char* line;
+        const char* reason;
+    } bad[] = {
+        {"printer \"P\" dpi\n", "\"dpi\" needs 1 number(s) from 0 up"},
+        {"printer \"P\" offset 3000 10\n", "a printer needs a DPI and a printable area inside its page"},
+        {"printer \"P\" colour\n", "unknown printer word \"colour\""},
+        {"printers some\n", "\"printers\" takes \"none\""},
+        {"cancel later\n", "\"cancel\" takes \"next\""},
+    };
+    for (const auto& c : bad) {
+        SessionRun failed = runScript(c.line);
+        const auto errors = linesOf(failed.log, "error");
+        ASSERT_EQ(errors.size(), 1u) << c.line;
+        EXPECT_NE(errors[0].find(c.reason), std::string::npos) << errors[0];
+        EXPECT_NE(failed.status, 0);
+    }
+}
+
+}  // namespace

@@ -19,6 +19,12 @@
 
 namespace pelta {
 
+// A paper or a paper source of a printer: its DMPAPER_ or DMBIN_ code and its name.
+struct PrinterChoice {
+    SHORT id = 0;
+    std::u16string name;
+};
+
 struct PrinterEntry {
     std::u16string name;
     std::u16string driver = u"winspool";
@@ -26,6 +32,14 @@ struct PrinterEntry {
     // The printer's own settings; the device name is filled in from `name`.
     DEVMODEW settings = defaultSettings();
     platform::GdiDeviceCaps caps = platform::RecordingGdi::defaultPrinterCaps();
+    // What DeviceCapabilitiesW tells: A4 and Letter, the automatic source. Without
+    // sources the bin queries answer -1.
+    std::vector<PrinterChoice> papers = {{DMPAPER_A4, u"A4"}, {DMPAPER_LETTER, u"Letter"}};
+    std::vector<PrinterChoice> bins = {{DMBIN_AUTO, u"Automatic"}};
+    // False: the paper queries answer -1.
+    bool capabilitiesAvailable = true;
+    // False: the print settings object gives no default records for the printer.
+    bool defaultsAvailable = true;
 
     // A4 portrait, one copy, not collated, simplex, automatic paper source.
     static DEVMODEW defaultSettings();
@@ -43,13 +57,32 @@ class PELTA_API Printers {
     const PrinterEntry* defaultPrinter() const;
     std::size_t count() const { return printers_.size(); }
 
+    // The printers in the order they were installed.
+    const std::vector<PrinterEntry>& all() const { return printers_; }
+    bool isDefault(const PrinterEntry& printer) const { return printer.name == default_; }
+
     // New blocks with a printer's records (the caller owns them).
     static HGLOBAL makeDevMode(const PrinterEntry& printer);
     static HGLOBAL makeDevNames(const PrinterEntry& printer, bool isDefault);
 
+    // Every enumeration fails with this system error from now on (0: none), as a
+    // broken spooler would.
+    void failEnumeration(DWORD error) { enumerationError_ = error; }
+    DWORD enumerationError() const { return enumerationError_; }
+    // How the next driver properties dialogs answer (IDOK or IDCANCEL), oldest first;
+    // without a queued answer the dialog answers IDOK and changes nothing.
+    void answerPropertiesDialog(std::int32_t answer) { propertiesAnswers_.push_back(answer); }
+    std::int32_t takePropertiesAnswer();
+    // The size DocumentPropertiesW gives for a printer's DEVMODEW (220 by default).
+    void setDevModeSize(std::int32_t bytes) { devModeSize_ = bytes; }
+    std::int32_t devModeSize() const { return devModeSize_; }
+
   private:
     std::vector<PrinterEntry> printers_;
     std::u16string default_;
+    DWORD enumerationError_ = 0;
+    std::vector<std::int32_t> propertiesAnswers_;
+    std::int32_t devModeSize_ = 220;
 };
 
 // A string of a DEVNAMES block at an offset in 16-bit characters; empty when the

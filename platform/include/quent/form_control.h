@@ -61,7 +61,9 @@ struct IControlOwner : IUnknown {
 // The outgoing interface of a control's script events.
 struct IControlEvents : IUnknown {
     static constexpr GUID iid = com::guid("4E9827A2-7838-11D4-9422-008048DA11F9");
-    virtual bool fireEvent(std::int32_t eventIndex, const std::vector<tavo::Value>& parameters) = 0;  // 3
+    // The values are the event's own: a handler may change them (a cancel flag), and the
+    // control reads them back after the call.
+    virtual bool fireEvent(std::int32_t eventIndex, std::vector<tavo::Value>& parameters) = 0;  // 3
 };
 
 // The host's command-state refresh: the control asks whether the host wants it and

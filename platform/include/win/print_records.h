@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "win/gdi_types.h"
+#include "win/global_memory.h"
 #include "win/window_types.h"
 
 inline constexpr int CCHDEVICENAME = 32;
@@ -69,6 +70,26 @@ inline constexpr DWORD DM_PRINTQUALITY = 0x00000400;
 inline constexpr DWORD DM_COLOR = 0x00000800;
 inline constexpr DWORD DM_DUPLEX = 0x00001000;
 inline constexpr DWORD DM_COLLATE = 0x00008000;
+
+// The page setup dialog's record; a caller writes kPageSetupDlgRecordSize, the size of
+// the system's record, into lStructSize. Margins are in hundredths of a millimetre.
+struct PAGESETUPDLGW {
+    DWORD lStructSize = 0;
+    HWND hwndOwner;
+    HGLOBAL hDevMode;
+    HGLOBAL hDevNames;
+    DWORD Flags = 0;
+    POINT ptPaperSize{};
+    RECT rtMinMargin{};
+    RECT rtMargin{};
+    HINSTANCE hInstance;
+    LPARAM lCustData = 0;
+    void* lpfnPageSetupHook = nullptr;
+    void* lpfnPagePaintHook = nullptr;
+    LPCWSTR lpPageSetupTemplateName = nullptr;
+    HGLOBAL hPageSetupTemplate;
+};
+inline constexpr DWORD kPageSetupDlgRecordSize = 84;
 
 inline constexpr SHORT DMORIENT_PORTRAIT = 1;
 inline constexpr SHORT DMORIENT_LANDSCAPE = 2;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "recording_state.h"
+#include "win/print_records.h"
 
 namespace platform {
 
@@ -46,13 +47,39 @@ bool isExtentMode(int mode) { return mode == MM_ISOTROPIC || mode == MM_ANISOTRO
 
 // --- Device contexts -----------------------------------------------------------------
 
-pixan::_VDC RecordingGdi::createDC(const char16_t* driver, const char16_t* device, const char16_t*, const void*) {
+// A printer's settings ask for landscape sheets when they carry the orientation.
+static bool asksForLandscape(const void* settings) {
+    const auto* devMode = static_cast<const DEVMODEW*>(settings);
+    return devMode && (devMode->dmFields & DM_ORIENTATION) && devMode->dmOrientation == DMORIENT_LANDSCAPE;
+}
+
+// The capabilities of a sheet turned by a quarter: widths become heights.
+static GdiDeviceCaps turned(GdiDeviceCaps caps) {
+    const std::pair<int, int> pairs[] = {{HORZRES, VERTRES},
+                                         {HORZSIZE, VERTSIZE},
+                                         {PHYSICALWIDTH, PHYSICALHEIGHT},
+                                         {PHYSICALOFFSETX, PHYSICALOFFSETY},
+                                         {LOGPIXELSX, LOGPIXELSY}};
+    for (const auto& [first, second] : pairs) {
+        const int value = caps.get(first);
+        caps.set(first, caps.get(second));
+        caps.set(second, value);
+    }
+    return caps;
+}
+
+pixan::_VDC RecordingGdi::createDC(const char16_t* driver, const char16_t* device, const char16_t*,
+                                   const void* settings) {
     std::lock_guard lock(state_->mutex);
     if (isDisplayDriver(driver)) return state_->newContext(GdiDeviceKind::display, {});
     if (!device) return {};
     const std::u16string name(device);
-    if (!state_->printers.count(name)) return {};
-    return state_->newContext(GdiDeviceKind::printer, name);
+    auto printer = state_->printers.find(name);
+    if (printer == state_->printers.end()) return {};
+    const pixan::_VDC dc = state_->newContext(GdiDeviceKind::printer, name);
+    if (asksForLandscape(settings))
+        state_->contexts[dc.id].turnedCaps = std::make_shared<const GdiDeviceCaps>(turned(printer->second));
+    return dc;
 }
 
 pixan::_VDC RecordingGdi::createCompatibleDC(pixan::_VDC dc) {

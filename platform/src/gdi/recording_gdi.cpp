@@ -211,6 +211,7 @@ pixan::_VDC RecordingGdi::State::newContext(GdiDeviceKind kind, std::u16string p
 }
 
 const GdiDeviceCaps& RecordingGdi::State::capsOf(const DeviceContext& c) const {
+    if (c.turnedCaps) return *c.turnedCaps;
     if (!c.printer.empty())
         if (auto it = printers.find(c.printer); it != printers.end()) return it->second;
     return display;

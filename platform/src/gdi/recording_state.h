@@ -31,6 +31,8 @@ struct DeviceContext {
     std::vector<GdiCall> calls;
     std::vector<GdiDeviceState> saved;  // saveDC, oldest first
     std::u16string printer;             // the device: empty for the display
+    // A printer context made for landscape sheets: the printer's capabilities turned.
+    std::shared_ptr<const GdiDeviceCaps> turnedCaps;
     std::shared_ptr<const GdiDrawingState> snapshot;  // the last one a call drew with
     int job = 0;                        // index + 1 of the open print job
     std::size_t pageStart = 0;          // of the open page, in `calls`

@@ -55,6 +55,16 @@ void Printers::install(const PrinterEntry& entry, bool makeDefault) {
 void Printers::clear() {
     printers_.clear();
     default_.clear();
+    enumerationError_ = 0;
+    propertiesAnswers_.clear();
+    devModeSize_ = 220;
+}
+
+std::int32_t Printers::takePropertiesAnswer() {
+    if (propertiesAnswers_.empty()) return 1;
+    const std::int32_t answer = propertiesAnswers_.front();
+    propertiesAnswers_.erase(propertiesAnswers_.begin());
+    return answer;
 }
 
 const PrinterEntry* Printers::find(std::u16string_view name) const {

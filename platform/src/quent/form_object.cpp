@@ -516,24 +516,38 @@ bool runForm(IUnknown* window, const platform::FormAnswer* answer, platform::UIL
     if (!form) return false;
     // The controller stays alive for the whole run, whatever its handlers do.
     tavo::InterfacePtr<IUnknown> keep(window);
-    // The form is initialised in the window that shows it, so that its controller can
-    // tell the window what it shows.
-    FormRunOwner* owner = com::makeObject<FormRunOwner>();
-    owner->form = form;
-    owner->log = &log;
-    if (form->view) form->view->setOwner(static_cast<IFormOwnerWindow*>(owner));
+    auto formWindow = tavo::queryInterface<IFormWindow>(window);
+    // The form is initialised in the window that shows it, with its owner, so that its
+    // controller can tell the window what it shows and may end the form from there.
+    form->state.ended = false;
+    // The owner goes with the run, however it ends (a handler may throw).
+    struct OwnerForRun {
+        FormObject* form;
+        FormRunOwner* owner = com::makeObject<FormRunOwner>();
+        OwnerForRun(FormObject* running, platform::UILog& log) : form(running) {
+            owner->form = form;
+            owner->log = &log;
+            if (form->view) form->view->setOwner(static_cast<IFormOwnerWindow*>(owner));
+        }
+        ~OwnerForRun() {
+            if (form->view) form->view->setOwner(nullptr);
+            static_cast<IFormOwnerWindow*>(owner)->Release();
+        }
+        OwnerForRun(const OwnerForRun&) = delete;
+        OwnerForRun& operator=(const OwnerForRun&) = delete;
+    } running(form, log);
     const auto finish = [&](std::int32_t code) {
-        if (form->view) form->view->setOwner(nullptr);
-        static_cast<IFormOwnerWindow*>(owner)->Release();
         endCode = code;
         return true;
     };
-    auto formWindow = tavo::queryInterface<IFormWindow>(window);
     if (!formWindow || !formWindow->initializeForm()) {
         log.write("form", "initialisation failed");
         return finish(0);
     }
-    form->state.ended = false;
+    if (form->state.ended) {
+        log.write("form", "ended while initialising with " + std::to_string(form->state.endCode));
+        return finish(form->state.endCode);
+    }
     if (!answer) {
         log.write("form", "no answer queued: ended with 2");
         return finish(2);

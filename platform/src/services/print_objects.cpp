@@ -64,7 +64,7 @@ class PrintSettings : public com::ComObjectRoot, public IPrintSettings {
         if (devNames) *devNames = nullptr;
         const pelta::Printers& printers = pelta::Printers::instance();
         const pelta::PrinterEntry* printer = printers.find(toText(name));
-        if (!printer) return;
+        if (!printer || !printer->defaultsAvailable) return;
         holdBlock(pelta::Printers::makeDevMode(*printer), devMode);
         holdBlock(pelta::Printers::makeDevNames(*printer, printer == printers.defaultPrinter()), devNames);
     }

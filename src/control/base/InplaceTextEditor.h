@@ -80,7 +80,7 @@ class InplaceTextEditor : public com::ComObjectRoot,
     bool ensureVisible(const tavo::Rect&, bool) override { return false; }
     void onControlLayoutChanged() override {}
     // --- IControlEvents: the box's own events are of no interest ----------------------------------
-    bool fireEvent(std::int32_t, const std::vector<tavo::Value>&) override { return false; }
+    bool fireEvent(std::int32_t, std::vector<tavo::Value>&) override { return false; }
 
   protected:
     InplaceTextEditor() = default;

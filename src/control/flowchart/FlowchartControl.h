@@ -346,6 +346,8 @@ class FlowchartControl : public com::ComObjectRoot,
     // Sends a script event to the advised sinks; only in mode 1, where the control acts
     // for itself. True when a sink took it.
     bool fireEvent(std::int32_t eventIndex, const std::vector<tavo::Value>& parameters);
+    // The same with values the handlers may change and the caller reads back.
+    bool fireEvent(std::int32_t eventIndex, std::vector<tavo::Value>& parameters);
     // Whether printing, saving and copying are allowed.
     bool isOutputEnabled();
     void setFocused(bool focused) override;

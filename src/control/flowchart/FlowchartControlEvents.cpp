@@ -26,6 +26,11 @@ constexpr std::uint32_t kNoEventId = 0xFFFFFFFFu;
 // --- firing --------------------------------------------------------------------------------------
 
 bool FlowchartControl::fireEvent(std::int32_t eventIndex, const std::vector<tavo::Value>& parameters) {
+    std::vector<tavo::Value> values = parameters;
+    return fireEvent(eventIndex, values);
+}
+
+bool FlowchartControl::fireEvent(std::int32_t eventIndex, std::vector<tavo::Value>& parameters) {
     // In any other mode the host edits the form and the field's scripts do not run.
     if (getMode() != 1) return false;
     return controlEvents.fireEvent(eventIndex, parameters);

@@ -37,9 +37,10 @@ class FormDialogBase : public com::ComObjectRoot, public IFormHandler, public IF
     }
 
     // --- IUnknown: the controller's own interfaces, then the form object's ---------------------
-    HRESULT QueryInterface(const GUID& iid, void** out) final;
-    ULONG AddRef() final;
-    ULONG Release() final;
+    // A derived class with an interface of its own forwards these three to the ones here.
+    HRESULT QueryInterface(const GUID& iid, void** out) override;
+    ULONG AddRef() override;
+    ULONG Release() override;
 
     // --- IFormHandler: the defaults of the family -------------------------------------------------
     bool handlerQueryA(IUnknown*) override { return true; }

@@ -31,6 +31,9 @@ constexpr std::int32_t kFitModeSetting = 16;
 constexpr std::int32_t kDuplexSetting = 17;
 constexpr std::int32_t kMarginMirroringSetting = 18;
 
+// The size of a DEVMODEW without the driver's own bytes, as the system's record has it.
+constexpr std::int32_t kDevModeRecordSize = 220;
+
 // A duplex mode that follows what the printer's own record says.
 constexpr std::int32_t kDuplexAsPrinter = 4;
 

@@ -80,13 +80,7 @@ bool PrintService::preparePrinterSetup(IPrinterDevice* device, const orsa::Basic
         const LockedBlock<DEVMODEW> locked(printerDevMode_.handle);
         DEVMODEW* devMode = locked.get();
         if (!devMode) return false;
-        devMode->dmFields = 0;
-        for (const DevModeField& row : kDevModeFields) {
-            const tavo::Value value = getPrintSetting(row.setting);
-            if (!value.isNumber()) continue;
-            devMode->dmFields |= row.flag;
-            devMode->*row.field = devModeFieldOf(value);
-        }
+        writeDevModeSettings(*devMode, true);
         tavo::InterfacePtr<IPrintSettings> settings;
         createPrintSettings(settings);
         if (settings) settings->applyDuplex(getPrintDuplexMode(), printerDevNames_.handle, devMode);
@@ -96,6 +90,17 @@ bool PrintService::preparePrinterSetup(IPrinterDevice* device, const orsa::Basic
     copyGlobalMemory(record->hDevMode, printerDevMode_.handle);
     copyGlobalMemory(record->hDevNames, printerDevNames_.handle);
     return true;
+}
+
+void PrintService::writeDevModeSettings(DEVMODEW& devMode, bool forPrintDialog) {
+    if (forPrintDialog) devMode.dmFields = 0;
+    for (const DevModeField& row : kDevModeFields) {
+        if (!forPrintDialog && row.setting == kScaleSetting) continue;
+        const tavo::Value value = getPrintSetting(row.setting);
+        if (!value.isNumber()) continue;
+        devMode.dmFields |= row.flag;
+        devMode.*row.field = devModeFieldOf(value);
+    }
 }
 
 // --- the printer device and the page layout -----------------------------------------------------------------
@@ -196,12 +201,18 @@ tavo::Rect PrintService::computePageMargins(const tavo::Rect& pageArea, pixan::_
         if (mirroring == 3) std::swap(top, bottom);
     }
 
-    const int offsetX = gdi.getDeviceCaps(device, PHYSICALOFFSETX);
-    const int offsetY = gdi.getDeviceCaps(device, PHYSICALOFFSETY);
-    result.left = std::max(0, left - offsetX);
-    result.top = std::max(0, top - offsetY);
-    result.right = std::min(pageArea.right, gdi.getDeviceCaps(device, PHYSICALWIDTH) - offsetX - right);
-    result.bottom = std::min(pageArea.bottom, gdi.getDeviceCaps(device, PHYSICALHEIGHT) - offsetY - bottom);
+    // The edges are taken in 64 bits: a negative margin of a stored schema may reach
+    // beyond the 32-bit range there, and then the page area's edge stands.
+    const std::int64_t offsetX = gdi.getDeviceCaps(device, PHYSICALOFFSETX);
+    const std::int64_t offsetY = gdi.getDeviceCaps(device, PHYSICALOFFSETY);
+    const auto narrow = [](std::int64_t value) {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+    };
+    result.left = narrow(std::max<std::int64_t>(0, left - offsetX));
+    result.top = narrow(std::max<std::int64_t>(0, top - offsetY));
+    result.right = narrow(std::min<std::int64_t>(pageArea.right, gdi.getDeviceCaps(device, PHYSICALWIDTH) - offsetX - right));
+    result.bottom =
+        narrow(std::min<std::int64_t>(pageArea.bottom, gdi.getDeviceCaps(device, PHYSICALHEIGHT) - offsetY - bottom));
     return result;
 }
 

@@ -21,6 +21,7 @@
 #include "control/flowchart/services/PrintJobHandler.h"
 #include "control/flowchart/services/PrinterSetup.h"
 #include "control/flowchart/services/SchemaFileWriter.h"
+#include "editing/print/IPageSetupRecord.h"
 #include "view/ViewScale.h"
 
 namespace drafel {
@@ -70,8 +71,23 @@ class PrintService final : public CommandTableContributor<PrintService>,
     // Draws the model region of the job's current page inside its margins.
     void printPage(pixan::_VDC device, PrintJob& job) override;
     orsa::BasicString getPrintTitle() override;
+    // The page setup offered by a job that has no printer records.
     bool pageSetupFromPrint(bool fromPrint) override;
+    // Fills a page setup controller from the print settings (its record's margins and
+    // device mode, its four choices); false, and nothing changed, while its record
+    // lacks a DEVMODEW or a DEVNAMES.
     bool applyPrintSettingsToDevice(IUnknown* pageSetupRecord) override;
+
+    // --- page setup -----------------------------------------------------------------------------
+    // The page setup dialog (23, or a job without printer records): on OK one undo step
+    // "IDS_UNDO_CHANGE_PRINT_PARAMS", the dialog's result in the print settings and the
+    // printer device made again when next used; a cancel changes nothing. A print error
+    // is shown and changes nothing.
+    bool showPageSetupDialog(bool fromPrint);
+    // A confirmed page setup into the print settings and the kept printer records.
+    void storePageSetupResult(IPageSetupRecord& controller);
+    // The printer setting when it names one, else the system's default printer.
+    orsa::BasicString getPrinterName();
 
     // --- the print commands ---------------------------------------------------------------------
     // Print (20) and preview (21): event 5 (its values: 1 for a preview, 0 for print,
@@ -110,6 +126,9 @@ class PrintService final : public CommandTableContributor<PrintService>,
                                   std::int32_t duplex);
     void setPrintSetting(std::int32_t index, const tavo::Value& value);
     bool getPageDrawOption();
+    // The print settings into a DEVMODEW, each with its dmFields flag: for a print dialog
+    // or the printer device the fields are first cleared and the scale is written too.
+    void writeDevModeSettings(DEVMODEW& devMode, bool forPrintDialog);
     // The printer records into the job's dialog record, with the settings written in.
     bool preparePrintDialog(IPrintDialogHolder& holder);
     // The confirmed dialog's choices into the settings.

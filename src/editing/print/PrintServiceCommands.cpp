@@ -43,8 +43,7 @@ const std::vector<Family>& PrintService::commandFamilies() const {
          [](PrintService& s, ICommandUIState& state) { s.updateOutputCommandState(state); }},
         {{kStdCommand22}, CommandGate::always, [](PrintService& s, const CommandInvocation&) { s.executePrintSetup(); },
          [](PrintService& s, ICommandUIState& state) { s.updateOutputCommandState(state); }},
-        // The page setup reports its state; the dialog is not offered yet.
-        {{kStdCommand23}, CommandGate::always, nullptr,
+        {{kStdCommand23}, CommandGate::always, [](PrintService& s, const CommandInvocation&) { s.showPageSetupDialog(false); },
          [](PrintService& s, ICommandUIState& state) { s.updateOutputCommandState(state); }},
         {{kCmdSave, kCmdSaveAs, kCmdSaveAsOther}, CommandGate::always,
          [](PrintService& s, const CommandInvocation& command) { s.executeSaveCommand(command); },

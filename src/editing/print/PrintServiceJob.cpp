@@ -71,13 +71,7 @@ bool PrintService::preparePrintDialog(IPrintDialogHolder& holder) {
     const LockedBlock<DEVMODEW> locked(record->hDevMode);
     DEVMODEW* devMode = locked.get();
     if (!devMode) return false;
-    devMode->dmFields = 0;
-    for (const DevModeField& row : kDevModeFields) {
-        const tavo::Value value = getPrintSetting(row.setting);
-        if (!value.isNumber()) continue;
-        devMode->dmFields |= row.flag;
-        devMode->*row.field = devModeFieldOf(value);
-    }
+    writeDevModeSettings(*devMode, true);
     settings->applyDuplex(getPrintDuplexMode(), record->hDevNames, devMode);
     if (devMode->dmCollate != 0) record->Flags |= PD_COLLATE;
     else record->Flags &= ~PD_COLLATE;
@@ -198,9 +192,6 @@ orsa::BasicString PrintService::getPrintTitle() {
     return context_.flowchartSchema() ? orsa::BasicString() : loadModuleText("IDS_DEFAULT_PRINT_TITLE");
 }
 
-// The page setup dialog is not offered yet: a job without printer records gives up.
-bool PrintService::pageSetupFromPrint(bool) { return false; }
-
-bool PrintService::applyPrintSettingsToDevice(IUnknown*) { return false; }
+bool PrintService::pageSetupFromPrint(bool fromPrint) { return showPageSetupDialog(fromPrint); }
 
 }  // namespace drafel

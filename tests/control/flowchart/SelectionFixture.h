@@ -24,7 +24,7 @@ class ControlEventRecorder : public com::ComObjectRoot, public IControlEvents {
                                                   com::endOfMap()};
         return map;
     }
-    bool fireEvent(std::int32_t eventIndex, const std::vector<tavo::Value>& parameters) override {
+    bool fireEvent(std::int32_t eventIndex, std::vector<tavo::Value>& parameters) override {
         log.push_back(eventIndex == 0 ? "Selection" : eventIndex == 1 ? "OnActivate" : "event?");
         parameterCounts.push_back(parameters.size());
         if (onEvent) onEvent(eventIndex);

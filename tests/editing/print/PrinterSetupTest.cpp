@@ -236,6 +236,8 @@ TEST_F(PrinterSetupTest, ThePageShrinksWithTheMarginsAndGrowsWhenTheGridFitsTheS
         {"no margins", 0, 0, {0, 0, 762, 1091}, 100},
         {"20 mm margins", 20, 0, {0, 0, 643, 972}, 100},
         {"fit to the page's width", 0, 1, {0, 0, 1620, 2320}, 47},
+        // Pixels just inside the 32-bit range, beyond it once the sheet is added.
+        {"margins far below zero", -90910000, 0, {0, 0, 762, 1091}, 100},
     };
     addDecoration({0, 0, 1600, 200}, u"wide");
     for (const Case& c : cases) {

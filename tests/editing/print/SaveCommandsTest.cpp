@@ -15,7 +15,10 @@
 #include "editing/print/PrintService.h"
 #include "interfaces/CommandIds.h"
 #include "pelta/printing.h"
+#include "services/command_handler.h"
 #include "services/command_state_script.h"
+#include "com/connection_point.h"
+#include "quent/form_control.h"
 #include "services/document_opener.h"
 #include "services/file_service.h"
 #include "services/ui_script.h"
@@ -214,6 +217,51 @@ TEST_F(SaveCommandsTest, Event5HasCode1ForThePreviewAnd0ForPrintAndACancelStopsT
     };
     service.executePrintCommand(CommandInvocation{kCmdPrint, 0});
     EXPECT_TRUE(ui->log().lines("print").empty()) << "a cancelled print asks the platform nothing";
+    pelta::Printers::instance().clear();
+}
+
+// A script handler advised on the control itself: it cancels the events it is told to.
+class CancellingHandler : public com::ComObjectRoot, public IControlEvents {
+  public:
+    static const com::InterfaceEntry* interfaceMap() {
+        static const com::InterfaceEntry map[] = {com::entry<CancellingHandler, IControlEvents>(), com::endOfMap()};
+        return map;
+    }
+    bool fireEvent(std::int32_t eventIndex, std::vector<tavo::Value>& values) override {
+        seen.push_back(eventIndex);
+        if (cancel && values.size() > 1) values[1] = tavo::Value(true);
+        return true;
+    }
+    std::vector<std::int32_t> seen;
+    bool cancel = true;
+};
+
+TEST_F(SaveCommandsTest, AHandlerOfTheControlCancelsItsSaveAndItsPrint) {
+    pelta::PrinterEntry office;
+    office.name = u"Office";
+    pelta::Printers::instance().install(office);
+    control->setMode(1);
+    auto* handler = com::makeObject<CancellingHandler>();
+    auto container = tavo::queryInterface<IConnectionPointContainer>(object.get());
+    tavo::InterfacePtr<IConnectionPoint> point;
+    ASSERT_EQ(container->FindConnectionPoint(IControlEvents::iid, point.put()), S_OK);
+    std::uint32_t cookie = 0;
+    ASSERT_EQ(point->Advise(static_cast<IControlEvents*>(handler), &cookie), S_OK);
+    auto commands = tavo::queryInterface<ICommandHandler>(object.get());
+    control->owner().setSchemaFileName(orsa::BasicString(u"host.qsh"));
+
+    commands->executeCommand(CommandInvocation{kCmdSave, 0});
+    commands->executeCommand(CommandInvocation{kCmdPrint, 0});
+    EXPECT_EQ(handler->seen, (std::vector<std::int32_t>{3, 5}));
+    EXPECT_TRUE(fs::is_empty(work)) << "the save was cancelled";
+    EXPECT_TRUE(ui->log().lines("print").empty()) << "the print was cancelled";
+
+    handler->cancel = false;
+    commands->executeCommand(CommandInvocation{kCmdSave, 0});
+    EXPECT_EQ(handler->seen, (std::vector<std::int32_t>{3, 5, 3, 4}));
+    EXPECT_TRUE(fs::exists(work / "host.qsh"));
+    point->Unadvise(cookie);
+    handler->Release();
     pelta::Printers::instance().clear();
 }
 

@@ -21,7 +21,7 @@ class EventSink : public com::ComObjectRoot, public IControlEvents {
         static const com::InterfaceEntry map[] = {com::entry<EventSink, IControlEvents>(), com::endOfMap()};
         return map;
     }
-    bool fireEvent(std::int32_t eventIndex, const std::vector<tavo::Value>&) override {
+    bool fireEvent(std::int32_t eventIndex, std::vector<tavo::Value>&) override {
         events.push_back(eventIndex);
         if (owner) ownerCounts.push_back(owner->count);
         return answer;
