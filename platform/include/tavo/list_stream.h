@@ -136,6 +136,8 @@ class TAVO_API ListInStream {
     ListToken peekKind();
     // Offset of the next byte not yet consumed.
     std::size_t position() const noexcept { return pos_; }
+    // The whole input the stream reads (position() is an offset into it).
+    std::string_view text() const noexcept { return bytes_; }
     // Lists open now.
     int depth() const noexcept { return depth_; }
 

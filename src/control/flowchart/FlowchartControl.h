@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -23,6 +24,7 @@
 #include "orsa/string.h"
 #include "pixan/handles.h"
 #include "quent/event_container.h"
+#include "schemamodel/schema_incremental_load.h"
 #include "schemamodel/schema_interfaces.h"
 #include "services/command_handler.h"
 #include "services/design_band_source.h"
@@ -277,6 +279,21 @@ class FlowchartControl : public com::ComObjectRoot,
     // --- schema binding, stored state and undo snapshots ---
     // Gives a new item the control's style source, schema context and service object.
     void setupNewItem(ISchemaItem* item);
+    // Applying a snapshot rebuilds only the elements whose stored form changed and
+    // keeps the items of the others, to the state a whole reload gives. Off: every
+    // snapshot is applied by loading the whole stored state again, as a stored form
+    // is loaded (the reference the incremental apply is held to).
+    void setSnapshotsAppliedIncrementally(bool on) noexcept { snapshotsIncremental = on; }
+    // Binds the items again after an incremental load of the shown schema: the items
+    // of dropped elements leave, the views of the elements made anew join, and the
+    // list is ordered as binding the whole schema orders it.
+    void bindReloadedItems(const schemamodel::SchemaLoadChanges& changes);
+    // Takes the back colour and the z-order mode of the shown schema's view
+    // properties, which it gives (null when it has none).
+    tavo::InterfacePtr<IViewProperties> adoptViewProperties(IGraphicalSchema& shown);
+    // Binds the view of the element at `index` to the control as binding a schema
+    // does; gives its z-index, and the item is listed only when that is 0 or more.
+    std::int32_t bindSchemaItem(ISchemaItem& item, std::int32_t index, IUnknown* provider);
     // The style source of the items: the form's, else the platform's default (counted).
     tavo::InterfacePtr<IUnknown> itemStyleProvider();
     // The control's stored state. A snapshot being applied keeps the printer settings
@@ -285,12 +302,17 @@ class FlowchartControl : public com::ComObjectRoot,
     // A load that fails leaves the control as it was: `rollbackState`, when given, holds
     // the present state saved already (the snapshot's swap has it), else one is taken.
     void loadControlState(IListInStreamHolder* reader, bool fromSnapshot, IMemoryBlock* rollbackState = nullptr);
+    // Reads a stored schema into the shown one.
+    using SchemaLoader = std::function<void(IListInStreamHolder*)>;
+    // The load with its schema read by `loadSchema` and bound by `bindSchema`.
+    void loadControlStateWith(IListInStreamHolder* reader, bool fromSnapshot, IMemoryBlock* rollbackState,
+                              const SchemaLoader& loadSchema, const std::function<void()>& bindSchema);
     void saveEventHandlerMap(IListOutStreamHolder* writer);
     void loadEventHandlerMap(IListInStreamHolder* reader);
-    // A stored state read whole before any of it is kept; its schema goes into
-    // `schema` (none: passed over), and `schemaLoaded` tells whether it went there.
+    // A stored state read whole before any of it is kept; its schema goes through
+    // `loadSchema` (none: passed over), and `schemaLoaded` tells whether it went there.
     struct ReadControlState;
-    ReadControlState readControlState(IListInStreamHolder* reader, IListStreamPersist* schema, bool& schemaLoaded);
+    ReadControlState readControlState(IListInStreamHolder* reader, const SchemaLoader& loadSchema, bool& schemaLoaded);
     // One named step holding a snapshot of the state before the caller's edit.
     void recordUndoStep(const orsa::BasicString& stepName);
     // The same from a snapshot taken earlier, before an edit that began then; nothing
@@ -698,6 +720,7 @@ class FlowchartControl : public com::ComObjectRoot,
     bool flowchartMode = true;
     std::int32_t zOrderMode = 1;
     IdSet usedGroupIds;
+    bool snapshotsIncremental = true;
     std::int32_t useOutput = 0;
     bool suppressEvents = false;
     bool suppressSelectionEvent = false;

@@ -1,0 +1,109 @@
+// Applying an undo snapshot: the schema is loaded incrementally, so that only the
+// elements whose stored form changed are made anew and the items of the others stay
+// the live items, and the result is the state a whole reload gives: the same stored
+// text, items in the same order with the same state, no event fired. Where the
+// incremental way cannot be sure of that (no incremental load, items ordered by
+// position, equal z-indexes, an item waiting for its tab index), the whole reload runs.
+#include <algorithm>
+#include <unordered_set>
+#include <utility>
+
+#include "control/base/StateBlocks.h"
+#include "control/flowchart/FlowchartControl.h"
+#include "control/flowchart/StoredControlState.h"
+#include "schemamodel/item_interfaces.h"
+#include "tavo/list_stream.h"
+
+namespace drafel {
+
+bool enterStoredSchema(tavo::ListInStream& in) {
+    in.getBeginOfList();
+    in.getBeginOfList();  // the properties, passed over
+    in.skipListContent();
+    in.getEndOfList();
+    in.getUInt32();
+    in.getBeginOfList();
+    return !in.atEndOfList();
+}
+
+void FlowchartControl::restoreState(IListInStreamHolder& in, IMemoryBlock& present) {
+    const auto incremental = tavo::queryInterface<ISchemaIncrementalLoad>(getCurrentSchema());
+    if (!snapshotsIncremental || !incremental) {
+        loadControlState(&in, true, &present);
+        return;
+    }
+    stateblocks::readFrom(present, [&](IListInStreamHolder* presentState) {
+        if (!enterStoredSchema(presentState->getStream())) {
+            loadControlState(&in, true, &present);
+            return;
+        }
+        schemamodel::SchemaLoadChanges changes;
+        loadControlStateWith(
+            &in, true, &present,
+            [&](IListInStreamHolder* reader) { incremental->loadIncrementally(reader, presentState, changes); },
+            [&] { bindReloadedItems(changes); });
+    });
+}
+
+namespace {
+
+bool byZIndex(const tavo::InterfacePtr<ISchemaItem>& a, const tavo::InterfacePtr<ISchemaItem>& b) {
+    return a->getZOrder() < b->getZOrder();
+}
+
+}  // namespace
+
+void FlowchartControl::bindReloadedItems(const schemamodel::SchemaLoadChanges& changes) {
+    IGraphicalSchema* current = getCurrentSchema();
+    tavo::InterfacePtr<IUnknown> viewSource;
+    if (current) current->getViewProperties(viewSource.put());
+    const auto view = tavo::queryInterface<IViewProperties>(viewSource.get());
+    // Items placed by position are placed by the whole binding.
+    const auto wholeBinding = [this, current] { ownerPart.setSchema(current); };
+    if (!view || view->getZOrderMode() == 0) return wholeBinding();
+
+    const std::unordered_set<std::int32_t> dropped(changes.droppedIds.begin(), changes.droppedIds.end());
+    std::vector<tavo::InterfacePtr<ISchemaItem>> kept;
+    kept.reserve(items.size() + changes.madeIndices.size());
+    for (const auto& item : items) {
+        if (!item || dropped.count(item->getId())) continue;
+        // The whole binding would number it by its place in the schema.
+        if (item->getTabIndex() == -1) return wholeBinding();
+        kept.push_back(item);
+    }
+
+    const std::lock_guard<DrawingLockPart> held(drawingLock);
+    setCurrentSchema(current);
+    if (schemaValue) schemaValue->setSchema(current);
+    for (const auto& item : items)
+        if (item && dropped.count(item->getId())) item->setOwner(nullptr);
+    items.clear();
+    itemIndex.drop();
+    selection.clear();
+    currentItemId = -1;
+    snapshotCounter = 0;
+    adoptViewProperties(*current);
+
+    const tavo::InterfacePtr<IUnknown> provider = itemStyleProvider();
+    for (const auto& item : kept) bindSchemaItem(*item, 0, provider.get());
+    for (std::int32_t index : changes.madeIndices) {
+        tavo::InterfacePtr<IItemModel> element;
+        if (!current->getElement(element.put(), index) || !element) continue;
+        tavo::InterfacePtr<IUnknown> itemView;
+        element->getView(itemView.put());
+        const auto item = tavo::queryInterface<ISchemaItem>(itemView.get());
+        if (item && bindSchemaItem(*item, index, provider.get()) >= 0) kept.push_back(item);
+    }
+    // The whole binding orders by z-index and keeps the schema's order among equal
+    // ones, which the kept items do not know.
+    std::stable_sort(kept.begin(), kept.end(), byZIndex);
+    const auto tie = std::adjacent_find(kept.begin(), kept.end(), [](const auto& a, const auto& b) {
+        return a->getZOrder() == b->getZOrder();
+    });
+    if (tie != kept.end()) return wholeBinding();
+    items = std::move(kept);
+    renumberZOrder();
+    updateScrollBars();
+}
+
+}  // namespace drafel
