@@ -219,5 +219,29 @@ TEST_F(SnapshotApplyTest, RandomEditsUndoneAndRedoneIncrementallyMatchTheWholeRe
     EXPECT_EQ(stateText(), start);
 }
 
+// Equal z-indexes are ordered by the schema's order, which only the whole binding
+// knows: an undo to such a state orders the items as the whole reload does.
+TEST_F(SnapshotApplyTest, AStateWithEqualZIndexesIsOrderedAsTheWholeReloadOrdersIt) {
+    const tavo::InterfacePtr<IUnknown> wholeUnknown = newControl();
+    FlowchartControl& whole = controlOf(wholeUnknown.get());
+    whole.setSnapshotsAppliedIncrementally(false);
+    const std::string stored = schemaText(newSchema({{.rect = {0, 0, 40, 30}, .zOrder = 2},
+                                                     {.rect = {100, 0, 140, 30}, .zOrder = 1},
+                                                     {.rect = {200, 0, 240, 30}, .zOrder = 0}})
+                                              .get());
+    tavo::InterfacePtr<IGraphicalSchema> schema, wholeSchema;
+    show(*control, schema, stored);
+    show(whole, wholeSchema, stored);
+    for (FlowchartControl* c : {control, &whole}) {
+        c->owner().pushUndoSnapshot(u"Level");
+        for (const auto& item : c->items) item->setZOrder(0);
+        c->owner().pushUndoSnapshot(u"Move");
+        c->findItemById(1)->setRect({0, 50, 40, 80});
+        c->executeUndo();
+    }
+    EXPECT_EQ(itemIds(), (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_EQ(seen(*this, *control), seen(*this, whole));
+}
+
 }  // namespace
 }  // namespace drafel::testing
