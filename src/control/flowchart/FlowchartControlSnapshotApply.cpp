@@ -45,14 +45,6 @@ void FlowchartControl::restoreState(IListInStreamHolder& in, IMemoryBlock& prese
     });
 }
 
-namespace {
-
-bool byZIndex(const tavo::InterfacePtr<ISchemaItem>& a, const tavo::InterfacePtr<ISchemaItem>& b) {
-    return a->getZOrder() < b->getZOrder();
-}
-
-}  // namespace
-
 void FlowchartControl::bindReloadedItems(const schemamodel::SchemaLoadChanges& changes) {
     IGraphicalSchema* current = getCurrentSchema();
     tavo::InterfacePtr<IUnknown> viewSource;
@@ -63,13 +55,14 @@ void FlowchartControl::bindReloadedItems(const schemamodel::SchemaLoadChanges& c
     if (!view || view->getZOrderMode() == 0) return wholeBinding();
 
     const std::unordered_set<std::int32_t> dropped(changes.droppedIds.begin(), changes.droppedIds.end());
-    std::vector<tavo::InterfacePtr<ISchemaItem>> kept;
-    kept.reserve(items.size() + changes.madeIndices.size());
+    // The listed items with their z-indexes, kept ones first in their order.
+    std::vector<std::pair<std::int32_t, tavo::InterfacePtr<ISchemaItem>>> listed;
+    listed.reserve(items.size() + changes.madeIndices.size());
     for (const auto& item : items) {
         if (!item || dropped.count(item->getId())) continue;
         // The whole binding would number it by its place in the schema.
         if (item->getTabIndex() == -1) return wholeBinding();
-        kept.push_back(item);
+        listed.emplace_back(0, item);
     }
 
     const std::lock_guard<DrawingLockPart> held(drawingLock);
@@ -85,23 +78,26 @@ void FlowchartControl::bindReloadedItems(const schemamodel::SchemaLoadChanges& c
     adoptViewProperties(*current);
 
     const tavo::InterfacePtr<IUnknown> provider = itemStyleProvider();
-    for (const auto& item : kept) bindSchemaItem(*item, 0, provider.get());
+    for (auto& [z, item] : listed) z = bindSchemaItem(*item, 0, provider.get());
     for (std::int32_t index : changes.madeIndices) {
         tavo::InterfacePtr<IItemModel> element;
         if (!current->getElement(element.put(), index) || !element) continue;
         tavo::InterfacePtr<IUnknown> itemView;
         element->getView(itemView.put());
         const auto item = tavo::queryInterface<ISchemaItem>(itemView.get());
-        if (item && bindSchemaItem(*item, index, provider.get()) >= 0) kept.push_back(item);
+        if (!item) continue;
+        const std::int32_t z = bindSchemaItem(*item, index, provider.get());
+        if (z >= 0) listed.emplace_back(z, item);
     }
     // The whole binding orders by z-index and keeps the schema's order among equal
     // ones, which the kept items do not know.
-    std::stable_sort(kept.begin(), kept.end(), byZIndex);
-    const auto tie = std::adjacent_find(kept.begin(), kept.end(), [](const auto& a, const auto& b) {
-        return a->getZOrder() == b->getZOrder();
-    });
-    if (tie != kept.end()) return wholeBinding();
-    items = std::move(kept);
+    const auto byZIndex = [](const auto& a, const auto& b) { return a.first < b.first; };
+    std::sort(listed.begin(), listed.end(), byZIndex);
+    const auto tie = std::adjacent_find(listed.begin(), listed.end(),
+                                        [](const auto& a, const auto& b) { return a.first == b.first; });
+    if (tie != listed.end()) return wholeBinding();
+    items.reserve(listed.size());
+    for (auto& [z, item] : listed) items.push_back(std::move(item));
     renumberZOrder();
     updateScrollBars();
 }
