@@ -16,16 +16,6 @@
 
 namespace drafel {
 
-bool enterStoredSchema(tavo::ListInStream& in) {
-    in.getBeginOfList();
-    in.getBeginOfList();  // the properties, passed over
-    in.skipListContent();
-    in.getEndOfList();
-    in.getUInt32();
-    in.getBeginOfList();
-    return !in.atEndOfList();
-}
-
 void FlowchartControl::restoreState(IListInStreamHolder& in, IMemoryBlock& present) {
     const auto incremental = tavo::queryInterface<ISchemaIncrementalLoad>(getCurrentSchema());
     if (!snapshotsIncremental || !incremental) {

@@ -41,6 +41,16 @@ struct StoredFlags {
 
 }  // namespace
 
+bool enterStoredSchema(tavo::ListInStream& in) {
+    in.getBeginOfList();
+    in.getBeginOfList();  // the properties, passed over
+    in.skipListContent();
+    in.getEndOfList();
+    in.getUInt32();
+    in.getBeginOfList();
+    return !in.atEndOfList();
+}
+
 void FlowchartControl::save(IListOutStreamHolder* writer) { saveControlState(writer); }
 
 void FlowchartControl::load(IListInStreamHolder* reader) { loadControlState(reader, false); }
