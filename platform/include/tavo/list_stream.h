@@ -127,6 +127,12 @@ class TAVO_API ListInStream {
     // Skips every remaining field of the current list, nested lists included, and
     // stops before its `}`. Skipped values are checked for their form, not decoded.
     void skipListContent();
+    // Passes over the next value, which must be a list, and gives its whole text,
+    // brackets included. Its end is found by the brackets, strings and binary data
+    // alone: the fields are not checked for their form, so a caller that keeps the
+    // text reads it with a stream of its own (a fast way past fields whose text is
+    // only compared).
+    std::string_view passList();
     // True when the current list has no more fields (a list of an older version
     // may end early); a list cut off by the end of input is an error.
     bool atEndOfList();

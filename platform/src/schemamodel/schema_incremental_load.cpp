@@ -29,17 +29,14 @@ struct StoredElement {
     std::string_view text;
 };
 
-// Passes over the next element of the current list without decoding its data.
+// Passes over the next element of the current list, decoding only its kind and id.
 StoredElement passElement(tavo::ListInStream& in) {
-    in.atEndOfList();  // moves to the element's first byte
-    const std::size_t begin = in.position();
     StoredElement element;
-    in.getBeginOfList();
-    element.kind = in.getInt32();
-    element.id = in.getInt32();
-    in.skipListContent();
-    in.getEndOfList();
-    element.text = in.text().substr(begin, in.position() - begin);
+    element.text = in.passList();
+    tavo::ListInStream head(element.text);
+    head.getBeginOfList();
+    element.kind = head.getInt32();
+    element.id = head.getInt32();
     return element;
 }
 

@@ -446,6 +446,34 @@ void ListInStream::skipListContent() {
     }
 }
 
+std::string_view ListInStream::passList() {
+    const Token& token = head();
+    if (token.lexeme != Lexeme::BeginList) failExpected(token, "the beginning of a list");
+    const std::size_t begin = token.begin;
+    int nested = 0;
+    for (std::size_t at = begin; at < bytes_.size();) {
+        switch (bytes_[at]) {
+            case '{':
+                if (depth_ + ++nested > kListStreamMaxNesting)
+                    fail(at, "lists nest deeper than " + std::to_string(kListStreamMaxNesting) + " levels");
+                ++at;
+                break;
+            case '}':
+                ++at;
+                if (--nested > 0) break;
+                pos_ = at;
+                hasHead_ = false;
+                expect_ = Expect::SeparatorOrEnd;
+                return bytes_.substr(begin, at - begin);
+            case '"': at = lexQuoted(at).end; break;
+            case '#': at = lexBytes(at).end; break;
+            default: ++at; break;
+        }
+    }
+    fail(bytes_.size(), "expected '}' closing the list begun at byte " + std::to_string(begin) +
+                            ", found the end of input");
+}
+
 bool ListInStream::atEndOfList() {
     if (depth_ == 0) failUsage("asking for the end of a list at the top level");
     const Token& token = head();
