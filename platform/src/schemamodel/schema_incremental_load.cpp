@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "element_factory.h"
 #include "graphical_schema.h"
@@ -67,24 +68,54 @@ bool enterElements(tavo::ListInStream& in, SchemaContent* content) {
     return true;
 }
 
-// The element texts of the schema's own stored form, by id, each with the element
-// the schema holds at its place. Empty when the form does not list the schema's
-// elements in order.
-std::unordered_map<std::int32_t, std::pair<std::string_view, std::int32_t>> presentElements(
-    tavo::ListInStream& in, const SchemaContent& content) {
-    std::unordered_map<std::int32_t, std::pair<std::string_view, std::int32_t>> present;
-    if (!enterElements(in, nullptr)) return present;
-    present.reserve(static_cast<std::size_t>(content.size()));
-    std::int32_t index = 0;
-    while (!in.atEndOfList()) {
-        const StoredElement element = passElement(in);
-        if (!content.inRange(index) || content.at(index).id() != element.id) return {};
-        present.emplace(element.id, std::pair{element.text, index});
-        ++index;
+// The elements of the schema's own stored form in order, each with its text. They are
+// looked up by id, first at the place that follows the last one found, where they
+// stand unless elements were added, removed or moved.
+class PresentElements {
+  public:
+    // Empty when the form does not list the schema's elements in order.
+    PresentElements(tavo::ListInStream& in, const SchemaContent& content) {
+        if (!enterElements(in, nullptr)) return;
+        elements_.reserve(static_cast<std::size_t>(content.size()));
+        while (!in.atEndOfList()) {
+            const StoredElement element = passElement(in);
+            const auto index = static_cast<std::int32_t>(elements_.size());
+            if (!content.inRange(index) || content.at(index).id() != element.id) {
+                elements_.clear();
+                return;
+            }
+            elements_.push_back(element);
+        }
+        if (static_cast<std::int32_t>(elements_.size()) != content.size()) elements_.clear();
+        taken_.assign(elements_.size(), false);
     }
-    if (index != content.size()) return {};
-    return present;
-}
+
+    // The index of the present element of `id` whose text is `text`, once; -1 for none.
+    std::int32_t take(std::int32_t id, std::string_view text) {
+        std::size_t at = next_;
+        if (at >= elements_.size() || elements_[at].id != id) {
+            if (byId_.empty())
+                for (std::size_t i = 0; i < elements_.size(); ++i) byId_.emplace(elements_[i].id, i);
+            const auto found = byId_.find(id);
+            if (found == byId_.end()) return -1;
+            at = found->second;
+        }
+        if (elements_[at].text != text || taken_[at]) return -1;
+        taken_[at] = true;
+        next_ = at + 1;
+        return static_cast<std::int32_t>(at);
+    }
+    // Whether the present element at `index` was taken.
+    bool taken(std::int32_t index) const {
+        return index >= 0 && static_cast<std::size_t>(index) < taken_.size() && taken_[static_cast<std::size_t>(index)];
+    }
+
+  private:
+    std::vector<StoredElement> elements_;
+    std::unordered_map<std::int32_t, std::size_t> byId_;
+    std::vector<bool> taken_;
+    std::size_t next_ = 0;
+};
 
 }  // namespace
 
@@ -92,21 +123,17 @@ void GraphicalSchema::loadIncrementally(IListInStreamHolder* reader, IListInStre
                                         SchemaLoadChanges& changes) {
     if (!reader || !present)
         throw tavo::Exception(tavo::kArgumentExceptionId, u"a schema is loaded without a reader");
-    auto kept = presentElements(present->getStream(), content_);
+    PresentElements kept(present->getStream(), content_);
 
     tavo::ListInStream& in = reader->getStream();
     SchemaContent loaded;
     SchemaLoadChanges made;
-    std::vector<bool> keptAt(static_cast<std::size_t>(content_.size()), false);
     if (enterElements(in, &loaded)) {
         while (!in.atEndOfList()) {
             const StoredElement element = passElement(in);
             tavo::InterfacePtr<IItemModel> model;
-            const auto same = kept.find(element.id);
-            if (same != kept.end() && same->second.first == element.text) {
-                model.assign(content_.modelAt(same->second.second));
-                keptAt[static_cast<std::size_t>(same->second.second)] = true;
-                kept.erase(same);
+            if (const std::int32_t same = kept.take(element.id, element.text); same >= 0) {
+                model.assign(content_.modelAt(same));
             } else {
                 model = makeElement(element.kind, 0);
                 if (!model) refuse(in, "an element of unknown kind " + std::to_string(element.kind));
@@ -139,7 +166,7 @@ void GraphicalSchema::loadIncrementally(IListInStreamHolder* reader, IListInStre
         loaded.storedView.reset();
     }
     for (std::int32_t i = 0; i < content_.size(); ++i)
-        if (!keptAt[static_cast<std::size_t>(i)]) made.droppedIds.push_back(content_.at(i).id());
+        if (!kept.taken(i)) made.droppedIds.push_back(content_.at(i).id());
     SchemaContent previous = std::move(content_);
     content_ = std::move(loaded);
     // The kept elements leave with the previous content and join again.

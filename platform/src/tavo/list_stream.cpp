@@ -1,6 +1,7 @@
 #include "tavo/list_stream.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -450,8 +451,18 @@ std::string_view ListInStream::passList() {
     const Token& token = head();
     if (token.lexeme != Lexeme::BeginList) failExpected(token, "the beginning of a list");
     const std::size_t begin = token.begin;
+    // Bytes that matter to the structure; everything else is passed at once.
+    static constexpr auto structural = [] {
+        std::array<bool, 256> marks{};
+        for (unsigned char c : {'{', '}', '"', '#'}) marks[c] = true;
+        return marks;
+    }();
     int nested = 0;
     for (std::size_t at = begin; at < bytes_.size();) {
+        if (!structural[static_cast<unsigned char>(bytes_[at])]) {
+            ++at;
+            continue;
+        }
         switch (bytes_[at]) {
             case '{':
                 if (depth_ + ++nested > kListStreamMaxNesting)
