@@ -87,8 +87,13 @@ void FlowchartControl::bindReloadedItems(const schemamodel::SchemaLoadChanges& c
                                         [](const auto& a, const auto& b) { return a.first == b.first; });
     if (tie != listed.end()) return wholeBinding();
     items.reserve(listed.size());
-    for (auto& [z, item] : listed) items.push_back(std::move(item));
-    renumberZOrder();
+    bool numbered = true;
+    for (auto& [z, item] : listed) {
+        numbered = numbered && z == static_cast<std::int32_t>(items.size());
+        items.push_back(std::move(item));
+    }
+    // Numbered from 0 in list order already, as renumbering would leave them.
+    if (!numbered) renumberZOrder();
     updateScrollBars();
 }
 
