@@ -1,7 +1,7 @@
-// While a drop keeps the item index, the control's queries over its items answer as
-// the scans of the whole item list do, in the same order: the lines attached to an
-// item, the lines a rectangle marks, the items by id, the route points a routing
-// avoids; also after items moved and were read again.
+// Through the item index, the control's queries over its items answer as the scans
+// of the whole item list do, in the same order: the lines attached to an item, the
+// lines a rectangle marks, the items by id, the route points a routing avoids; also
+// after items moved and were read again.
 #include <algorithm>
 #include <cstdint>
 #include <set>
@@ -80,20 +80,16 @@ class ItemIndexTest : public PaintFixture {
 
 TEST_F(ItemIndexTest, IndexedQueriesAnswerAsTheScansOfTheItemList) {
     buildScene();
+    control->itemIndex.setUsed(false);
     const Answers scanned = ask(5);
     ASSERT_FALSE(scanned.marked.empty());
     std::size_t markedLines = 0;
     for (const auto& marked : scanned.marked) markedLines += marked.size();
     ASSERT_GT(markedLines, 0u) << "the rectangles must mark lines to compare";
-    {
-        const ItemIndexStretch indexed(control->itemIndex);
-        EXPECT_EQ(ask(5), scanned);
-    }
+    control->itemIndex.setUsed(true);
+    EXPECT_EQ(ask(5), scanned);
 
-    // Items that move and lines that change their ends inside the stretch are read
-    // again, as the drop does for what it changes.
-    const ItemIndexStretch indexed(control->itemIndex);
-    ask(5);  // builds the index before the changes
+    // Items that move and lines that change their ends are read again when told.
     for (std::size_t n = 0; n < control->items.size(); n += 7) {
         ISchemaItem* item = control->items[n].get();
         if (auto line = lineModel(item)) {
@@ -106,9 +102,9 @@ TEST_F(ItemIndexTest, IndexedQueriesAnswerAsTheScansOfTheItemList) {
         control->itemIndex.refresh(item);
     }
     const Answers indexedAfter = ask(11);
-    control->itemIndex.close();
+    control->itemIndex.setUsed(false);
     const Answers scannedAfter = ask(11);
-    control->itemIndex.open();
+    control->itemIndex.setUsed(true);
     EXPECT_EQ(indexedAfter, scannedAfter);
 }
 
