@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <unordered_set>
 #include <vector>
 
 #include "com/connection_point.h"
@@ -42,7 +43,7 @@
 #include "control/flowchart/drag/DragGesture.h"
 #include "control/flowchart/drag/RubberBand.h"
 #include "control/flowchart/insertion/InsertionTools.h"
-#include "control/flowchart/itemindex/ItemIndexStretch.h"
+#include "control/flowchart/itemindex/ItemIndexHolder.h"
 #include "control/flowchart/panning/ControlPanningHost.h"
 #include "control/flowchart/panning/Panning.h"
 #include "control/flowchart/script/ControlFieldScriptHost.h"
@@ -192,6 +193,7 @@ class FlowchartControl : public com::ComObjectRoot,
     tavo::InterfacePtr<ISchemaItem> findItemById(std::int32_t id) override;
     bool isItemSelected(std::uint32_t id) override;
     void removeItemById(std::int32_t id) override;
+    void noteItemChanged(ISchemaItem* item) override { itemIndex.refresh(item); }
     void markLinesForUpdate(const std::vector<std::uint32_t>& lineIds) override;
     void markLinesInRect(const tavo::Rect& rect) override;
     void collectObstacleRects(std::vector<tavo::Rect>& rects, ISchemaItem* begin, ISchemaItem* end,
@@ -257,6 +259,9 @@ class FlowchartControl : public com::ComObjectRoot,
     bool onPaint() override;
     // The items bottom first, as they are painted (each held); the list is cleared first.
     void collectItemsInPaintOrder(std::vector<tavo::InterfacePtr<ISchemaItem>>& ordered);
+    // The same order, only the items whose body can touch the model rectangle (all of
+    // them while tab-order badges are shown, which reach past an item's body).
+    void collectItemsInPaintOrderMeeting(const tavo::Rect& rect, std::vector<tavo::InterfacePtr<ISchemaItem>>& ordered);
     // The same order, only the items the selection holds.
     void collectSelectedItemsInPaintOrder(std::vector<tavo::InterfacePtr<ISchemaItem>>& ordered);
     // The dashed one-pixel strip of the extent border and the page boundaries.
@@ -347,6 +352,8 @@ class FlowchartControl : public com::ComObjectRoot,
     void clearSelection();
     void removeFromSelection(ISchemaItem* item);
     bool isInSelection(ISchemaItem* item) const;
+    // The selected items as a set, for tests of many items at once.
+    std::unordered_set<ISchemaItem*> selectedItemSet() const;
     // Fires what a mouse press noted and ends the press's deferral; true when
     // something had been noted.
     bool firePendingEvents();
@@ -661,7 +668,7 @@ class FlowchartControl : public com::ComObjectRoot,
     RubberBand rubberBand{*this};
     InsertionTools insertion{*this};
     IdSet pendingLines;
-    // The index of the items, kept while one edit lays many lines again.
+    // The index of the items: their ids, attached lines and bounds, kept between edits.
     ItemIndexHolder itemIndex;
     tavo::Point scrollPos{};
     std::int32_t currentItemId = -1;

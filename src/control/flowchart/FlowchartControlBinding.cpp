@@ -70,7 +70,7 @@ void OwnerPart::setSchema(IGraphicalSchema* newSchema) {
     if (c.schemaValue) c.schemaValue->setSchema(c.getCurrentSchema());
     c.detachItems();
     c.items.clear();
-    c.itemIndex.drop();
+    c.itemIndex.invalidate();
     // Set directly: a new schema starts without selection and fires no event.
     c.selection.clear();
     c.currentItemId = -1;
