@@ -61,7 +61,7 @@ void FlowchartControl::bindReloadedItems(const schemamodel::SchemaLoadChanges& c
     for (const auto& item : items)
         if (item && dropped.count(item->getId())) item->setOwner(nullptr);
     items.clear();
-    itemIndex.drop();
+    itemIndex.invalidate();
     selection.clear();
     currentItemId = -1;
     snapshotCounter = 0;
