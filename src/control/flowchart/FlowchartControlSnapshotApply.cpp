@@ -1,7 +1,8 @@
 // Applying an undo snapshot: the schema is loaded incrementally, so that only the
 // elements whose stored form changed are made anew and the items of the others stay
 // the live items, and the result is the state a whole reload gives: the same stored
-// text, items in the same order with the same state, no event fired. Where the
+// text, items in the same order with the same state, and no event fired by the load
+// (the selection is reported after it, as after a whole reload). Where the
 // incremental way cannot be sure of that (no incremental load, items ordered by
 // position, equal z-indexes, an item waiting for its tab index), the whole reload runs.
 #include <algorithm>
