@@ -8,6 +8,7 @@
 // - Drop: the end of a drag of 50 selected decorations with their 100 lines: the
 //   move, its undo step and the re-routing of the lines.
 // - Undo, Redo: of that drop.
+// - Snapshot: taking one undo snapshot of the control's whole state.
 // - DragStep: one move of the platform's drag loop over the same selection
 //   (feedback and the repaint it causes), averaged over a loop of 200 moves.
 // - Repaint: painting the whole view.
@@ -272,6 +273,17 @@ void BM_Redo(benchmark::State& state) {
     finish(state, count);
 }
 
+void BM_Snapshot(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Fixture& f = fixture(count);
+    for (auto _ : state) {
+        drafel::UndoRecordPtr record;
+        f.control->createUndoRecord(record.put(), drafel::kSnapshotUndoRecordKind);
+        benchmark::DoNotOptimize(record.get());
+    }
+    finish(state, count);
+}
+
 platform::InputEvent pointer(platform::InputEvent::Kind kind, const tavo::Point& at) {
     platform::InputEvent event;
     event.kind = kind;
@@ -322,6 +334,7 @@ BENCHMARK(BM_Open)->DRAFEL_SIZES->Iterations(3);
 BENCHMARK(BM_Drop)->DRAFEL_SIZES->Iterations(6);
 BENCHMARK(BM_Undo)->DRAFEL_SIZES->Iterations(6);
 BENCHMARK(BM_Redo)->DRAFEL_SIZES->Iterations(6);
+BENCHMARK(BM_Snapshot)->DRAFEL_SIZES->Iterations(10);
 BENCHMARK(BM_DragStep)->DRAFEL_SIZES->Iterations(3)->UseManualTime();
 BENCHMARK(BM_Repaint)->DRAFEL_SIZES->Iterations(20);
 

@@ -44,6 +44,7 @@ rows = [
     ("drop of 50 items, 100 lines", "BM_Drop", "<= 16 ms"),
     ("undo of that drop", "BM_Undo", "<= 16 ms"),
     ("redo of that drop", "BM_Redo", "<= 16 ms"),
+    ("undo snapshot of the state", "BM_Snapshot", "<= 5 ms"),
     ("one drag step", "BM_DragStep", "<= 2 ms"),
     ("whole-view repaint", "BM_Repaint", "<= 2 ms"),
     ("save of the schema", "BM_SaveSchema", "<= 10 ms"),

@@ -34,6 +34,7 @@ void DecorationItem::setRect(const tavo::Rect& rect) {
     auto model = itemModel();
     if (model) model->setRect(rect);
     if (!model || !host) return;
+    noteChanged();
     markAttachedLinesForUpdate();
     getRect(frame);
     host->markLinesInRect(frame);

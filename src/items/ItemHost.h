@@ -81,6 +81,9 @@ class ItemHost {
     virtual std::int32_t getSelectionCount() = 0;
     // Removes the item from the current schema and from the control's items.
     virtual void removeItemById(std::int32_t id) = 0;
+    // The item's frame, points, ends, title or layout changed: whatever the host keeps
+    // of it (an index of bounds and attached lines) is read again. Nothing by default.
+    virtual void noteItemChanged(ISchemaItem*) {}
     // Queues lines for the control's line update.
     virtual void markLinesForUpdate(const std::vector<std::uint32_t>& lineIds) = 0;
     virtual void markLinesInRect(const tavo::Rect& rect) = 0;

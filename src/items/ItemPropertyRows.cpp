@@ -9,14 +9,16 @@
 
 namespace drafel {
 
-ItemChange::ItemChange(const SchemaItem& item, const char* undoKey) : host_(item.owner()), undoKey_(undoKey) {}
+ItemChange::ItemChange(SchemaItem& item, const char* undoKey) : item_(item), host_(item.owner()), undoKey_(undoKey) {}
 
 void ItemChange::recordUndo(const char* key) const {
     if (host_) host_->pushUndoSnapshot(loadModuleText(key));
 }
 
 void ItemChange::redraw() const {
-    if (host_) host_->redraw(0);
+    if (!host_) return;
+    host_->noteItemChanged(&item_);
+    host_->redraw(0);
 }
 
 void ItemChange::updateCommandState() const {

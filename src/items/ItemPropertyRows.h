@@ -22,12 +22,13 @@ using ItemPropertyList = PropertyList<SchemaItem>;
 // the refreshes after it. Every step is skipped when the item has no owner.
 class ItemChange {
   public:
-    ItemChange(const SchemaItem& item, const char* undoKey);
+    ItemChange(SchemaItem& item, const char* undoKey);
 
     // Records the row's undo step (the owner takes a snapshot of the schema as it is).
     void recordUndo() const { recordUndo(undoKey_); }
     // Records the step named by `key` instead.
     void recordUndo(const char* key) const;
+    // The owner hears that the item changed and repaints.
     void redraw() const;
     void updateCommandState() const;
     void refreshFormatState() const;
@@ -37,6 +38,7 @@ class ItemChange {
     void refresh() const;
 
   private:
+    SchemaItem& item_;
     ItemHost* host_;
     const char* undoKey_;
 };

@@ -139,6 +139,7 @@ std::int32_t LineItem::getTextLocation() {
 
 void LineItem::setTextLocation(std::int32_t location) {
     if (auto model = lineModel()) model->setTextLocation(location);
+    noteChanged();
 }
 
 std::int32_t LineItem::getBeginArrow() {
@@ -148,6 +149,7 @@ std::int32_t LineItem::getBeginArrow() {
 
 void LineItem::setBeginArrow(std::int32_t arrow) {
     if (auto model = lineModel()) model->setBeginArrow(arrow);
+    noteChanged();
 }
 
 std::int32_t LineItem::getEndArrow() {
@@ -157,6 +159,7 @@ std::int32_t LineItem::getEndArrow() {
 
 void LineItem::setEndArrow(std::int32_t arrow) {
     if (auto model = lineModel()) model->setEndArrow(arrow);
+    noteChanged();
 }
 
 bool LineItem::isDecorative() {
@@ -166,6 +169,7 @@ bool LineItem::isDecorative() {
 
 void LineItem::setDecorative(bool decorative) {
     if (auto model = lineModel()) model->setDecorative(decorative);
+    noteChanged();
 }
 
 void LineItem::getLineBounds(tavo::Rect& bounds) {
@@ -184,6 +188,7 @@ std::vector<tavo::Point> LineItem::points() {
 
 void LineItem::replacePoints(const std::vector<tavo::Point>& points) {
     if (auto model = lineModel()) model->setPoints(points);
+    noteChanged();
 }
 
 void LineItem::setPointsAndRedraw(const std::vector<tavo::Point>& points) {
@@ -193,6 +198,7 @@ void LineItem::setPointsAndRedraw(const std::vector<tavo::Point>& points) {
 
 void LineItem::appendPoint(const tavo::Point& point) {
     if (auto model = lineModel()) model->appendPoint(point);
+    noteChanged();
 }
 
 void LineItem::getLineStyle(tavo::TqLine& style) {
@@ -201,6 +207,7 @@ void LineItem::getLineStyle(tavo::TqLine& style) {
 
 void LineItem::setLineStyle(const tavo::TqLine& style) {
     if (auto model = lineModel()) model->setLineStyle(style);
+    noteChanged();
 }
 
 // --- what a line lacks -------------------------------------------------------------------
@@ -255,11 +262,13 @@ LineEndLink& LineItem::getEndLink(LineEndLink& link) {
 void LineItem::setBeginLink(const LineEndLink& link) {
     setBeginPort(link.port);
     if (auto model = lineModel()) model->setBeginLink({link.itemId, beginBranchIndex(link.port, link.itemId)});
+    noteChanged();
 }
 
 void LineItem::setEndLink(const LineEndLink& link) {
     setEndPort(link.port);
     if (auto model = lineModel()) model->setEndItemId(link.itemId);
+    noteChanged();
 }
 
 void LineItem::attachEnd(const LineEndTarget& target) {
@@ -274,6 +283,7 @@ void LineItem::attachEnd(const LineEndTarget& target) {
         setEndPort(target.port);
         model->setEndItemId(target.itemId);
     }
+    noteChanged();
 }
 
 // The ports stay, so that an end dropped back on its item finds its old side.
@@ -282,6 +292,7 @@ void LineItem::detachEnd(const LineEndTarget& target) {
     if (!model) return;
     if (target.isBegin == 1) model->setBeginLink({-1, -1});
     else model->setEndItemId(-1);
+    noteChanged();
 }
 
 std::int32_t LineItem::beginBranchIndex(std::int32_t port, std::int32_t itemId) {

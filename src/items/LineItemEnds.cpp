@@ -28,6 +28,7 @@ void LineItem::setEndItem(std::int32_t end, std::int32_t itemId) {
     } else {
         model->setEndItemId(itemId);
     }
+    noteChanged();
 }
 
 tavo::Point& LineItem::getEndPoint(tavo::Point& point, std::int32_t end) {

@@ -88,7 +88,7 @@ void SchemaItem::getColor(std::int32_t kind, tavo::Color& colour) {
 
 void SchemaItem::setColor(std::int32_t kind, const tavo::Color& colour) {
     if (auto model = itemModel()) model->setColor(kind, colour);
-    if (owner_) owner_->redraw(0);
+    redrawOwner();
 }
 
 void SchemaItem::getFont(tavo::Font& font) {
@@ -97,6 +97,7 @@ void SchemaItem::getFont(tavo::Font& font) {
 
 void SchemaItem::setFont(const tavo::Font& font) {
     if (auto model = itemModel()) model->setFont(font);
+    noteChanged();
 }
 
 void SchemaItem::getToolTip(tavo::LocalWString& toolTip) {
@@ -142,6 +143,7 @@ void SchemaItem::getTitleLocal(tavo::LocalWString& title) {
 
 void SchemaItem::setTitleLocal(const tavo::LocalWString& title) {
     if (auto model = itemModel()) model->setTitleText(title);
+    noteChanged();
 }
 
 void SchemaItem::getTitleText(orsa::BasicString& text) {
@@ -165,6 +167,7 @@ void SchemaItem::setTitleText(const orsa::BasicString& text) {
     getSchemaContext(context);
     if (context) title.setString(context->getMainLanguage(), text);
     model->setTitleText(title);
+    noteChanged();
 }
 
 void SchemaItem::bindTextsToMainLanguage() {
@@ -191,6 +194,7 @@ void SchemaItem::unbindTextsFromMainLanguage() {
         model->getTitleText(title);
         renameLanguageCode(title, code, kNoLanguage);
         model->setTitleText(title);
+        noteChanged();
     }
     tavo::LocalWString toolTip;
     getToolTip(toolTip);
@@ -228,6 +232,7 @@ std::int32_t SchemaItem::getId() {
 
 void SchemaItem::setId(std::int32_t id) {
     if (auto model = itemModel()) model->setId(id);
+    noteChanged();
 }
 
 void SchemaItem::getBoundingRect(tavo::Rect& rect) {
@@ -241,6 +246,7 @@ std::int32_t SchemaItem::getVAlign() {
 
 void SchemaItem::setVAlign(std::int32_t align) {
     if (auto model = itemModel()) model->setVAlign(align);
+    noteChanged();
 }
 
 void SchemaItem::setZOrder(std::int32_t order) {
@@ -266,7 +272,9 @@ bool SchemaItem::canBeDeleted() { return true; }
 
 bool SchemaItem::setName(const orsa::BasicString& name) {
     auto model = itemModel();
-    return model && model->setName(name);
+    const bool named = model && model->setName(name);
+    noteChanged();
+    return named;
 }
 
 bool SchemaItem::onKeyDown(std::uint32_t, std::uint32_t) { return false; }
@@ -299,6 +307,7 @@ std::int32_t SchemaItem::getHorizontalAlign() {
 
 void SchemaItem::setHorizontalAlign(std::int32_t align) {
     if (auto model = itemModel()) model->setHAlign(align);
+    noteChanged();
 }
 
 std::int32_t SchemaItem::getPicturePlacement() {

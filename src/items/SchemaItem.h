@@ -295,6 +295,10 @@ class SchemaItem : public ISchemaItemBase,
         return tavo::queryInterface<I>(model_);
     }
     tavo::InterfacePtr<IItemModel> itemModel() const { return modelAs<IItemModel>(); }
+    // Tells the owner that the frame, points, ends, title or id changed.
+    void noteChanged() {
+        if (owner_) owner_->noteItemChanged(this);
+    }
     // The owner's records of the lines attached here; none without an owner.
     void collectOwnLines(std::vector<AttachedLine>& lines);
     // Queues every line attached here for the owner's line update; nothing without

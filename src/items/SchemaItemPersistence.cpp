@@ -44,7 +44,9 @@ void SchemaItem::load(IListInStreamHolder* reader) {
 void SchemaItem::setOwner(ItemHost* owner) { owner_ = owner; }
 
 void SchemaItem::redrawOwner() {
-    if (owner_) owner_->redraw(0);
+    if (!owner_) return;
+    noteChanged();
+    owner_->redraw(0);
 }
 
 void SchemaItem::requestRedraw() { redrawOwner(); }

@@ -115,6 +115,7 @@ void RoutePointItem::setRect(const tavo::Rect& rect) {
     if (model) model->setRect(rect);
     applyOutlineRect(outlineRectFor(rect));
     if (!model || !host) return;
+    noteChanged();
     markAttachedLinesForUpdate();
     getRect(frame);
     host->markLinesInRect(frame);

@@ -127,6 +127,12 @@ class TAVO_API ListInStream {
     // Skips every remaining field of the current list, nested lists included, and
     // stops before its `}`. Skipped values are checked for their form, not decoded.
     void skipListContent();
+    // Passes over the next value, which must be a list, and gives its whole text,
+    // brackets included. Its end is found by the brackets, strings and binary data
+    // alone: the fields are not checked for their form, so a caller that keeps the
+    // text reads it with a stream of its own (a fast way past fields whose text is
+    // only compared).
+    std::string_view passList();
     // True when the current list has no more fields (a list of an older version
     // may end early); a list cut off by the end of input is an error.
     bool atEndOfList();
@@ -136,6 +142,8 @@ class TAVO_API ListInStream {
     ListToken peekKind();
     // Offset of the next byte not yet consumed.
     std::size_t position() const noexcept { return pos_; }
+    // The whole input the stream reads (position() is an offset into it).
+    std::string_view text() const noexcept { return bytes_; }
     // Lists open now.
     int depth() const noexcept { return depth_; }
 

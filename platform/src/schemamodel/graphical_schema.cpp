@@ -28,7 +28,8 @@ void give(I* held, I** out) {
 
 const com::InterfaceEntry* GraphicalSchema::interfaceMap() {
     static const com::InterfaceEntry map[] = {com::entry<GraphicalSchema, IGraphicalSchema>(),
-                                              com::entry<GraphicalSchema, IListStreamPersist>(), com::endOfMap()};
+                                              com::entry<GraphicalSchema, IListStreamPersist>(),
+                                              com::entry<GraphicalSchema, ISchemaIncrementalLoad>(), com::endOfMap()};
     return map;
 }
 

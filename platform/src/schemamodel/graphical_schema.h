@@ -7,6 +7,7 @@
 #include "com/object.h"
 #include "element_model.h"
 #include "schema_content.h"
+#include "schemamodel/schema_incremental_load.h"
 #include "schemamodel/schema_interfaces.h"
 #include "tavo/interface_ptr.h"
 #include "tavo/stream_objects.h"
@@ -14,7 +15,7 @@
 namespace schemamodel {
 
 class GraphicalSchema : public com::ComObjectRoot, public IGraphicalSchema, public IListStreamPersist,
-                        private ElementOwner {
+                        public ISchemaIncrementalLoad, private ElementOwner {
   public:
     static const com::InterfaceEntry* interfaceMap();
     GraphicalSchema();
@@ -62,6 +63,8 @@ class GraphicalSchema : public com::ComObjectRoot, public IGraphicalSchema, publ
     const GUID& getClassId() override;
     void save(IListOutStreamHolder* writer) override;
     void load(IListInStreamHolder* reader) override;
+    void loadIncrementally(IListInStreamHolder* reader, IListInStreamHolder* present,
+                           SchemaLoadChanges& changes) override;
 
   private:
     IGraphicalSchema* schemaInterface() override { return this; }

@@ -1,6 +1,7 @@
 #include "tavo/list_stream.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -444,6 +445,44 @@ void ListInStream::skipListContent() {
                 break;
         }
     }
+}
+
+std::string_view ListInStream::passList() {
+    const Token& token = head();
+    if (token.lexeme != Lexeme::BeginList) failExpected(token, "the beginning of a list");
+    const std::size_t begin = token.begin;
+    // Bytes that matter to the structure; everything else is passed at once.
+    static constexpr auto structural = [] {
+        std::array<bool, 256> marks{};
+        for (unsigned char c : {'{', '}', '"', '#'}) marks[c] = true;
+        return marks;
+    }();
+    int nested = 0;
+    for (std::size_t at = begin; at < bytes_.size();) {
+        if (!structural[static_cast<unsigned char>(bytes_[at])]) {
+            ++at;
+            continue;
+        }
+        switch (bytes_[at]) {
+            case '{':
+                if (depth_ + ++nested > kListStreamMaxNesting)
+                    fail(at, "lists nest deeper than " + std::to_string(kListStreamMaxNesting) + " levels");
+                ++at;
+                break;
+            case '}':
+                ++at;
+                if (--nested > 0) break;
+                pos_ = at;
+                hasHead_ = false;
+                expect_ = Expect::SeparatorOrEnd;
+                return bytes_.substr(begin, at - begin);
+            case '"': at = lexQuoted(at).end; break;
+            case '#': at = lexBytes(at).end; break;
+            default: ++at; break;
+        }
+    }
+    fail(bytes_.size(), "expected '}' closing the list begun at byte " + std::to_string(begin) +
+                            ", found the end of input");
 }
 
 bool ListInStream::atEndOfList() {

@@ -124,6 +124,7 @@ void FlowchartControl::finalRelease() {
         notifications->unsubscribe(kPrintNotificationId, this);
     detachItems();
     items.clear();
+    itemIndex.invalidate();
 }
 
 FlowchartControl::~FlowchartControl() {

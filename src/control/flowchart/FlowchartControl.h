@@ -14,15 +14,18 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <unordered_set>
 #include <vector>
 
 #include "com/connection_point.h"
 #include "orsa/string.h"
 #include "pixan/handles.h"
 #include "quent/event_container.h"
+#include "schemamodel/schema_incremental_load.h"
 #include "schemamodel/schema_interfaces.h"
 #include "services/command_handler.h"
 #include "services/design_band_source.h"
@@ -40,7 +43,7 @@
 #include "control/flowchart/drag/DragGesture.h"
 #include "control/flowchart/drag/RubberBand.h"
 #include "control/flowchart/insertion/InsertionTools.h"
-#include "control/flowchart/itemindex/ItemIndexStretch.h"
+#include "control/flowchart/itemindex/ItemIndexHolder.h"
 #include "control/flowchart/panning/ControlPanningHost.h"
 #include "control/flowchart/panning/Panning.h"
 #include "control/flowchart/script/ControlFieldScriptHost.h"
@@ -185,6 +188,7 @@ class FlowchartControl : public com::ComObjectRoot,
     tavo::InterfacePtr<ISchemaItem> findItemById(std::int32_t id) override;
     bool isItemSelected(std::uint32_t id) override;
     void removeItemById(std::int32_t id) override;
+    void noteItemChanged(ISchemaItem* item) override { itemIndex.refresh(item); }
     void markLinesForUpdate(const std::vector<std::uint32_t>& lineIds) override;
     void markLinesInRect(const tavo::Rect& rect) override;
     void collectObstacleRects(std::vector<tavo::Rect>& rects, ISchemaItem* begin, ISchemaItem* end,
@@ -254,6 +258,9 @@ class FlowchartControl : public com::ComObjectRoot,
     bool onPaint() override;
     // The items bottom first, as they are painted (each held); the list is cleared first.
     void collectItemsInPaintOrder(std::vector<tavo::InterfacePtr<ISchemaItem>>& ordered);
+    // The same order, only the items whose body can touch the model rectangle (all of
+    // them while tab-order badges are shown, which reach past an item's body).
+    void collectItemsInPaintOrderMeeting(const tavo::Rect& rect, std::vector<tavo::InterfacePtr<ISchemaItem>>& ordered);
     // The same order, only the items the selection holds.
     void collectSelectedItemsInPaintOrder(std::vector<tavo::InterfacePtr<ISchemaItem>>& ordered);
     // The dashed one-pixel strip of the extent border and the page boundaries.
@@ -276,6 +283,21 @@ class FlowchartControl : public com::ComObjectRoot,
     // --- schema binding, stored state and undo snapshots ---
     // Gives a new item the control's style source, schema context and service object.
     void setupNewItem(ISchemaItem* item);
+    // Applying a snapshot rebuilds only the elements whose stored form changed and
+    // keeps the items of the others, to the state a whole reload gives. Off: every
+    // snapshot is applied by loading the whole stored state again, as a stored form
+    // is loaded (the reference the incremental apply is held to).
+    void setSnapshotsAppliedIncrementally(bool on) noexcept { snapshotsIncremental = on; }
+    // Binds the items again after an incremental load of the shown schema: the items
+    // of dropped elements leave, the views of the elements made anew join, and the
+    // list is ordered as binding the whole schema orders it.
+    void bindReloadedItems(const schemamodel::SchemaLoadChanges& changes);
+    // Takes the back colour and the z-order mode of the shown schema's view
+    // properties, which it gives (null when it has none).
+    tavo::InterfacePtr<IViewProperties> adoptViewProperties(IGraphicalSchema& shown);
+    // Binds the view of the element at `index` to the control as binding a schema
+    // does; gives its z-index, and the item is listed only when that is 0 or more.
+    std::int32_t bindSchemaItem(ISchemaItem& item, std::int32_t index, IUnknown* provider);
     // The style source of the items: the form's, else the platform's default (counted).
     tavo::InterfacePtr<IUnknown> itemStyleProvider();
     // The control's stored state. A snapshot being applied keeps the printer settings
@@ -284,12 +306,17 @@ class FlowchartControl : public com::ComObjectRoot,
     // A load that fails leaves the control as it was: `rollbackState`, when given, holds
     // the present state saved already (the snapshot's swap has it), else one is taken.
     void loadControlState(IListInStreamHolder* reader, bool fromSnapshot, IMemoryBlock* rollbackState = nullptr);
+    // Reads a stored schema into the shown one.
+    using SchemaLoader = std::function<void(IListInStreamHolder*)>;
+    // The load with its schema read by `loadSchema` and bound by `bindSchema`.
+    void loadControlStateWith(IListInStreamHolder* reader, bool fromSnapshot, IMemoryBlock* rollbackState,
+                              const SchemaLoader& loadSchema, const std::function<void()>& bindSchema);
     void saveEventHandlerMap(IListOutStreamHolder* writer);
     void loadEventHandlerMap(IListInStreamHolder* reader);
-    // A stored state read whole before any of it is kept; its schema goes into
-    // `schema` (none: passed over), and `schemaLoaded` tells whether it went there.
+    // A stored state read whole before any of it is kept; its schema goes through
+    // `loadSchema` (none: passed over), and `schemaLoaded` tells whether it went there.
     struct ReadControlState;
-    ReadControlState readControlState(IListInStreamHolder* reader, IListStreamPersist* schema, bool& schemaLoaded);
+    ReadControlState readControlState(IListInStreamHolder* reader, const SchemaLoader& loadSchema, bool& schemaLoaded);
     // One named step holding a snapshot of the state before the caller's edit.
     void recordUndoStep(const orsa::BasicString& stepName);
     // The same from a snapshot taken earlier, before an edit that began then; nothing
@@ -324,6 +351,8 @@ class FlowchartControl : public com::ComObjectRoot,
     void clearSelection();
     void removeFromSelection(ISchemaItem* item);
     bool isInSelection(ISchemaItem* item) const;
+    // The selected items as a set, for tests of many items at once.
+    std::unordered_set<ISchemaItem*> selectedItemSet() const;
     // Fires what a mouse press noted and ends the press's deferral; true when
     // something had been noted.
     bool firePendingEvents();
@@ -643,7 +672,7 @@ class FlowchartControl : public com::ComObjectRoot,
     RubberBand rubberBand{*this};
     InsertionTools insertion{*this};
     IdSet pendingLines;
-    // The index of the items, kept while one edit lays many lines again.
+    // The index of the items: their ids, attached lines and bounds, kept between edits.
     ItemIndexHolder itemIndex;
     tavo::Point scrollPos{};
     std::int32_t currentItemId = -1;
@@ -699,6 +728,7 @@ class FlowchartControl : public com::ComObjectRoot,
     bool flowchartMode = true;
     std::int32_t zOrderMode = 1;
     IdSet usedGroupIds;
+    bool snapshotsIncremental = true;
     std::int32_t useOutput = 0;
     bool suppressEvents = false;
     bool suppressSelectionEvent = false;

@@ -29,6 +29,34 @@ void FlowchartControl::setupNewItem(ISchemaItem* item) {
     item->attachObject(styleSource.get(), kStyleSourceObjectKind);
 }
 
+tavo::InterfacePtr<IViewProperties> FlowchartControl::adoptViewProperties(IGraphicalSchema& shown) {
+    tavo::InterfacePtr<IUnknown> viewSource;
+    shown.getViewProperties(viewSource.put());
+    auto view = tavo::queryInterface<IViewProperties>(viewSource.get());
+    if (view) {
+        tavo::Color back;
+        view->getColor(0, back);
+        setColor(visual::kBackColor, back);
+        zOrderMode = view->getZOrderMode();
+    }
+    return view;
+}
+
+std::int32_t FlowchartControl::bindSchemaItem(ISchemaItem& item, std::int32_t index, IUnknown* provider) {
+    item.setOwner(this);
+    item.setStyleProvider(provider);
+    item.setSchemaContext(schemaContext.get());
+    item.attachObject(styleSource.get(), kStyleSourceObjectKind);
+    usedGroupIds.insert(static_cast<std::uint32_t>(item.getGroupId()));
+    const std::int32_t z = item.getZOrder();
+    // An item without a z-index stays outside the list, and so out of reach of the
+    // detaching that a later schema or the control's end does: it must not keep the
+    // control as its owner.
+    if (z < 0) item.setOwner(nullptr);
+    if (item.getTabIndex() == -1) item.setTabIndex(index + 1);
+    return z;
+}
+
 // --- ISchemaOwner ----------------------------------------------------------------------------------
 
 void OwnerPart::setSchema(IGraphicalSchema* newSchema) {
@@ -42,7 +70,7 @@ void OwnerPart::setSchema(IGraphicalSchema* newSchema) {
     if (c.schemaValue) c.schemaValue->setSchema(c.getCurrentSchema());
     c.detachItems();
     c.items.clear();
-    c.itemIndex.drop();
+    c.itemIndex.invalidate();
     // Set directly: a new schema starts without selection and fires no event.
     c.selection.clear();
     c.currentItemId = -1;
@@ -52,15 +80,7 @@ void OwnerPart::setSchema(IGraphicalSchema* newSchema) {
     if (!current) return;
     const tavo::InterfacePtr<IUnknown> provider = c.itemStyleProvider();
 
-    tavo::InterfacePtr<IUnknown> viewSource;
-    current->getViewProperties(viewSource.put());
-    const auto view = tavo::queryInterface<IViewProperties>(viewSource.get());
-    if (view) {
-        tavo::Color back;
-        view->getColor(0, back);
-        c.setColor(visual::kBackColor, back);
-        c.zOrderMode = view->getZOrderMode();
-    }
+    const tavo::InterfacePtr<IViewProperties> view = c.adoptViewProperties(*current);
 
     // Ordered by value, inserting each item before the first greater z-index is a
     // stable sort by z-index: done once at the end instead of a search per item.
@@ -77,23 +97,12 @@ void OwnerPart::setSchema(IGraphicalSchema* newSchema) {
         const auto item = tavo::queryInterface<ISchemaItem>(itemView.get());
         // An element without a view is not shown, yet it keeps its place in the tab order.
         if (!item) continue;
-        item->setOwner(&c);
-        item->setStyleProvider(provider.get());
-        item->setSchemaContext(c.schemaContext.get());
-        item->attachObject(c.styleSource.get(), kStyleSourceObjectKind);
-        c.usedGroupIds.insert(static_cast<std::uint32_t>(item->getGroupId()));
-        const std::int32_t z = item->getZOrder();
-        if (z < 0) {
-            // An item without a z-index stays outside the list, and so out of reach of
-            // the detaching that a later schema or the control's end does: it must
-            // not keep the control as its owner.
-            item->setOwner(nullptr);
-        } else if (byValue) {
+        const std::int32_t z = c.bindSchemaItem(*item, i, provider.get());
+        if (z < 0) continue;
+        if (byValue)
             ordered.emplace_back(z, item);
-        } else {
+        else
             placed.place(z, item);
-        }
-        if (item->getTabIndex() == -1) item->setTabIndex(i + 1);
     }
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -48,6 +48,7 @@ void FlowchartControl::deleteSelection() {
         // Looked up again: detaching may have changed the list.
         auto entry = findEntry(items, item.get());
         if (entry != items.end()) items.erase(entry);
+        itemIndex.invalidate();
     }
 
     selection.clear();
@@ -70,7 +71,7 @@ void FlowchartControl::removeItemById(std::int32_t id) {
     if (entry == items.end()) return;
     removeElementById(*current, (*entry)->getId());
     items.erase(entry);
-    itemIndex.drop();
+    itemIndex.invalidate();
 }
 
 void FlowchartControl::renumberZOrder() {
@@ -81,7 +82,7 @@ void FlowchartControl::renumberZOrder() {
 
 void FlowchartControl::insertItemAtZIndex(ISchemaItem* item, std::int32_t z) {
     if (!item || z < 0) return;  // an item without a z-index stays outside the list
-    itemIndex.drop();
+    itemIndex.invalidate();
     tavo::InterfacePtr<ISchemaItem> entry(item);
     const auto count = static_cast<std::int32_t>(items.size());
     if (zOrderMode == 0 && z < count) {

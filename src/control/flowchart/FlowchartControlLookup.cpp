@@ -57,9 +57,9 @@ std::int32_t FlowchartControl::hitTestItem(const tavo::Point& point, tavo::Inter
 }
 
 tavo::InterfacePtr<ISchemaItem> FlowchartControl::findItemAtPoint(pixan::_VDC device, const tavo::Point& point) {
-    std::vector<tavo::InterfacePtr<ISchemaItem>> ordered;
-    collectItemsInPaintOrder(ordered);
     const tavo::Rect probe{point.x, point.y, point.x + 1, point.y + 1};
+    std::vector<tavo::InterfacePtr<ISchemaItem>> ordered;
+    collectItemsInPaintOrderMeeting(probe, ordered);
     for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
         if (!*it || !(*it)->intersectsRect(device, probe)) continue;
         // Lines lie close together and over shapes: with nothing selected the user

@@ -5,27 +5,14 @@
 // z-order: decorations and decorative lines at the bottom, then connection lines
 // that join two items, then connection lines with a free end (so that a dangling
 // line is never hidden under a finished one), and the route points on top.
-#include <array>
+#include <unordered_set>
 
 #include "control/flowchart/FlowchartControl.h"
-#include "interfaces/DecorationInterfaces.h"
+#include "control/flowchart/itemindex/PaintLayer.h"
 
 namespace drafel {
 
 namespace {
-
-enum class PaintLayer { decoration, joinedLine, openLine, routePoint };
-constexpr std::array<PaintLayer, 4> kRouteMapLayers = {PaintLayer::decoration, PaintLayer::joinedLine,
-                                                       PaintLayer::openLine, PaintLayer::routePoint};
-
-PaintLayer paintLayerOf(ISchemaItem* item) {
-    if (tavo::queryInterface<IDecorationItem>(item)) return PaintLayer::decoration;
-    auto line = tavo::queryInterface<ILineItem>(item);
-    if (!line) return PaintLayer::routePoint;
-    if (line->isDecorative()) return PaintLayer::decoration;
-    const bool joined = line->getEndItemId(0) != -1 && line->getEndItemId(1) != -1;
-    return joined ? PaintLayer::joinedLine : PaintLayer::openLine;
-}
 
 using ItemList = std::vector<tavo::InterfacePtr<ISchemaItem>>;
 
@@ -52,8 +39,22 @@ void FlowchartControl::collectItemsInPaintOrder(ItemList& ordered) {
     collectInPaintOrder(items, ownerPart.isFlowchartMode(), ordered, [](const auto&) { return true; });
 }
 
+void FlowchartControl::collectItemsInPaintOrderMeeting(const tavo::Rect& rect, ItemList& ordered) {
+    ItemIndex* index = tabOrder.isOn() ? nullptr : itemIndex.current(items);
+    if (!index) {
+        collectItemsInPaintOrder(ordered);
+        return;
+    }
+    std::vector<std::size_t> positions;
+    index->paintedMeeting(rect, ownerPart.isFlowchartMode(), positions);
+    ordered.clear();
+    ordered.reserve(positions.size());
+    for (std::size_t at : positions) ordered.push_back(items[at]);
+}
+
 void FlowchartControl::collectSelectedItemsInPaintOrder(ItemList& ordered) {
-    const auto selected = [this](const tavo::InterfacePtr<ISchemaItem>& item) { return isInSelection(item.get()); };
+    const std::unordered_set<ISchemaItem*> held = selectedItemSet();
+    const auto selected = [&held](const tavo::InterfacePtr<ISchemaItem>& item) { return held.count(item.get()) != 0; };
     collectInPaintOrder(items, ownerPart.isFlowchartMode(), ordered, selected);
 }
 

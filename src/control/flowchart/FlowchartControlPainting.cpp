@@ -8,9 +8,11 @@
 // page boundaries, and last the feedback of a gesture in progress. Only items that
 // touch the repaint rectangle grown by 8 model units are drawn, marked or badged: a
 // selection frame reaches a few pixels beyond its item, so an item just outside the
-// rectangle may still own pixels inside it.
+// rectangle may still own pixels inside it. The item index gives the items that can
+// touch it, in paint order, so that the rest are not visited.
 #include <memory>
 #include <mutex>
+#include <unordered_set>
 #include <utility>
 
 #include "control/flowchart/FlowchartControl.h"
@@ -175,12 +177,11 @@ bool FlowchartControl::drawSchema(pixan::_VDC device, const ViewScale& scale, co
 
 void FlowchartControl::drawItems(pixan::_VDC device, const ViewScale& scale, const tavo::Rect& areaRect,
                                  const tavo::Rect& modelClip, std::int32_t drawMode) {
-    for (const auto& item : items) item->setOwner(this);
-    const DrawNotices notices(getCurrentSchema());
-
-    ItemList ordered;
-    collectItemsInPaintOrder(ordered);
     const tavo::Rect reach = grownBy(modelClip, kPaintMargin);
+    ItemList ordered;
+    collectItemsInPaintOrderMeeting(reach, ordered);
+    for (const auto& item : ordered) item->setOwner(this);
+    const DrawNotices notices(getCurrentSchema());
 
     for (const auto& item : ordered) {
         auto model = modelOfItem(item.get());
@@ -191,8 +192,9 @@ void FlowchartControl::drawItems(pixan::_VDC device, const ViewScale& scale, con
     const bool marks = drawMode != kDrawPrint && !scale.noMarks;
     if (marks) {
         const bool several = selection.size() != 1;
+        const std::unordered_set<ISchemaItem*> selected = selectedItemSet();
         for (const auto& item : ordered) {
-            if (!isInSelection(item.get())) continue;
+            if (selected.count(item.get()) == 0) continue;
             auto model = modelOfItem(item.get());
             if (!model || !model->intersectsRect(reference, reach)) continue;
             item->drawOverlay(scale, device, modelClip, item->getId() == currentItemId, several);

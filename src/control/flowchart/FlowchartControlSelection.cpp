@@ -25,6 +25,13 @@ bool FlowchartControl::isInSelection(ISchemaItem* item) const {
     return std::any_of(selection.begin(), selection.end(), [item](const auto& held) { return held.get() == item; });
 }
 
+std::unordered_set<ISchemaItem*> FlowchartControl::selectedItemSet() const {
+    std::unordered_set<ISchemaItem*> held;
+    held.reserve(selection.size());
+    for (const auto& item : selection) held.insert(item.get());
+    return held;
+}
+
 void FlowchartControl::clearSelection() {
     selection.clear();
     setCurrentItem(-1);

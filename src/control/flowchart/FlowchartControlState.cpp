@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "control/flowchart/FlowchartControl.h"
+#include "control/flowchart/StoredControlState.h"
 #include "interfaces/IEventHandlerObject.h"
 #include "control/base/StateBlocks.h"
 #include "foundation/ComUtilities.h"
@@ -39,6 +40,16 @@ struct StoredFlags {
 };
 
 }  // namespace
+
+bool enterStoredSchema(tavo::ListInStream& in) {
+    in.getBeginOfList();
+    in.getBeginOfList();  // the properties, passed over
+    in.skipListContent();
+    in.getEndOfList();
+    in.getUInt32();
+    in.getBeginOfList();
+    return !in.atEndOfList();
+}
 
 void FlowchartControl::save(IListOutStreamHolder* writer) { saveControlState(writer); }
 
@@ -132,7 +143,7 @@ struct FlowchartControl::ReadControlState {
 };
 
 FlowchartControl::ReadControlState FlowchartControl::readControlState(IListInStreamHolder* reader,
-                                                                      IListStreamPersist* schema,
+                                                                      const SchemaLoader& loadSchema,
                                                                       bool& schemaLoaded) {
     tavo::ListInStream& in = reader->getStream();
     in.getBeginOfList();
@@ -142,8 +153,8 @@ FlowchartControl::ReadControlState FlowchartControl::readControlState(IListInStr
         in.getBeginOfList();
         // An empty list stands for a control that had no schema to store: the
         // present one stays.
-        if (schema && !in.atEndOfList()) {
-            schema->load(reader);
+        if (loadSchema && !in.atEndOfList()) {
+            loadSchema(reader);
             schemaLoaded = true;
         }
         in.skipListContent();
@@ -163,10 +174,22 @@ void FlowchartControl::checkState(IListInStreamHolder& in) {
     tavo::InterfacePtr<IListStreamPersist> scratch;
     if (const auto persist = persistOf(getCurrentSchema())) createListPersist(scratch, persist->getClassId());
     bool schemaLoaded = false;
-    readControlState(&in, scratch.get(), schemaLoaded);
+    SchemaLoader load;
+    if (scratch) load = [&scratch](IListInStreamHolder* reader) { scratch->load(reader); };
+    readControlState(&in, load, schemaLoaded);
 }
 
 void FlowchartControl::loadControlState(IListInStreamHolder* reader, bool fromSnapshot, IMemoryBlock* rollbackState) {
+    SchemaLoader load;
+    if (const auto persist = persistOf(getCurrentSchema()))
+        load = [persist](IListInStreamHolder* schemaReader) { persist->load(schemaReader); };
+    loadControlStateWith(reader, fromSnapshot, rollbackState, load,
+                         [this] { ownerPart.setSchema(getCurrentSchema()); });
+}
+
+void FlowchartControl::loadControlStateWith(IListInStreamHolder* reader, bool fromSnapshot,
+                                            IMemoryBlock* rollbackState, const SchemaLoader& loadSchema,
+                                            const std::function<void()>& bindSchema) {
     requireHolder(reader);
     tavo::InterfacePtr<IMemoryBlock> rollback(rollbackState);
     if (!rollback) {
@@ -176,7 +199,7 @@ void FlowchartControl::loadControlState(IListInStreamHolder* reader, bool fromSn
     bool schemaLoaded = false;
     std::optional<ReadControlState> read;
     try {
-        read = readControlState(reader, persistOf(getCurrentSchema()).get(), schemaLoaded);
+        read = readControlState(reader, loadSchema, schemaLoaded);
     } catch (...) {
         // Nothing but the schema was taken yet. When it had been replaced already, our
         // own saved schema reads back and its views are rebuilt.
@@ -188,15 +211,8 @@ void FlowchartControl::loadControlState(IListInStreamHolder* reader, bool fromSn
             }();
             const std::int32_t keptCurrent = currentItemId;
             stateblocks::readFrom(*rollback, [&](IListInStreamHolder* saved) {
-                tavo::ListInStream& in = saved->getStream();
-                in.getBeginOfList();
-                in.getBeginOfList();  // the properties, passed over
-                in.skipListContent();
-                in.getEndOfList();
-                in.getUInt32();
-                in.getBeginOfList();
                 const auto persist = persistOf(getCurrentSchema());
-                if (persist && !in.atEndOfList()) persist->load(saved);
+                if (enterStoredSchema(saved->getStream()) && persist) persist->load(saved);
             });
             const bool keptSuppress = suppressEvents;
             suppressEvents = true;
@@ -212,7 +228,7 @@ void FlowchartControl::loadControlState(IListInStreamHolder* reader, bool fromSn
     if (read->handlers) eventHandlers = std::move(*read->handlers);
     readOnly = read->flags.readOnly;
     useOutput = read->flags.useOutput;
-    ownerPart.setSchema(getCurrentSchema());
+    bindSchema();
     // An undo or redo keeps the printer the user chose; a stored form brings none.
     if (PrinterSetup* printer = printerSetup(); printer && !fromSnapshot) printer->releasePrinterSettings();
     refittingLines = false;

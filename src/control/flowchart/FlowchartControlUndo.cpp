@@ -98,10 +98,6 @@ void FlowchartControl::updateCommandState() {
 
 void FlowchartControl::saveState(IListOutStreamHolder& out) { saveControlState(&out); }
 
-void FlowchartControl::restoreState(IListInStreamHolder& in, IMemoryBlock& present) {
-    loadControlState(&in, true, &present);
-}
-
 std::uint32_t FlowchartControl::currentId() const { return static_cast<std::uint32_t>(currentItemId); }
 
 void FlowchartControl::restoreCurrentId(std::uint32_t id) { setCurrentItem(static_cast<std::int32_t>(id)); }

@@ -1,13 +1,14 @@
-// While a drop keeps the item index, the control's queries over its items answer as
-// the scans of the whole item list do, in the same order: the lines attached to an
-// item, the lines a rectangle marks, the items by id, the route points a routing
-// avoids; also after items moved and were read again.
+// Through the item index, the control's queries over its items answer as the scans
+// of the whole item list do, in the same order: the lines attached to an item, the
+// lines a rectangle marks, the items by id, the route points a routing avoids; also
+// after items moved and were read again.
 #include <algorithm>
 #include <cstdint>
 #include <set>
 #include <vector>
 
 #include "PaintFixture.h"
+#include "gdi/svg_writer.h"
 
 namespace drafel::testing {
 namespace {
@@ -39,7 +40,7 @@ class ItemIndexTest : public PaintFixture {
             points.push_back(points.back() + tavo::Point{0, below(400) - 200});
             const std::int32_t begin = below(5) == 0 ? -1 : ids[below(120)];
             const std::int32_t end = below(4) == 0 ? -1 : ids[below(120)];
-            addLine(points, begin, end, true, u"");
+            addLine(points, begin, end, below(2) == 0, u"");
         }
     }
 
@@ -80,20 +81,16 @@ class ItemIndexTest : public PaintFixture {
 
 TEST_F(ItemIndexTest, IndexedQueriesAnswerAsTheScansOfTheItemList) {
     buildScene();
+    control->itemIndex.setUsed(false);
     const Answers scanned = ask(5);
     ASSERT_FALSE(scanned.marked.empty());
     std::size_t markedLines = 0;
     for (const auto& marked : scanned.marked) markedLines += marked.size();
     ASSERT_GT(markedLines, 0u) << "the rectangles must mark lines to compare";
-    {
-        const ItemIndexStretch indexed(control->itemIndex);
-        EXPECT_EQ(ask(5), scanned);
-    }
+    control->itemIndex.setUsed(true);
+    EXPECT_EQ(ask(5), scanned);
 
-    // Items that move and lines that change their ends inside the stretch are read
-    // again, as the drop does for what it changes.
-    const ItemIndexStretch indexed(control->itemIndex);
-    ask(5);  // builds the index before the changes
+    // Items that move and lines that change their ends are read again when told.
     for (std::size_t n = 0; n < control->items.size(); n += 7) {
         ISchemaItem* item = control->items[n].get();
         if (auto line = lineModel(item)) {
@@ -106,10 +103,108 @@ TEST_F(ItemIndexTest, IndexedQueriesAnswerAsTheScansOfTheItemList) {
         control->itemIndex.refresh(item);
     }
     const Answers indexedAfter = ask(11);
-    control->itemIndex.close();
+    control->itemIndex.setUsed(false);
     const Answers scannedAfter = ask(11);
-    control->itemIndex.open();
+    control->itemIndex.setUsed(true);
     EXPECT_EQ(indexedAfter, scannedAfter);
+}
+
+// Edits through the items' own operations, none of them telling the index anything
+// but what the items say themselves: painting (as a picture), the point hit test and
+// the queries answer as the scans do, in a flowchart and in a route map.
+class ItemIndexEditTest : public ItemIndexTest {
+  protected:
+    // A change of an item's frame, points, ends, title or layer, or with `structural`
+    // an item removed or added.
+    void editAtRandom(bool structural) {
+        const std::size_t count = control->items.size();
+        ISchemaItem* item = control->items[static_cast<std::size_t>(below(static_cast<std::int32_t>(count)))].get();
+        const std::int32_t otherId = control->items[static_cast<std::size_t>(below(static_cast<std::int32_t>(count)))]->getId();
+        const tavo::Point at = somewhere();
+        auto line = tavo::queryInterface<ILineItem>(item);
+        switch (structural ? 6 + below(2) : below(6)) {
+            case 0:
+                if (line) line->setPoints({at, at + tavo::Point{below(500) - 250, 0}, at + tavo::Point{0, below(300)}});
+                else if (decorationModel(item)) item->setRect({at.x, at.y, at.x + 20 + below(90), at.y + 20 + below(60)});
+                break;
+            case 1:
+                if (line) line->setEndLink({below(3) == 0 ? -1 : otherId, 0});
+                break;
+            case 2:
+                if (line) line->setBeginLink({below(3) == 0 ? -1 : otherId, 0});
+                break;
+            case 3:
+                if (line) line->setDecorative(below(2) == 0);
+                break;
+            case 4:
+                if (decorationModel(item) || line)
+                    item->setTitleText(orsa::BasicString(u"a longer title than before").substr(0, below(26)));
+                break;
+            case 5:
+                if (line) line->offsetPoints({below(200) - 100, below(200) - 100});
+                break;
+            case 6:
+                control->removeItemById(item->getId());
+                break;
+            default: {
+                ISchemaItem* added = addDecoration({at.x, at.y, at.x + 60, at.y + 30}, u"new");
+                added->setOwner(control);
+            }
+        }
+    }
+
+    struct Seen {
+        std::string picture;
+        std::vector<ISchemaItem*> hits;
+        Answers answers;
+        friend bool operator==(const Seen&, const Seen&) = default;
+    };
+    Seen look(std::uint32_t lookSeed) {
+        seed = lookSeed;
+        Seen seen;
+        // A device of its own, so that the picture holds this look's drawing alone.
+        auto& gdi = platform::processGdi();
+        const pixan::_VDC canvas = gdi.createCompatibleDC({});
+        for (int n = 0; n < 2; ++n) {
+            const tavo::Point at = somewhere();
+            control->drawLocked(canvas, ViewScale{}, {0, 0, kWidth, kHeight}, {at.x, at.y, at.x + 2 * kWidth, at.y + 2 * kHeight},
+                                FlowchartControl::kDrawScreen, 2, 100);
+        }
+        seen.picture = platform::SvgWriter(gdi).write(gdi.displayList(canvas), {kWidth, kHeight});
+        gdi.deleteDC(canvas);
+        for (int n = 0; n < 100; ++n)
+            seen.hits.push_back(control->findItemAtPoint(control->getReferenceDevice(), somewhere()).get());
+        seen.answers = ask(lookSeed + 1);
+        return seen;
+    }
+};
+
+TEST_F(ItemIndexEditTest, AfterRandomEditsPaintingAndHitTestsAnswerAsTheScans) {
+    for (const bool routeMap : {false, true}) {
+        SCOPED_TRACE(routeMap ? "route map" : "flowchart");
+        control->items.clear();
+        control->itemIndex.invalidate();
+        if (routeMap) showRouteMap();
+        buildScene();
+        control->setGridEnabled(false);  // the items' drawing alone
+        for (const auto& item : control->items) item->setOwner(control);
+        select({control->items[4].get(), control->items[130].get(), control->items[200].get()});
+        std::size_t hits = 0;
+        for (int round = 0; round < 5; ++round) {
+            for (int n = 0; n < 4; ++n) editAtRandom(true);
+            look(seed);  // the index is built over the list as it now stands
+            for (int n = 0; n < 30; ++n) editAtRandom(false);
+            const std::uint32_t lookSeed = seed;
+            const Seen indexed = look(lookSeed);
+            control->itemIndex.setUsed(false);
+            const Seen scanned = look(lookSeed);
+            control->itemIndex.setUsed(true);
+            ASSERT_EQ(indexed, scanned) << "round " << round;
+            hits += static_cast<std::size_t>(std::count(scanned.hits.begin(), scanned.hits.end(), nullptr));
+            seed = lookSeed + 7;
+        }
+        EXPECT_LT(hits, std::size_t{5 * 100}) << "the points must hit items to compare";
+    }
 }
 
 }  // namespace

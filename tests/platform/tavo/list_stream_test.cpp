@@ -322,6 +322,25 @@ TEST(ListStreamVersions, SkippingAtTheStartOrAtTheEndOfAList) {
     EXPECT_TRUE(in.atEnd());
 }
 
+// Passing a list gives its text, brackets included, whatever its strings and binary
+// data hold, and the stream reads on after it.
+TEST(ListStreamReader, PassingAListGivesItsTextAndReadsOnAfterIt) {
+    ListInStream in("{1, {\"a}\"\"{\",#fQ==#,{{}}}, {}} , 7");
+    in.getBeginOfList();
+    EXPECT_EQ(in.getInt32(), 1);
+    EXPECT_EQ(in.passList(), "{\"a}\"\"{\",#fQ==#,{{}}}");
+    EXPECT_EQ(in.passList(), "{}");
+    EXPECT_TRUE(in.atEndOfList());
+    in.getEndOfList();
+    EXPECT_EQ(in.getInt32(), 7);
+    EXPECT_TRUE(in.atEnd());
+
+    for (const char* damaged : {"{1,{2}", "{\"}", "{#AB}#}", "2"}) {
+        ListInStream cut(damaged);
+        EXPECT_THROW(cut.passList(), tavo::StreamException) << damaged;
+    }
+}
+
 // An older writer's list ends early: the reader takes defaults for the fields it lacks.
 TEST(ListStreamVersions, ShortListOfAnOlderWriterGivesDefaults) {
     struct Item {

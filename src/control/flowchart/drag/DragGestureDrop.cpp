@@ -2,7 +2,6 @@
 // part an item or a line holds, the origin and the grid, the route points' own
 // minimums), and the finished drag applied as one undo step.
 #include <cstdlib>
-#include <optional>
 #include <vector>
 
 #include "control/flowchart/FlowchartControl.h"
@@ -149,9 +148,7 @@ void DragGesture::applyDragTransform(const tavo::Point& offset, std::int32_t han
     tavo::Point start = dragStartPoint_.point;
     control.clientToModelPoint(start);
 
-    // The moved items and their lines are read again as they change; the rest of the
-    // schema is indexed once for the whole drop, up to a roll-back.
-    std::optional<ItemIndexStretch> indexed(std::in_place, control.itemIndex);
+    // The moved items and their lines are read again into the item index as they change.
     const bool several = control.selection.size() > 1;
     std::int32_t changedLineId = -1;
     for (const auto& item : std::vector<tavo::InterfacePtr<ISchemaItem>>(control.selection)) {
@@ -167,7 +164,6 @@ void DragGesture::applyDragTransform(const tavo::Point& offset, std::int32_t han
     }
     control.updatePendingLines(static_cast<std::uint32_t>(changedLineId), true);
     control.updateScrollBars();
-    indexed.reset();
     rollBackIfConnectionRuleFailed();
     control.updateCommandState();
 }

@@ -334,6 +334,7 @@ void InsertionTools::cancel() {
                 if (index >= 0) shown->removeElement(index);
             }
             items.erase(held);
+            control_.itemIndex.invalidate();
         }
         newLine_.reset();
     }

@@ -42,6 +42,7 @@ bool ItemIndex::describes(const ItemList& items) const {
 void ItemIndex::read(std::size_t position) {
     Entry& entry = entries_[position];
     const auto key = static_cast<std::uint32_t>(position);
+    entry.layer = paintLayerOf(entry.item);
     if (entry.line) {
         noteEnds(position, false);
         LineEndLink link;
@@ -71,10 +72,12 @@ void ItemIndex::noteEnds(std::size_t position, bool add) {
     }
 }
 
-void ItemIndex::refresh(ISchemaItem* item) {
-    if (!item) return;
+bool ItemIndex::refresh(ISchemaItem* item) {
+    if (!item) return true;
     const std::int64_t position = positionOf(item->getId());
-    if (position >= 0) read(static_cast<std::size_t>(position));
+    if (position < 0 || entries_[static_cast<std::size_t>(position)].item != item) return false;
+    read(static_cast<std::size_t>(position));
+    return true;
 }
 
 std::int64_t ItemIndex::positionOf(std::int32_t id) const {
@@ -102,6 +105,20 @@ void ItemIndex::linesNear(const tavo::Rect& rect, std::vector<std::size_t>& posi
 
 void ItemIndex::shapesMeeting(const tavo::Rect& rect, std::vector<std::size_t>& positions) {
     gather(shapes_, rect, positions);
+}
+
+void ItemIndex::paintedMeeting(const tavo::Rect& rect, bool flowchart, std::vector<std::size_t>& positions) {
+    gather(lines_, rect, positions);
+    gather(shapes_, rect, shapesFound_);
+    positions.insert(positions.end(), shapesFound_.begin(), shapesFound_.end());
+    if (flowchart) {
+        std::sort(positions.begin(), positions.end());
+        return;
+    }
+    std::sort(positions.begin(), positions.end(), [this](std::size_t a, std::size_t b) {
+        const auto layerA = entries_[a].layer, layerB = entries_[b].layer;
+        return layerA != layerB ? layerA < layerB : a < b;
+    });
 }
 
 }  // namespace drafel

@@ -1,7 +1,7 @@
-// What the control knows of its items while one edit lays many lines again: each
-// item's id, whether it is a line or a route point, the items each line's ends are
+// What the control knows of its items: each item's id, whether it is a line or a
+// route point, its layer of a route map's painting, the items each line's ends are
 // attached to, and spatial grids of the lines' and the shapes' bounds. Built in one
-// pass over the item list; an item the edit changes is read again (refresh).
+// pass over the item list; an item that changes is read again (refresh).
 //
 // Queries narrow the candidates and give their positions in the item list in
 // ascending order, so that a caller that tests each candidate as a full scan would
@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "control/flowchart/itemindex/PaintLayer.h"
 #include "control/flowchart/itemindex/SpatialGrid.h"
 #include "interfaces/ILineItem.h"
 #include "interfaces/IRoutePointItem.h"
@@ -33,8 +34,9 @@ class ItemIndex {
 
     // Whether the index was built over this list as it stands (its length and ends).
     bool describes(const ItemList& items) const;
-    // Reads the item again: its bounds and, for a line, its ends.
-    void refresh(ISchemaItem* item);
+    // Reads the item again: its bounds, its paint layer and, for a line, its ends.
+    // False when the index holds no such item under the item's id.
+    bool refresh(ISchemaItem* item);
 
     // The position of the item with this id; -1 when there is none.
     std::int64_t positionOf(std::int32_t id) const;
@@ -44,6 +46,10 @@ class ItemIndex {
     void linesNear(const tavo::Rect& rect, std::vector<std::size_t>& positions);
     // Items other than lines whose bounding rectangle meets the rectangle.
     void shapesMeeting(const tavo::Rect& rect, std::vector<std::size_t>& positions);
+    // Items whose body can touch the rectangle (shapes by their bounding rectangle,
+    // lines by their polyline's bounds grown by kLineTouchReach), in paint order: list
+    // order in a flowchart, in a route map by layer and within a layer list order.
+    void paintedMeeting(const tavo::Rect& rect, bool flowchart, std::vector<std::size_t>& positions);
     // The route points, in list order.
     const std::vector<std::size_t>& routePoints() const { return routePoints_; }
 
@@ -75,6 +81,7 @@ class ItemIndex {
         std::int32_t id = -1;
         std::int32_t beginItemId = -1;
         std::int32_t endItemId = -1;
+        PaintLayer layer = PaintLayer::decoration;
     };
     void read(std::size_t position);
     void noteEnds(std::size_t position, bool add);
@@ -89,6 +96,7 @@ class ItemIndex {
     SpatialGrid lines_;
     SpatialGrid shapes_;
     std::vector<std::uint32_t> found_;
+    std::vector<std::size_t> shapesFound_;
 };
 
 }  // namespace drafel

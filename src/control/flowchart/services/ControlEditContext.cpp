@@ -56,6 +56,7 @@ std::int32_t ControlEditContext::currentItemId() { return control_.currentItemId
 
 void ControlEditContext::reorderItems(std::vector<tavo::InterfacePtr<ISchemaItem>> ordered) {
     control_.items = std::move(ordered);
+    control_.itemIndex.invalidate();
 }
 
 std::int32_t ControlEditContext::selectionHasLineOrRoutePoint() { return control_.selectionHasLineOrRoutePoint(); }
