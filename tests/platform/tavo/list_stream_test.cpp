@@ -608,6 +608,30 @@ bool isUsageError(const std::function<void()>& call) {
     return false;
 }
 
+// What has been written reaches the sink once the stream is back at the top level,
+// on a flush, and when the stream goes, whatever is left open.
+TEST(ListStreamWriter, TheSinkHasEveryValueCompletedAtTheTopLevel) {
+    std::string text;
+    tavo::StringSink sink(text);
+    {
+        ListOutStream out(sink);
+        out.put(std::int32_t(1));
+        EXPECT_EQ(text, "1");
+        out.putBeginOfList();
+        out.put(u"two");
+        out.putBeginOfList();
+        out.putEndOfList();
+        out.putEndOfList();
+        EXPECT_EQ(text, "1,{\"two\",{}}");
+        out.putBeginOfList();
+        out.put(true);
+        out.flush();
+        EXPECT_EQ(text, "1,{\"two\",{}},{T");
+        out.put(std::int32_t(3));
+    }
+    EXPECT_EQ(text, "1,{\"two\",{}},{T,3");
+}
+
 TEST(ListStreamMisuse, UnbalancedCallsAreLogicErrors) {
     std::string text;
     tavo::StringSink sink(text);
