@@ -335,6 +335,13 @@ ListInStream::Token ListInStream::lexAt(std::size_t at) const {
     if (digits > first && (digits == size || isDelimiter(bytes_[digits]))) return {Lexeme::Integer, at, digits};
     if ((bytes_[at] == 'T' || bytes_[at] == 'F') && (at + 1 == size || isDelimiter(bytes_[at + 1])))
         return {Lexeme::Bool, at, at + 1};
+    // A GUID is a word of 36 characters, its first dash after eight digits.
+    constexpr std::size_t kGuidLength = 36;
+    GUID guid;
+    if (digits - at <= 8 && size - at >= kGuidLength && bytes_[at + 8] == '-' &&
+        (size - at == kGuidLength || isDelimiter(bytes_[at + kGuidLength])) &&
+        com::parseGuid(bytes_.data() + at, kGuidLength, guid))
+        return {Lexeme::Guid, at, at + kGuidLength};
     return lexWord(at);
 }
 
@@ -546,7 +553,10 @@ ListToken ListInStream::peekKind() {
 
 template <typename T>
 T ListInStream::getInteger(const char* expected) {
-    Token token = takeValue(Lexeme::Integer, expected);
+    const Token token = head();
+    if (token.lexeme != Lexeme::Integer) failExpected(token, expected);
+    consumeHead();
+    expect_ = Expect::SeparatorOrEnd;
     std::string_view text = bytes_.substr(token.begin, token.end - token.begin);
     const bool negative = text[0] == '-';
     std::uint64_t magnitude = 0;

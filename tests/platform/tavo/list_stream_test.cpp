@@ -425,6 +425,8 @@ TEST(ListStreamErrors, DamagedInputNamesItsByteAndWhatWasExpected) {
         {"bad GUID digit", "{1E21E633-A2F9-4BB7-8AAA-CC63BC4354BZ}", inList([](auto& in) { in.getGuid(); }), 1,
          "expected a GUID, found an unrecognised token"},
         {"GUID cut short", "{1E21E633-A2F9-4BB7}", inList([](auto& in) { in.getGuid(); }), 1, "expected a GUID"},
+        {"GUID run on", "{1E21E633-A2F9-4BB7-8AAA-CC63BC4354B5A}", inList([](auto& in) { in.getGuid(); }), 1,
+         "expected a GUID, found an unrecognised token"},
         {"fields remain", "{1,2}", inList([](auto& in) { in.getInt32(); in.getEndOfList(); }), 3,
          "expected the end of the list, found an integer"},
         {"missing comma", "{1 2}", inList([](auto& in) { in.getInt32(); in.getInt32(); }), 3, "expected ',' or '}'"},
