@@ -353,8 +353,7 @@ std::optional<std::vector<tavo::Point>> stepOntoGoal(const GridPathChoices& foun
     for (const tavo::Point corner : {tavo::Point{goal.x, cell.y}, tavo::Point{cell.x, goal.y}}) {
         std::vector<tavo::Point> stepped{goal, corner};
         stepped.insert(stepped.end(), found.gridPath.begin(), found.gridPath.end());
-        // The first two legs and the line's far end, which the test keeps apart.
-        // Only the first two legs are tested.
+        // Only the first two legs are tested, so only obstacles near them count.
         const std::vector<tavo::Point> tested(stepped.begin(),
                                               stepped.begin() + std::min<std::ptrdiff_t>(3, std::ssize(stepped)));
         if (firstLegsEnterObstacle(stepped, obstacles.near(boundsOf(tested)))) continue;
