@@ -53,7 +53,7 @@ void SchemaContent::append(tavo::InterfacePtr<IItemModel> model) {
     elements_.push_back(Entry{std::move(model), element});
 }
 
-SchemaContent::Held SchemaContent::appendUnlessHeld(tavo::InterfacePtr<IItemModel> model, ElementModel& element) {
+SchemaContent::Held SchemaContent::appendUnlessHeld(tavo::InterfacePtr<IItemModel>&& model, ElementModel& element) {
     const std::int32_t id = element.id();
     if (!ids_.insert(id).second) return Held::Id;
     const orsa::BasicString& name = element.properties().name;
