@@ -11,6 +11,7 @@
 #include "documents/descriptors/RouteMapControlDescriptor.h"
 #include "documents/document/SchemaDocument.h"
 #include "documents/document/SchemaDocumentFactory.h"
+#include "documents/search/RouteMapSearchProvider.h"
 #include "documents/switch/BooleanSwitchService.h"
 #include "foundation/StyleSettings.h"
 #include "items/DecorationItem.h"
@@ -149,7 +150,8 @@ ClassRecord schemaDocumentFactory{"SchemaDocumentFactory", clsid::kSchemaDocumen
                                   &com::createInstance<SchemaDocumentFactory>, noCategories};
 ClassRecord schemaDocument{"SchemaDocument", clsid::kSchemaDocument, &com::createInstance<SchemaDocument>,
                            noCategories};
-ClassRecord routeMapSearchProvider{"RouteMapSearchProvider", clsid::kRouteMapSearchProvider, kUnavailable, noCategories};
+ClassRecord routeMapSearchProvider{"RouteMapSearchProvider", clsid::kRouteMapSearchProvider,
+                                   &com::createInstance<RouteMapSearchProvider>, noCategories};
 ClassRecord typeImagesProvider{"TypeImagesProvider", clsid::kTypeImagesProvider,
                                &com::createInstance<TypeImagesProvider>,
                                categoryMap<cat::kTypePictureStrip, cat::kTypePictures>};

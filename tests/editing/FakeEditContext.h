@@ -126,6 +126,12 @@ class FakeEditContext : public EditContext {
     }
     void holdSelectionEvents() override { calls.push_back("hold events"); }
     void releaseSelectionEvents() override { calls.push_back("release events"); }
+
+    tavo::InterfacePtr<ISearchableTexts> searchableTexts() override { return searchable; }
+    bool isEditingTitle() override { return editingTitle; }
+
+    tavo::InterfacePtr<ISearchableTexts> searchable;
+    bool editingTitle = false;
 };
 
 }  // namespace drafel::testing

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "com/unknown.h"
+#include "quent/form.h"
 #include "orsa/string.h"
 #include "tavo/url.h"
 
@@ -71,4 +72,23 @@ struct IDocumentOutput : IUnknown {
     static constexpr GUID iid = com::guid("E7F7D710-9ABE-49E9-837B-ACC3CE45C28B");
     virtual std::int32_t getUseOutput() = 0;        // 3
     virtual void setUseOutput(std::int32_t mode) = 0;  // 4
+};
+
+// The window of a document: a form window that also gives its document.
+struct IDocumentWindow : IFormWindow {
+    static constexpr GUID iid = com::guid("425EE301-9DD3-11D4-84AE-008048DA06DF");
+    virtual void getDocument(IDocument** document) = 0;  // 22: counted
+};
+
+// A window whose content zooms, in percent.
+struct IZoomable : IUnknown {
+    static constexpr GUID iid = com::guid("A66D6DE5-2FEB-4BCD-9CEC-C469AFD5CDE5");
+    virtual std::int32_t getZoom() = 0;             // 3
+    virtual void setZoom(std::int32_t percent) = 0;  // 4
+};
+
+// A window that takes part in the platform's window arrangement.
+struct IWindowAcceptor : IUnknown {
+    static constexpr GUID iid = com::guid("88918A25-DC36-41A1-A271-E65F41B638F9");
+    virtual bool accepts(IUnknown* argument) = 0;  // 3
 };

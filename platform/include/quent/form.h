@@ -13,6 +13,7 @@
 #include "com/unknown.h"
 #include "orsa/string.h"
 #include "tavo/composite_id.h"
+#include "tavo/geometry.h"
 #include "tavo/url.h"
 #include "tavo/value.h"
 #include "win/window_types.h"
@@ -123,12 +124,37 @@ struct IFormView : IUnknown {
     virtual void beforeClose() = 0;                                // 6
     virtual HWND getWindowHandle() = 0;                            // 7
     virtual void runViewAction() = 0;                              // 8
+    // 9: the size of the view's client area (`kind` 1: without the form's margins).
+    virtual tavo::Size getClientSize(std::int32_t kind) = 0;
+    // 10: a new element of the class, made by class id; its id, or -1 when the class
+    // cannot be made. The other arguments are the element's layout group and its
+    // insertion place (-1: at the end).
+    virtual std::int32_t addElement(const GUID& classId, std::int32_t group, std::int32_t before,
+                                    std::int32_t parent, std::int32_t reserved) = 0;
+};
+
+// Where an element sits in its view and how it follows the view's size.
+struct IFormElementLayout : IUnknown {
+    static constexpr GUID iid = com::guid("1E7F6214-C9DF-11D4-943C-004095E12FC7");
+    virtual void setRect(const tavo::Rect& rect) = 0;  // 3: view client coordinates
+    // 4: the edges of the element that keep their distance to the view's edges.
+    virtual void setAnchor(std::int32_t edge, std::int32_t a, std::int32_t b, std::int32_t c) = 0;
 };
 
 // The owner of a view that hosts a form: it ends the form window.
 struct IFormOwnerWindow : IUnknown {
     static constexpr GUID iid = com::guid("3255AFD4-BECA-11D4-84B9-008048DA06DF");
     virtual void endFormWindow(std::int32_t endCode, std::int32_t reserved) = 0;  // 3
+};
+
+// The object that shows a form window. What it does with the form file's name and
+// with a screen rectangle (where the form's subject is) is the platform's; update(0)
+// shows the window's title and state again.
+struct IWindowHost : IUnknown {
+    static constexpr GUID iid = com::guid("547B35A0-A8E2-11D4-84B2-008048DA06DF");
+    virtual void setFormFileName(const orsa::BasicString& name, std::int32_t reserved) = 0;  // 3
+    virtual void setScreenRect(const tavo::Rect& rect) = 0;                                   // 4
+    virtual void update(std::int32_t what) = 0;                                               // 5
 };
 
 // The items of a list element.

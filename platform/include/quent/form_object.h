@@ -14,6 +14,8 @@
 #include "com/object.h"
 #include "process/process.h"
 #include "quent/form.h"
+#include "services/command_handler.h"
+#include "tavo/geometry.h"
 
 namespace platform {
 struct FormAnswer;
@@ -58,11 +60,28 @@ struct FormState {
     tavo::URL helpUrl;
     std::vector<GUID> attachedKinds;  // kinds of the objects attached to the view
     std::int32_t clientVariant = 0;   // the interface variant given to element 0
+    // Where the view's client area sits on the screen, and its size, for the elements
+    // made by class id.
+    tavo::Point clientOrigin{100, 50};
+    tavo::Size clientSize{600, 400};
 };
 
 // The state of the stand-in form object aggregated into `controller` (queried through
 // it); null when it has none.
-TIKO_API const FormState* formStateOf(IUnknown* controller);
+TIKO_API FormState* formStateOf(IUnknown* controller);
+
+// A form window the platform shows gets an id of its own (until then its id is the
+// null id); false when `controller` aggregates no stand-in form object.
+TIKO_API bool giveWindowId(IUnknown* controller);
+
+// The objects of the elements the view of `controller` made by class id, in order
+// (not counted).
+TIKO_API std::vector<IUnknown*> hostedElements(IUnknown* controller);
+
+// A command of a form window: to the window's handler first, then to each element made
+// by class id that handles commands; true when one of them took it.
+TIKO_API bool executeWindowCommand(IUnknown* window, const CommandInvocation& command);
+TIKO_API bool updateWindowCommandState(IUnknown* window, ICommandUIState* state);
 
 // Runs a form window to its end: initializeForm (false: 0, the form did not open),
 // then the answer's actions in order until a handler ends the form, then its button

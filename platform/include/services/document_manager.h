@@ -28,7 +28,7 @@ struct IDocumentManager : IUnknown {
     virtual void registerDocumentType(const FileTypeDescription& description, IDocumentFactory* factory,
                                       std::int32_t options) = 0;
     // The text of a document error of `kind` about the file at `path`.
-    virtual orsa::BasicString composeErrorText(std::int32_t kind, const orsa::BasicString& path) = 0;
+    virtual orsa::BasicString formatErrorText(std::int32_t kind, const orsa::BasicString& path) = 0;
     // Fills `description` with the registered description of the document type;
     // leaves it as it was for a type nobody registered.
     virtual void getFileType(const GUID& typeId, FileTypeDescription& description) = 0;

@@ -1,5 +1,6 @@
-// The stand-in's document opener: it keeps the files it is told were saved, in order,
-// for a test or the host to read.
+// The stand-in's document opener: it keeps the files it is told were saved and the
+// editors it is asked to open, in order, for a test or the host to read. It opens no
+// editor of its own unless a test tells it to take the requests over.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +20,13 @@ class TIKO_API DocumentOpener : public com::ComObjectRoot, public IDocumentOpene
     static const com::InterfaceEntry* interfaceMap();
     // Every file noted by any opener of the process, with its kind.
     static std::vector<std::pair<tavo::URL, std::int32_t>>& notedFiles();
+    // The titles of the editors asked for, in order.
+    static std::vector<orsa::BasicString>& openRequests();
+    // What tryOpen answers (false at first).
+    static bool& takesOpenRequests();
 
+    bool tryOpen(std::int32_t documentKind, const GUID& editorKey, const orsa::BasicString& title,
+                 const orsa::BasicString& fileName, std::int32_t reserved) override;
     void noteSavedFile(const tavo::URL& file, std::int32_t kind) override;
 };
 

@@ -30,8 +30,13 @@ class Window;
 // Opens the editor window of a document; saves to a file.
 struct IDocumentOpener : IUnknown {
     static constexpr GUID iid = com::guid("F963B157-E772-40EF-BEE0-AB539207DE0A");
-    // A file was saved (kind 2: by a control's save), for the recent files.
-    virtual void noteSavedFile(const tavo::URL& file, std::int32_t kind) = 0;  // 3
+    // 3: the platform opens the editor of a document of `documentKind` (2: a stored
+    // schema, known by its editor key) itself; true when it did, and the caller makes
+    // no window of its own.
+    virtual bool tryOpen(std::int32_t documentKind, const GUID& editorKey, const orsa::BasicString& title,
+                         const orsa::BasicString& fileName, std::int32_t reserved) = 0;
+    // 4: a file was saved (kind 2: by a control's save), for the recent files.
+    virtual void noteSavedFile(const tavo::URL& file, std::int32_t kind) = 0;
 };
 
 // Presentation text and window of a document.
@@ -48,6 +53,8 @@ struct IDocumentPresentation : IUnknown {
 // An entry of the recent-files list.
 struct IRecentFileEntry : IUnknown {
     static constexpr GUID iid = com::guid("D98D6F70-6BB1-11D5-BF72-0050BAE2BC79");
+    // 3: the file the entry opens and the type of its document.
+    virtual void setFile(const tavo::URL& file, const GUID& documentType) = 0;
 };
 
 // A global memory block shared by counted holders: the last release frees it.
@@ -148,6 +155,8 @@ struct ILanguageInfo : IUnknown {
 // Shows help topics.
 struct IHelpViewer : IUnknown {
     static constexpr GUID iid = com::guid("2B2F120D-FD15-4AB6-B9A8-91CFF828C2E8");
+    // 3: shows the topics (help URLs), over `parent` when there is one.
+    virtual void show(IUnknown* parent, const std::vector<tavo::URL>& topics) = 0;
 };
 
 struct IItemModel;

@@ -163,6 +163,9 @@ class TIKO_API UIService : public com::ComObjectRoot, public IUIService {
     // A window that hasWindow then knows, until closeWindow closes it.
     void addOpenWindow(const GUID& windowId) { openWindows_.push_back(windowId); }
     void setDefaultZoom(std::int32_t percent) { defaultZoom_ = percent; }
+    // The document windows shown and not yet closed, in the order they opened (not
+    // counted for the caller).
+    std::vector<IUnknown*> documentWindows() const;
 
     // IUIService
     void beforeOpenWindow() override;
@@ -242,6 +245,8 @@ class TIKO_API UIService : public com::ComObjectRoot, public IUIService {
     tavo::InterfacePtr<IUnknown> mouseHook_;
     tavo::InterfacePtr<IAnimationSource> lastDragSource_;
     std::vector<GUID> openWindows_;
+    // The document windows the service shows, each with its id.
+    std::vector<std::pair<GUID, tavo::InterfacePtr<IUnknown>>> documentWindows_;
     std::vector<pixan::HFONT> liveFonts_;
     tavo::Color currentColors_[3];
     std::int32_t commandRefreshes_ = 0;

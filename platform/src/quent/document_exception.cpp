@@ -8,7 +8,7 @@ namespace {
 orsa::BasicString composedText(const orsa::BasicString& path) {
     TIKO_Process* process = tavo::current_process();
     auto* manager = process ? static_cast<IDocumentManager*>(process->getService(IDocumentManager::iid)) : nullptr;
-    return manager ? manager->composeErrorText(1, path) : path;
+    return manager ? manager->formatErrorText(1, path) : path;
 }
 }  // namespace
 

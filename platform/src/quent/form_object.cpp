@@ -8,6 +8,7 @@
 
 #include "platform/catalog.h"
 #include "quent/form_control.h"
+#include "services/command_handler.h"
 #include "services/platform_objects.h"
 #include "services/ui_script.h"
 #include "tavo/base_values.h"
@@ -42,18 +43,24 @@ struct BuiltInDescriptions {
         };
         descriptions()[u"LUMEQPageSetupDialog.f"] = pageSetup;
         descriptions()[u"LUMEQPageSetupDialog_Large.f"] = pageSetup;
+        // Find: two match options, the direction (0 forward), the text; accept and close.
         const std::vector<ElementDescription> find = {
             {5, Kind::booleanField, ""}, {6, Kind::booleanField, ""}, {8, Kind::numberField, ""},
-            {12, Kind::stringField, ""}, {1, Kind::button, "OK"},     {2, Kind::button, "Cancel"},
+            {12, Kind::stringField, ""}, {3, Kind::button, "OK"},     {4, Kind::button, "Cancel"},
         };
         descriptions()[u"FindDialog.f"] = find;
         descriptions()[u"FindDialog_Large.f"] = find;
+        // Replace: two match options, the text and its replacement; find next, replace,
+        // replace all and close.
         const std::vector<ElementDescription> replace = {
-            {4, Kind::booleanField, ""}, {5, Kind::booleanField, ""}, {12, Kind::stringField, ""},
-            {13, Kind::stringField, ""}, {1, Kind::button, "OK"},     {2, Kind::button, "Cancel"},
+            {4, Kind::booleanField, ""},       {5, Kind::booleanField, ""},     {12, Kind::stringField, ""},
+            {13, Kind::stringField, ""},       {2, Kind::button, "Find next"},  {10, Kind::button, "Replace"},
+            {11, Kind::button, "Replace all"}, {3, Kind::button, "Cancel"},
         };
         descriptions()[u"ReplaceDialog.f"] = replace;
         descriptions()[u"ReplaceDialog_Large.f"] = replace;
+        // A document window's form: its controller adds its elements itself.
+        descriptions()[u"MainForm.f"] = {};
     }
 };
 const BuiltInDescriptions builtInDescriptions;
@@ -152,6 +159,34 @@ class FormElement : public com::ComObjectRoot,
     tavo::LocalWString title_;
 };
 
+// An element of a class the view made by class id (a control): the view lays it out
+// through IFormElementLayout and passes every other interface on to the object. A
+// control's window sits on the screen at the view's origin plus the element's
+// rectangle; it goes when the element goes.
+class HostedElement : public com::ComObjectRoot, public IFormElementLayout {
+  public:
+    static const com::InterfaceEntry* interfaceMap() {
+        static const com::InterfaceEntry map[] = {com::entry<HostedElement, IFormElementLayout>(), com::endOfMap()};
+        return map;
+    }
+    ~HostedElement() override {
+        if (window) window->detach();
+    }
+
+    std::int32_t id = 0;
+    tavo::Point origin;
+    tavo::InterfacePtr<IUnknown> object;
+    tavo::InterfacePtr<IControlWindow> window;
+    std::vector<std::int32_t> anchors;
+
+    void setRect(const tavo::Rect& rect) override {
+        if (!window) return;
+        if (!window->getWindow()) window->attach(HWND{});
+        window->moveTo({origin.x + rect.left, origin.y + rect.top, origin.x + rect.right, origin.y + rect.bottom});
+    }
+    void setAnchor(std::int32_t edge, std::int32_t, std::int32_t, std::int32_t) override { anchors.push_back(edge); }
+};
+
 // The view of a form: its elements by id, its owner and the objects attached to it.
 class FormView : public com::ComObjectRoot, public IFormView, public IOwned, public IAttachedObjects {
   public:
@@ -178,6 +213,15 @@ class FormView : public com::ComObjectRoot, public IFormView, public IOwned, pub
     bool findElement(IUnknown** out, std::int32_t id, const GUID& iid) override {
         if (!out) return false;
         *out = nullptr;
+        for (auto& held : hosted) {
+            if (held->id != id) continue;
+            IUnknown* answering = iid == IFormElementLayout::iid ? static_cast<IFormElementLayout*>(held.get())
+                                                                  : held->object.get();
+            if (FAILED(answering->QueryInterface(iid == kFormClientElementId ? IUnknown::iid : iid,
+                                                 reinterpret_cast<void**>(out))))
+                *out = nullptr;
+            return *out != nullptr;
+        }
         if (id == 0 && iid == kFormClientElementId) return SUCCEEDED(client_->QueryInterface(IUnknown::iid,
                                                                                            reinterpret_cast<void**>(out)));
         FormElement* found = element(id);
@@ -189,6 +233,23 @@ class FormView : public com::ComObjectRoot, public IFormView, public IOwned, pub
     void beforeClose() override { ++beforeCloseCalls; }
     HWND getWindowHandle() override { return {}; }
     void runViewAction() override { ++viewActions; }
+    tavo::Size getClientSize(std::int32_t) override { return state->clientSize; }
+    std::int32_t addElement(const GUID& classId, std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {
+        TIKO_Process* process = tavo::current_process();
+        tavo::InterfacePtr<IUnknown> made;
+        if (!process || !process->createObject(classId, IUnknown::iid, made.putVoid()) || !made) return -1;
+        auto element = tavo::InterfacePtr<HostedElement>::adopt(com::makeObject<HostedElement>());
+        element->id = kFirstHostedElementId + static_cast<std::int32_t>(hosted.size());
+        element->origin = state->clientOrigin;
+        element->object = std::move(made);
+        element->window = tavo::queryInterface<IControlWindow>(element->object.get());
+        hosted.push_back(element);
+        return element->id;
+    }
+
+    // The elements made by class id, in the order they were added.
+    static constexpr std::int32_t kFirstHostedElementId = 1000;
+    std::vector<tavo::InterfacePtr<HostedElement>> hosted;
 
     void setOwner(IUnknown* owner) override { owner_.assign(owner); }
     IUnknown* getOwner() override { return owner_.get(); }
@@ -340,15 +401,29 @@ platform::PlatformClassRegistration markerClass{kInterfaceVariantMarkerClass,
                                       "InterfaceVariantMarker"};
 
 // While a form runs, its view's owner ends it.
-class FormRunOwner : public com::ComObjectRoot, public IFormOwnerWindow {
+// The window a running form is shown in: it ends the form and logs what the form's
+// controller tells it.
+class FormRunOwner : public com::ComObjectRoot, public IFormOwnerWindow, public IWindowHost {
   public:
     static const com::InterfaceEntry* interfaceMap() {
-        static const com::InterfaceEntry map[] = {com::entry<FormRunOwner, IFormOwnerWindow>(), com::endOfMap()};
+        static const com::InterfaceEntry map[] = {com::entry<FormRunOwner, IFormOwnerWindow>(),
+                                                  com::entry<FormRunOwner, IWindowHost>(), com::endOfMap()};
         return map;
     }
     IForm* form = nullptr;
+    platform::UILog* log = nullptr;
     void endFormWindow(std::int32_t endCode, std::int32_t) override {
         if (form) form->endForm(endCode);
+    }
+    void setFormFileName(const orsa::BasicString& name, std::int32_t) override {
+        if (log) log->write("form", "form file " + orsa::toUtf8(name));
+    }
+    // A modal form's window has no title of its own to show again.
+    void update(std::int32_t) override {}
+    void setScreenRect(const tavo::Rect& rect) override {
+        if (log)
+            log->write("form", "screen rect " + std::to_string(rect.left) + " " + std::to_string(rect.top) + " " +
+                                   std::to_string(rect.right) + " " + std::to_string(rect.bottom));
     }
 };
 
@@ -393,11 +468,47 @@ const std::vector<ElementDescription>* FormDescriptions::find(std::u16string_vie
     return found == descriptions().end() ? nullptr : &found->second;
 }
 
-const FormState* formStateOf(IUnknown* controller) {
+FormState* formStateOf(IUnknown* controller) {
     FormObject* form = FormObject::from(controller);
     if (!form) return nullptr;
     form->state.clientVariant = form->view ? form->view->client().clientVariant : 0;
     return &form->state;
+}
+
+bool giveWindowId(IUnknown* controller) {
+    static std::uint32_t given = 0;
+    FormObject* form = FormObject::from(controller);
+    if (!form) return false;
+    form->windowId = GUID{};
+    form->windowId.Data1 = ++given;
+    return true;
+}
+
+std::vector<IUnknown*> hostedElements(IUnknown* controller) {
+    std::vector<IUnknown*> objects;
+    FormObject* form = FormObject::from(controller);
+    if (form && form->view)
+        for (auto& held : form->view->hosted) objects.push_back(held->object.get());
+    return objects;
+}
+
+bool executeWindowCommand(IUnknown* window, const CommandInvocation& command) {
+    const tavo::InterfacePtr<IUnknown> keep(window);  // a close command lets the window go
+    if (auto handler = tavo::queryInterface<IFormHandler>(window); handler && handler->executeCommand(command.command))
+        return true;
+    for (IUnknown* element : hostedElements(window))
+        if (auto target = tavo::queryInterface<ICommandHandler>(element); target && target->executeCommand(command))
+            return true;
+    return false;
+}
+
+bool updateWindowCommandState(IUnknown* window, ICommandUIState* state) {
+    if (auto handler = tavo::queryInterface<IFormHandler>(window); handler && handler->updateCommandState(state))
+        return true;
+    for (IUnknown* element : hostedElements(window))
+        if (auto target = tavo::queryInterface<ICommandHandler>(element); target && target->updateCommandState(state))
+            return true;
+    return false;
 }
 
 bool runForm(IUnknown* window, const platform::FormAnswer* answer, platform::UILog& log, std::int32_t& endCode) {
@@ -405,22 +516,24 @@ bool runForm(IUnknown* window, const platform::FormAnswer* answer, platform::UIL
     if (!form) return false;
     // The controller stays alive for the whole run, whatever its handlers do.
     tavo::InterfacePtr<IUnknown> keep(window);
-    auto formWindow = tavo::queryInterface<IFormWindow>(window);
-    if (!formWindow || !formWindow->initializeForm()) {
-        log.write("form", "initialisation failed");
-        endCode = 0;
-        return true;
-    }
-    form->state.ended = false;
+    // The form is initialised in the window that shows it, so that its controller can
+    // tell the window what it shows.
     FormRunOwner* owner = com::makeObject<FormRunOwner>();
     owner->form = form;
+    owner->log = &log;
     if (form->view) form->view->setOwner(static_cast<IFormOwnerWindow*>(owner));
     const auto finish = [&](std::int32_t code) {
         if (form->view) form->view->setOwner(nullptr);
-        owner->Release();
+        static_cast<IFormOwnerWindow*>(owner)->Release();
         endCode = code;
         return true;
     };
+    auto formWindow = tavo::queryInterface<IFormWindow>(window);
+    if (!formWindow || !formWindow->initializeForm()) {
+        log.write("form", "initialisation failed");
+        return finish(0);
+    }
+    form->state.ended = false;
     if (!answer) {
         log.write("form", "no answer queued: ended with 2");
         return finish(2);

@@ -26,7 +26,7 @@ class DocumentManager : public com::ComObjectRoot, public IDocumentManager {
         factories_.push_back(factory);
     }
 
-    orsa::BasicString composeErrorText(std::int32_t kind, const orsa::BasicString& path) override {
+    orsa::BasicString formatErrorText(std::int32_t kind, const orsa::BasicString& path) override {
         orsa::BasicString text = tavo::load_module_wstring("quent", kind == 1 ? "IDS_DOCUMENT_READ_ERROR"
                                                                               : "IDS_DOCUMENT_ERROR");
         text.append(u": ");

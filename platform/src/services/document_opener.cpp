@@ -21,6 +21,22 @@ std::vector<std::pair<tavo::URL, std::int32_t>>& DocumentOpener::notedFiles() {
     return files;
 }
 
+std::vector<orsa::BasicString>& DocumentOpener::openRequests() {
+    static std::vector<orsa::BasicString> titles;
+    return titles;
+}
+
+bool& DocumentOpener::takesOpenRequests() {
+    static bool takes = false;
+    return takes;
+}
+
+bool DocumentOpener::tryOpen(std::int32_t, const GUID&, const orsa::BasicString& title, const orsa::BasicString&,
+                             std::int32_t) {
+    openRequests().push_back(title);
+    return takesOpenRequests();
+}
+
 void DocumentOpener::noteSavedFile(const tavo::URL& file, std::int32_t kind) { notedFiles().emplace_back(file, kind); }
 
 }  // namespace platform

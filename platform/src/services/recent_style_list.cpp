@@ -1,5 +1,6 @@
 #include "services/recent_style_list.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "com/object.h"
@@ -35,6 +36,11 @@ class RecentStyleList : public com::ComObjectRoot, public IRecentStyleList {
     void setItem(std::int32_t index, IUnknown* item) override {
         if (index >= 0 && index < count()) items_[static_cast<std::size_t>(index)].assign(item);
     }
+    void insertItem(const tavo::value_list_item& item, std::int32_t index) override {
+        const auto at = static_cast<std::size_t>(std::clamp(index, 0, count()));
+        entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at), tavo::CompositeID{});
+        items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), tavo::InterfacePtr<IUnknown>(item.value.getObject()));
+    }
 
   private:
     std::vector<tavo::CompositeID> entries_;
@@ -65,4 +71,7 @@ PlatformClassRegistration registration{com::guid("649E95CA-E319-4550-9BEF-EE49B4
                                        &com::createInstance<RecentStyleList>, {}, "RecentStyleList"};
 
 }  // namespace
+
+IRecentStyleList* makeRecentFileList() { return com::makeObject<RecentStyleList>(); }
+
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include "com/object.h"
 #include "platform/catalog.h"
+#include "services/recent_style_list.h"
 
 namespace platform {
 namespace {
@@ -26,6 +27,7 @@ class SettingsStorage : public com::ComObjectRoot, public ISettingsStorage {
     tavo::Value getSetting(const orsa::BasicString& key) override {
         auto it = stored_.find(key);
         if (it != stored_.end()) return it->second;
+        if (key == u"App/MRUFileList") return recentFiles();
         for (auto& s : registered_)
             if (s.key == key) return s.defaultValue;
         return {};
@@ -52,7 +54,18 @@ class SettingsStorage : public com::ComObjectRoot, public ISettingsStorage {
         return true;
     }
 
+    // The platform's own recent-files list, made when first asked for.
+    tavo::Value recentFiles() {
+        if (recentFiles_.isEmpty()) {
+            auto* list = makeRecentFileList();
+            recentFiles_ = tavo::Value(static_cast<IUnknown*>(list));
+            list->Release();
+        }
+        return recentFiles_;
+    }
+
     std::vector<RegisteredSetting> registered_;
+    tavo::Value recentFiles_;
     std::map<orsa::BasicString, tavo::Value> stored_;
     std::map<orsa::BasicString, orsa::BasicString> properties_;
 };

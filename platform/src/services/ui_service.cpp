@@ -11,6 +11,8 @@
 #include "tavo/base_values.h"
 #include "services/appearance_service.h"
 #include "services/ui_script.h"
+
+#include "quent/form.h"
 #include "quent/form_object.h"
 
 #include "pelta/input_state.h"
@@ -178,6 +180,22 @@ void UIService::openDocumentWindow(IUnknown* window, const WindowOpenParams& par
     log_.write("window", "open document window (kind " + std::to_string(params.kind) + ", document kind " +
                              std::to_string(params.documentKind) + (show ? ", shown" : ", hidden") + ", " +
                              windowName(window) + ")");
+    // Shown is initialised: its controller sets up the form's elements.
+    auto formWindow = tavo::queryInterface<IFormWindow>(window);
+    quent::giveWindowId(window);
+    if (!formWindow || !formWindow->initializeForm()) {
+        log_.write("window", "the document window did not open");
+        return;
+    }
+    const GUID id = *formWindow->getWindowId();
+    openWindows_.push_back(id);
+    documentWindows_.emplace_back(id, tavo::InterfacePtr<IUnknown>(window));
+}
+
+std::vector<IUnknown*> UIService::documentWindows() const {
+    std::vector<IUnknown*> windows;
+    for (const auto& [id, window] : documentWindows_) windows.push_back(window.get());
+    return windows;
 }
 
 std::int32_t UIService::openFormWindow(IUnknown* form, std::int32_t, std::int32_t, std::int32_t, const tavo::Rect&,
@@ -215,6 +233,14 @@ void UIService::activateWindow(const GUID& windowId) { log_.write("window", "act
 void UIService::closeWindow(const GUID& windowId, std::int32_t) {
     openWindows_.erase(std::remove(openWindows_.begin(), openWindows_.end(), windowId), openWindows_.end());
     log_.write("window", "close " + com::toString(windowId));
+    // The window goes after it left the list: its controller may ask for the others.
+    tavo::InterfacePtr<IUnknown> closing;
+    for (auto at = documentWindows_.begin(); at != documentWindows_.end(); ++at)
+        if (at->first == windowId) {
+            closing = std::move(at->second);
+            documentWindows_.erase(at);
+            break;
+        }
 }
 
 std::int32_t UIService::getDefaultZoom(const ZoomQuery&) { return defaultZoom_; }

@@ -4,9 +4,11 @@
 #include <utility>
 
 #include "documents/settings/SettingsHolder.h"
+#include "documents/window/SchemaDocumentWindow.h"
 #include "foundation/ComUtilities.h"
 #include "foundation/ConnectionPointEnumerator.h"
 #include "foundation/ServiceGetters.h"
+#include "interfaces/InterfaceQueries.h"
 #include "quent/document_exception.h"
 #include "services/file_service.h"
 #include "services/output_mode_setting.h"
@@ -51,6 +53,7 @@ const com::InterfaceEntry* SchemaDocument::interfaceMap() {
                                               com::entry<D, ISchemaDocumentLink>(),
                                               com::entry<D, IOwned>(),
                                               com::entry<D, IConnectionPointContainer>(),
+                                              com::memberEntry<D, ISearchableTexts, &D::searchable_>(),
                                               com::entry<D, IAttachedObjects>(),
                                               com::entry<D, IDocumentOutput>(),
                                               com::entry<D, IGraphicalSchemaValue>(),
@@ -122,6 +125,26 @@ void SchemaDocument::adoptSchema(tavo::InterfacePtr<IGraphicalSchema> schema) {
     schema_ = std::move(schema);
     setSchema(schema_.get());
     setSchemaContext(schemaContext_.get());
+    bindSearchProvider();
+}
+
+tavo::InterfacePtr<ISearchableTexts> SchemaDocument::searchProvider() {
+    if (!searchProvider_) {
+        createSearchLocationCodec(searchProvider_);
+        if (!searchProvider_) return {};
+        bindSearchProvider();
+        searchProvider_->setSkipFlag();
+    }
+    return tavo::queryInterface<ISearchableTexts>(searchProvider_.get());
+}
+
+void SchemaDocument::setActiveControl(ISchemaOwner* control) {
+    activeControl_ = control;
+    bindSearchProvider();
+}
+
+void SchemaDocument::bindSearchProvider() {
+    if (searchProvider_) searchProvider_->setContext(activeControl_, schema_.get());
 }
 
 void SchemaDocument::saveTo(IUnknown* stream) {
@@ -166,15 +189,47 @@ void SchemaDocument::openFromFile(const tavo::URL& file) {
 
 // --- windows, titles and listeners -----------------------------------------------------------------
 
-// The document's window is a form of its own that this module does not make yet: the
-// document has no windows, and its window notices go nowhere.
 void SchemaDocument::createWindow(IUnknown** window) {
     if (window) *window = nullptr;
+    SchemaDocumentWindow* made = SchemaDocumentWindow::make(*this);
+    if (!made) return;
+    windows_.push_back(made);
+    if (window) made->QueryInterface(IDocumentWindow::iid, reinterpret_cast<void**>(window));
+    made->Release();
 }
 
-void SchemaDocument::getWindows(std::vector<IUnknown*>&) {}
-void SchemaDocument::closeWindows() {}
-void SchemaDocument::notifyWindows() {}
+void SchemaDocument::getWindows(std::vector<IUnknown*>& windows) {
+    for (SchemaDocumentWindow* window : windows_) {
+        void* face = nullptr;
+        if (SUCCEEDED(window->QueryInterface(IDocumentWindow::iid, &face))) windows.push_back(static_cast<IDocumentWindow*>(face));
+    }
+}
+
+void SchemaDocument::closeWindows() {
+    IUIService* ui = getUIService();
+    if (!ui) return;
+    const std::vector<SchemaDocumentWindow*> open = windows_;  // closing changes the list
+    std::vector<GUID> ids;
+    for (SchemaDocumentWindow* window : open) ids.push_back(*window->getWindowId());
+    for (const GUID& id : ids)
+        if (ui->hasWindow(id)) ui->closeWindow(id, 0);
+}
+
+void SchemaDocument::removeWindow(SchemaDocumentWindow& window, ISchemaOwner* windowControl) {
+    std::erase(windows_, &window);
+    if (windowControl && activeControl_ == windowControl)
+        setActiveControl(windows_.empty() ? nullptr : windows_.back()->control());
+    if (windows_.empty()) fireEvent(&IDocumentEvents::onLastWindowClosed);
+    notifyWindows();
+}
+
+void SchemaDocument::notifyWindows() {
+    for (SchemaDocumentWindow* window : windows_) {
+        auto owned = tavo::queryInterface<IOwned>(window->view());
+        if (!owned) continue;
+        if (auto host = tavo::queryInterface<IWindowHost>(owned->getOwner())) host->update(0);
+    }
+}
 
 void SchemaDocument::fireEvent(void (IDocumentEvents::*event)()) {
     events_.forEachSink([event](IUnknown* sink) { (static_cast<IDocumentEvents*>(sink)->*event)(); });

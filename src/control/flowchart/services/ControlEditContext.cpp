@@ -176,4 +176,11 @@ void ControlEditContext::holdSelectionEvents() { control_.inMouseGesture = true;
 
 void ControlEditContext::releaseSelectionEvents() { control_.firePendingEvents(); }
 
+tavo::InterfacePtr<ISearchableTexts> ControlEditContext::searchableTexts() {
+    control_.ensureSearchProvider();
+    return tavo::queryInterface<ISearchableTexts>(control_.searchProvider.get());
+}
+
+bool ControlEditContext::isEditingTitle() { return control_.titleEditing.inplaceEditor() != nullptr; }
+
 }  // namespace drafel
