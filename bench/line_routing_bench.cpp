@@ -1,10 +1,10 @@
 // Routing and repair of connection lines on a regular layout of route points:
 // items 60 × 40 on a grid of 140 × 100, in the fewest columns, at least as many as
-// rows, that fill every row (10 × 10, 40 × 25, 100 × 100).
+// rows, that fill every row (10 × 10, 40 × 25, 100 × 50, 100 × 100).
 //
 // - RouteAroundOneItem: one line from an item in the middle row to the item two
-//   columns on, with the item between them in the way (a short grid search; the rest
-//   of the cost is taking in the N route points).
+//   columns on, with the item between them in the way (a short grid search, which
+//   asks the route points' index only for those near it).
 // - RouteCornerToCorner: one line from the first item to the last, whose grid search
 //   spreads over most of the schema.
 // - RepairAfterOneMove: 1 000 items joined to their right and lower neighbours
@@ -90,7 +90,7 @@ void routeOneLine(benchmark::State& state, bool acrossTheSchema) {
 
 void BM_RouteAroundOneItem(benchmark::State& state) { routeOneLine(state, false); }
 void BM_RouteCornerToCorner(benchmark::State& state) { routeOneLine(state, true); }
-BENCHMARK(BM_RouteAroundOneItem)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RouteAroundOneItem)->Arg(100)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RouteCornerToCorner)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // A line of the repair schema: its two items, the ports it runs between, and its shape.

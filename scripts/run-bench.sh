@@ -63,5 +63,5 @@ if memory:
 near = figures.get("BM_RouteAroundOneItem", {})
 if near:
     print("a near connection among N route points (us):",
-          ", ".join(f"N={s}: {near[s] * 1000:.1f}" for s in ("100", "1000", "10000") if s in near))
+          ", ".join(f"N={s}: {near[s] * 1000:.1f}" for s in ("100", "1000", "5000", "10000") if s in near))
 PY

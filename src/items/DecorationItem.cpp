@@ -29,21 +29,9 @@ const GUID& DecorationItem::getClassId() { return clsid::kDecorationItem; }
 
 // --- shape pictures -----------------------------------------------------------------
 
-void DecorationItem::loadShapePictures() {
-    IPictureService* service = getPictureService();
-    for (const DecorationShapeInfo& shape : kDecorationShapes) {
-        tavo::InterfacePtr<IUnknown> image;
-        if (service) {
-            const tavo::TqPicture picture(tavo::URL(u"tqres", orsa::fromUtf8(shape.picturePath)));
-            service->getImage(image.put(), picture, 0, 100);
-        }
-        shapePictures_[shape.pictureSlot] = std::move(image);
-    }
-}
+void DecorationItem::loadShapePictures() { shapePictures_ = ShapePictureSet::of(getPictureService()); }
 
-IUnknown* DecorationItem::shapePicture(std::int32_t slot) const {
-    return slot >= 0 && slot < kShapePictureCount ? shapePictures_[slot].get() : nullptr;
-}
+IUnknown* DecorationItem::shapePicture(std::int32_t slot) const { return shapePictures_->picture(slot); }
 
 // --- the decoration model's data ------------------------------------------------------
 

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "schemamodel/item_interfaces.h"
@@ -25,6 +26,7 @@
 #include "interfaces/DecorationInterfaces.h"
 #include "items/DecorationShapeChoices.h"
 #include "items/SchemaItem.h"
+#include "items/ShapePictureSet.h"
 
 namespace drafel {
 
@@ -95,16 +97,17 @@ class DecorationItem : public SchemaItem, public IDecorationItem, public IDecora
     IUnknown* shapePicture(std::int32_t slot) const;
 
   protected:
-    // Loads the shape pictures: creation always succeeds, with empty slots for the
-    // pictures the picture service cannot give.
+    // Takes the shape pictures of the picture service (shared with the decorations
+    // built before it while they live): creation always succeeds, with empty slots
+    // for the pictures the service cannot give.
     DecorationItem();
 
   private:
     tavo::InterfacePtr<IDecorationModel> decorationModel() const { return modelAs<IDecorationModel>(); }
     void loadShapePictures();
 
-    // By picture slot; destroyed (released) from the last slot to the first.
-    tavo::InterfacePtr<IUnknown> shapePictures_[kShapePictureCount];
+    // Shared with the other decorations of the same picture service.
+    std::shared_ptr<const ShapePictureSet> shapePictures_;
 };
 
 }  // namespace drafel

@@ -35,13 +35,13 @@ class ORSA_API BasicString {
     BasicString& operator=(BasicString&& other) noexcept;
     BasicString& operator=(const char16_t* text);
 
-    // Queries.
-    bool empty() const noexcept;
-    bool isHeap() const noexcept;
-    size_type length() const noexcept;
+    // Queries, inline because every stored text and every comparison asks them.
+    bool empty() const noexcept { return isHeap() ? heap_.length_ == 0 : sixthUnit() == kInlineCapacity; }
+    bool isHeap() const noexcept { return sixthUnit() >= kFirstHeapMark; }
+    size_type length() const noexcept { return isHeap() ? heap_.length_ : kInlineCapacity - sixthUnit(); }
     size_type size() const noexcept { return length(); }
-    size_type capacity() const noexcept;
-    const char16_t* c_str() const noexcept;
+    size_type capacity() const noexcept { return isHeap() ? heap_.capacityWord_ & ~kHeapFlag : kInlineCapacity; }
+    const char16_t* c_str() const noexcept { return isHeap() ? unitsOf(heap_.block_) : inline_.units_; }
     const char16_t* data() const noexcept { return c_str(); }
     char16_t operator[](std::size_t i) const noexcept { return c_str()[i]; }
     std::u16string_view view() const noexcept { return {c_str(), length()}; }
@@ -73,6 +73,8 @@ class ORSA_API BasicString {
         char16_t units[1];
     };
     static constexpr std::uint32_t kHeapFlag = 0x80000000u;
+    // Sixth units from here on tell the heap form.
+    static constexpr char16_t kFirstHeapMark = 128;
 
     static Block* allocateUnits(std::uint64_t capacity);
     static void releaseBlock(Block* block, std::uint32_t capacity) noexcept;

@@ -54,11 +54,21 @@ class TAVO_API StringSink final : public ByteSink {
 
 // Writes values and lists; separators are placed by the stream. Misuse (closing a
 // list that is not open, nesting too deep) throws tavo::Exception.
+//
+// While a list is open the stream gathers the bytes and hands them to the sink a few
+// kilobytes at a time; each value completed at the top level (a whole list, or a
+// value outside any list) reaches the sink at once, and so does whatever is held
+// when the stream flushes or goes.
 class TAVO_API ListOutStream {
   public:
     explicit ListOutStream(ByteSink& sink) noexcept : sink_(sink) {}
     ListOutStream(const ListOutStream&) = delete;
     ListOutStream& operator=(const ListOutStream&) = delete;
+    // Hands what is held to the sink; a failure of the sink is not reported here.
+    ~ListOutStream();
+
+    // Hands the bytes held so far to the sink.
+    void flush();
 
     void putBeginOfList();
     void putEndOfList();
@@ -100,12 +110,17 @@ class TAVO_API ListOutStream {
     int depth() const noexcept { return depth_; }
 
   private:
+    class TokenWriter;
+    static constexpr std::size_t kHeldBytes = 4096;
+
     template <typename T>
     void putInteger(T value);
 
     ByteSink& sink_;
     int depth_ = 0;
     bool separatorDue_ = false;
+    std::size_t held_ = 0;
+    char buffer_[kHeldBytes];
 };
 
 // What the next token of a ListInStream is.
@@ -188,7 +203,11 @@ class TAVO_API ListInStream {
     };
 
     const Token& head();
+    [[noreturn]] void rejectSeparator(std::size_t at) const;
+    // Fails on a comma, or an end of list or of input, where the grammar allows none.
+    void checkStructure(const Token& token) const;
     Token lexAt(std::size_t at) const;
+    Token lexWord(std::size_t at) const;
     Token lexQuoted(std::size_t at) const;
     Token lexBytes(std::size_t at) const;
     std::size_t skipSpace(std::size_t at) const noexcept;
@@ -216,6 +235,7 @@ std::string writeListString(Writer&& write) {
     StringSink sink(text);
     ListOutStream out(sink);
     write(out);
+    out.flush();
     return text;
 }
 

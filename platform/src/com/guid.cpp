@@ -1,5 +1,7 @@
 #include "com/guid.h"
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
 
 namespace com {
@@ -19,19 +21,23 @@ bool parseGuid(const char* text, std::size_t length, GUID& out) {
         length = 36;
     }
     if (length != 36) return false;
-    static const int groups[] = {8, 4, 4, 4, 12};
+    if (text[8] != '-' || text[13] != '-' || text[18] != '-' || text[23] != '-') return false;
+    // Where each byte's two digits begin; a stored form reads many GUIDs.
+    static constexpr std::uint8_t kByteAt[16] = {0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34};
+    static constexpr auto kDigits = [] {
+        std::array<std::int8_t, 256> digits{};
+        for (int c = 0; c < 256; ++c) digits[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(detail::hexDigit(static_cast<char>(c)));
+        return digits;
+    }();
     std::uint8_t bytes[16];
-    int byte = 0;
-    std::size_t pos = 0;
-    for (int g = 0; g < 5; ++g) {
-        if (g > 0 && text[pos++] != '-') return false;
-        for (int i = 0; i < groups[g]; i += 2) {
-            int hi = detail::hexDigit(text[pos]), lo = detail::hexDigit(text[pos + 1]);
-            if (hi < 0 || lo < 0) return false;
-            bytes[byte++] = static_cast<std::uint8_t>(hi * 16 + lo);
-            pos += 2;
-        }
+    int invalid = 0;
+    for (int b = 0; b < 16; ++b) {
+        const int hi = kDigits[static_cast<unsigned char>(text[kByteAt[b]])];
+        const int lo = kDigits[static_cast<unsigned char>(text[kByteAt[b] + 1])];
+        invalid |= hi | lo;  // a negative digit sets the sign bit
+        bytes[b] = static_cast<std::uint8_t>(hi * 16 + lo);
     }
+    if (invalid < 0) return false;
     out.Data1 = (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) | (std::uint32_t{bytes[2]} << 8) | bytes[3];
     out.Data2 = static_cast<std::uint16_t>((bytes[4] << 8) | bytes[5]);
     out.Data3 = static_cast<std::uint16_t>((bytes[6] << 8) | bytes[7]);

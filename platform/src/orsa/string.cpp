@@ -16,7 +16,6 @@ using Traits = std::char_traits<char16_t>;
 
 // The capacity word keeps the form in its top bit, so no block can hold 2^31 units.
 constexpr std::uint64_t kUnitLimit = std::uint64_t{1} << 31;
-constexpr char16_t kFirstHeapMark = 128;  // sixth units from here on tell the heap form
 constexpr char32_t kReplacement = 0xFFFD;
 
 [[noreturn]] void throwIndexError(const char* message,
@@ -182,20 +181,6 @@ BasicString& BasicString::operator=(const char16_t* text) {
 }
 
 // ---- Queries ----
-
-bool BasicString::empty() const noexcept { return isHeap() ? heap_.length_ == 0 : sixthUnit() == kInlineCapacity; }
-
-bool BasicString::isHeap() const noexcept { return sixthUnit() >= kFirstHeapMark; }
-
-BasicString::size_type BasicString::length() const noexcept {
-    return isHeap() ? heap_.length_ : kInlineCapacity - sixthUnit();
-}
-
-BasicString::size_type BasicString::capacity() const noexcept {
-    return isHeap() ? heap_.capacityWord_ & ~kHeapFlag : kInlineCapacity;
-}
-
-const char16_t* BasicString::c_str() const noexcept { return isHeap() ? unitsOf(heap_.block_) : inline_.units_; }
 
 bool BasicString::isBlank() const noexcept {
     for (char16_t unit : view()) {

@@ -1,5 +1,7 @@
 #include "decoration_element.h"
 
+#include <utility>
+
 #include "body_painter.h"
 #include "schemamodel/class_ids.h"
 #include "shape_outlines.h"
@@ -16,7 +18,7 @@ const com::InterfaceEntry* DecorationElement::interfaceMap() {
 std::function<void()> DecorationElement::readPart(tavo::ListInStream& in, std::int32_t storedKind) {
     if (storedKind != kDecoration) throw tavo::StreamException(u"the stored element is not a decoration");
     DecorationData read = DecorationData::load(in);
-    return [this, read] { data_ = read; };
+    return [this, read = std::move(read)]() mutable { data_ = std::move(read); };
 }
 
 void DecorationElement::drawBody(BodyPainter& painter) {

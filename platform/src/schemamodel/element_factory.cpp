@@ -9,15 +9,18 @@ namespace schemamodel {
 
 namespace {
 template <class T, class... Args>
-tavo::InterfacePtr<IItemModel> make(Args&&... args) {
-    return tavo::InterfacePtr<IItemModel>(new ElementObject<T>(std::forward<Args>(args)...));
+tavo::InterfacePtr<IItemModel> make(ElementModel** element, Args&&... args) {
+    auto* made = new ElementObject<T>(std::forward<Args>(args)...);
+    if (element) *element = made;
+    return tavo::InterfacePtr<IItemModel>(made);
 }
 }  // namespace
 
-tavo::InterfacePtr<IItemModel> makeElement(std::int32_t kind, std::int32_t id) {
-    if (kind == kDecoration) return make<DecorationElement>(id);
-    if (kind == kLine) return make<LineElement>(id);
-    if (isRoutePointKind(kind)) return make<RoutePointElement>(kind, id);
+tavo::InterfacePtr<IItemModel> makeElement(std::int32_t kind, std::int32_t id, ElementModel** element) {
+    if (element) *element = nullptr;
+    if (kind == kDecoration) return make<DecorationElement>(element, id);
+    if (kind == kLine) return make<LineElement>(element, id);
+    if (isRoutePointKind(kind)) return make<RoutePointElement>(element, kind, id);
     return {};
 }
 

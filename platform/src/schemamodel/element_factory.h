@@ -9,6 +9,7 @@
 namespace schemamodel {
 
 // A new element of `kind` (0-10) with `id`, without a view; empty for another kind.
-tavo::InterfacePtr<IItemModel> makeElement(std::int32_t kind, std::int32_t id);
+// `element`, when given, gets the element behind the interface (null with none).
+tavo::InterfacePtr<IItemModel> makeElement(std::int32_t kind, std::int32_t id, ElementModel** element = nullptr);
 
 }  // namespace schemamodel

@@ -1,6 +1,7 @@
 #include "line_element.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "body_painter.h"
 #include "line_geometry.h"
@@ -19,7 +20,7 @@ const com::InterfaceEntry* LineElement::interfaceMap() {
 std::function<void()> LineElement::readPart(tavo::ListInStream& in, std::int32_t storedKind) {
     if (storedKind != kLine) throw tavo::StreamException(u"the stored element is not a line");
     LineData read = LineData::load(in);
-    return [this, read] { data_ = read; };
+    return [this, read = std::move(read)]() mutable { data_ = std::move(read); };
 }
 
 bool LineElement::hitTestSegment(pixan::_VDC, const tavo::Rect& rect, bool& onEnd, tavo::Point& direction,

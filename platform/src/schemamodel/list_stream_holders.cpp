@@ -42,7 +42,9 @@ class ListStreamWriter : public com::ComObjectRoot, public IStreamBinding, publi
         return true;
     }
 
+    // What the stream still holds goes to the block before the binding ends.
     void close() override {
+        stream_->flush();
         sink_.block = nullptr;
         block_.reset();
     }

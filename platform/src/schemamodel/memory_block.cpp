@@ -29,8 +29,12 @@ class MemoryBlock : public com::ComObjectRoot, public IMemoryBlock {
 
     std::uint64_t write(const void* data, std::uint64_t size) override {
         if (!data || size == 0) return 0;
-        if (position_ + size > bytes_.size()) bytes_.resize(position_ + size);
-        std::memcpy(bytes_.data() + position_, data, size);
+        // Overwrites up to the end, then appends the rest (the position never lies
+        // past the end).
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        const std::uint64_t overwritten = std::min<std::uint64_t>(size, bytes_.size() - position_);
+        if (overwritten) std::memcpy(bytes_.data() + position_, bytes, overwritten);
+        bytes_.insert(bytes_.end(), bytes + overwritten, bytes + size);
         position_ += size;
         return size;
     }

@@ -1,5 +1,7 @@
 #include "route_point_element.h"
 
+#include <utility>
+
 #include "body_painter.h"
 #include "element_kinds.h"
 #include "schemamodel/class_ids.h"
@@ -64,14 +66,16 @@ std::function<void()> RoutePointElement::readPart(tavo::ListInStream& in, std::i
     SubprocessData subprocess = SubprocessData::load(in);
     std::vector<orsa::BasicString> handlers = stored::readStrings(in);
     stored::endList(in);
-    return [=, this] {
+    return [this, storedKind, route = std::move(route), branches = std::move(branches),
+            transitions = std::move(transitions), addressing = std::move(addressing),
+            subprocess = std::move(subprocess), handlers = std::move(handlers)]() mutable {
         changeKind(storedKind);
-        route_ = route;
-        branches_ = branches;
-        transitions_ = transitions;
-        addressing_ = addressing;
-        subprocess_ = subprocess;
-        handlers_ = handlers;
+        route_ = std::move(route);
+        branches_ = std::move(branches);
+        transitions_ = std::move(transitions);
+        addressing_ = std::move(addressing);
+        subprocess_ = std::move(subprocess);
+        handlers_ = std::move(handlers);
         fitHandlersToKind();
     };
 }

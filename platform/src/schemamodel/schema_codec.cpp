@@ -20,15 +20,17 @@ void readElements(tavo::ListInStream& in, SchemaContent& content) {
     while (!in.atEndOfList()) {
         in.getBeginOfList();
         const std::int32_t kind = in.getInt32();
-        tavo::InterfacePtr<IItemModel> model = makeElement(kind, 0);
+        ElementModel* element = nullptr;
+        tavo::InterfacePtr<IItemModel> model = makeElement(kind, 0, &element);
         if (!model) refuse(in, "an element of unknown kind " + std::to_string(kind));
-        ElementModel* element = ElementModel::from(model.get());
         element->readStoredBody(in, kind);
         if (element->id() < 1) refuse(in, "an element with id " + std::to_string(element->id()));
-        if (content.holdsId(element->id())) refuse(in, "id " + std::to_string(element->id()) + " is held twice");
-        if (content.holdsName(element->properties().name))
-            refuse(in, "name \"" + orsa::toUtf8(element->properties().name) + "\" is held twice");
-        content.append(std::move(model));
+        switch (content.appendUnlessHeld(std::move(model), *element)) {
+            case SchemaContent::Held::Nothing: break;
+            case SchemaContent::Held::Id: refuse(in, "id " + std::to_string(element->id()) + " is held twice");
+            case SchemaContent::Held::Name:
+                refuse(in, "name \"" + orsa::toUtf8(element->properties().name) + "\" is held twice");
+        }
     }
     in.getEndOfList();
 }

@@ -53,6 +53,19 @@ void SchemaContent::append(tavo::InterfacePtr<IItemModel> model) {
     elements_.push_back(Entry{std::move(model), element});
 }
 
+SchemaContent::Held SchemaContent::appendUnlessHeld(tavo::InterfacePtr<IItemModel>&& model, ElementModel& element) {
+    const std::int32_t id = element.id();
+    if (!ids_.insert(id).second) return Held::Id;
+    const orsa::BasicString& name = element.properties().name;
+    if (!name.empty() && !names_.insert(name).second) {
+        ids_.erase(id);
+        return Held::Name;
+    }
+    reserveIdsUpTo(id);
+    elements_.push_back(Entry{std::move(model), &element});
+    return Held::Nothing;
+}
+
 tavo::InterfacePtr<IItemModel> SchemaContent::removeAt(std::int32_t index) {
     Entry entry = std::move(elements_[static_cast<std::size_t>(index)]);
     elements_.erase(elements_.begin() + index);

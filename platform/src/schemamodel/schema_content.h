@@ -50,6 +50,12 @@ class SchemaContent {
 
     // Appends an element whose id is free and above 0 and whose name is free.
     void append(tavo::InterfacePtr<IItemModel> model);
+    // What another element already holds, of an element's id and name.
+    enum class Held { Nothing, Id, Name };
+    // Appends `element` (the element behind `model`, its id above 0), taking the
+    // model, when no element holds its id or its (non-empty) name; else changes
+    // nothing, the model included, and tells which is held, the id first.
+    Held appendUnlessHeld(tavo::InterfacePtr<IItemModel>&& model, ElementModel& element);
     tavo::InterfacePtr<IItemModel> removeAt(std::int32_t index);
     void changeId(ElementModel& element, std::int32_t id);
     void changeName(ElementModel& element, const orsa::BasicString& name);

@@ -29,34 +29,6 @@ constexpr int base64Value(unsigned char c) {
     throw Exception(kGeneralExceptionId, orsa::fromUtf8(std::string("list stream: ") + message));
 }
 
-// Collects a token's bytes on the stack and hands them to the sink in few calls.
-class TokenBuffer {
-  public:
-    TokenBuffer(ByteSink& sink, bool separatorDue) : sink_(sink) {
-        if (separatorDue) data_[size_++] = ',';
-    }
-    void push(char c) {
-        if (size_ == sizeof data_) flush();
-        data_[size_++] = c;
-    }
-    // Room for `n` bytes (n at most kRoom), to be confirmed with commit().
-    static constexpr std::size_t kRoom = 64;
-    char* room() {
-        if (sizeof data_ - size_ < kRoom) flush();
-        return data_ + size_;
-    }
-    void commit(char* end) { size_ = static_cast<std::size_t>(end - data_); }
-    void flush() {
-        if (size_ != 0) sink_.write(data_, size_);
-        size_ = 0;
-    }
-
-  private:
-    ByteSink& sink_;
-    char data_[1024];
-    std::size_t size_ = 0;
-};
-
 bool isHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool isLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
@@ -99,11 +71,23 @@ std::size_t decodeUtf8(const unsigned char* s, const unsigned char* end, char32_
     return length;
 }
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+// What each byte is to the reader: white space, a delimiter (white space included)
+// that ends a word, a decimal digit.
+enum ByteClass : std::uint8_t { kSpaceByte = 1, kDelimiterByte = 2, kDigitByte = 4 };
 
-bool isDelimiter(char c) {
-    return isSpace(c) || c == '{' || c == '}' || c == ',' || c == '"' || c == '#';
-}
+constexpr std::array<std::uint8_t, 256> kByteClasses = [] {
+    std::array<std::uint8_t, 256> classes{};
+    for (unsigned char c : {' ', '\t', '\r', '\n'}) classes[c] = kSpaceByte | kDelimiterByte;
+    for (unsigned char c : {'{', '}', ',', '"', '#'}) classes[c] = kDelimiterByte;
+    for (unsigned char c = '0'; c <= '9'; ++c) classes[c] = kDigitByte;
+    return classes;
+}();
+
+bool isSpace(char c) { return kByteClasses[static_cast<unsigned char>(c)] & kSpaceByte; }
+
+bool isDelimiter(char c) { return kByteClasses[static_cast<unsigned char>(c)] & kDelimiterByte; }
+
+bool isDigit(char c) { return kByteClasses[static_cast<unsigned char>(c)] & kDigitByte; }
 
 bool isIntegerText(std::string_view word) {
     std::size_t i = (!word.empty() && word[0] == '-') ? 1 : 0;
@@ -139,29 +123,74 @@ void StringSink::write(const void* data, std::size_t size) { target_.append(stat
 
 // --- ListOutStream -------------------------------------------------------------
 
+// Writes one token into the stream's held bytes, after the separator it is due;
+// finish() ends the value and hands the bytes to the sink once the stream is back at
+// the top level.
+class ListOutStream::TokenWriter {
+  public:
+    explicit TokenWriter(ListOutStream& stream) : stream_(stream) {
+        if (stream_.separatorDue_) push(',');
+    }
+    void push(char c) {
+        if (stream_.held_ == kHeldBytes) stream_.flush();
+        stream_.buffer_[stream_.held_++] = c;
+    }
+    // Room for `n` bytes (n at most kRoom), to be confirmed with commit().
+    static constexpr std::size_t kRoom = 64;
+    char* room() {
+        if (kHeldBytes - stream_.held_ < kRoom) stream_.flush();
+        return stream_.buffer_ + stream_.held_;
+    }
+    // The end of the room that room() gave.
+    char* end() { return stream_.buffer_ + kHeldBytes; }
+    void commit(char* end) { stream_.held_ = static_cast<std::size_t>(end - stream_.buffer_); }
+    void finish() {
+        stream_.separatorDue_ = true;
+        if (stream_.depth_ == 0) stream_.flush();
+    }
+
+  private:
+    ListOutStream& stream_;
+};
+
+ListOutStream::~ListOutStream() {
+    try {
+        flush();
+    } catch (...) {
+        // A destructor has no one to report the sink's failure to.
+    }
+}
+
+void ListOutStream::flush() {
+    if (held_ == 0) return;
+    const std::size_t size = held_;
+    held_ = 0;
+    sink_.write(buffer_, size);
+}
+
 void ListOutStream::putBeginOfList() {
     if (depth_ >= kListStreamMaxNesting) failUsage("lists nest deeper than the stream allows");
-    TokenBuffer out(sink_, separatorDue_);
+    TokenWriter out(*this);
     out.push('{');
-    out.flush();
     ++depth_;
     separatorDue_ = false;
 }
 
 void ListOutStream::putEndOfList() {
     if (depth_ == 0) failUsage("ending a list that is not open");
-    sink_.write("}", 1);
+    separatorDue_ = false;
+    TokenWriter out(*this);
+    out.push('}');
     --depth_;
-    separatorDue_ = true;
+    out.finish();
 }
 
 template <typename T>
 void ListOutStream::putInteger(T value) {
-    TokenBuffer out(sink_, separatorDue_);
+    TokenWriter out(*this);
     char* at = out.room();
-    out.commit(std::to_chars(at, at + TokenBuffer::kRoom, value).ptr);
-    out.flush();
-    separatorDue_ = true;
+    out.commit(std::to_chars(at, at + TokenWriter::kRoom, value).ptr);
+    out.finish();
 }
 
 void ListOutStream::put(std::int8_t value) { putInteger(value); }
@@ -174,59 +203,68 @@ void ListOutStream::put(std::int64_t value) { putInteger(value); }
 void ListOutStream::put(std::uint64_t value) { putInteger(value); }
 
 void ListOutStream::put(bool value) {
-    TokenBuffer out(sink_, separatorDue_);
+    TokenWriter out(*this);
     out.push(value ? 'T' : 'F');
-    out.flush();
-    separatorDue_ = true;
+    out.finish();
 }
 
 void ListOutStream::put(double value) {
-    TokenBuffer out(sink_, separatorDue_);
+    TokenWriter out(*this);
     char* begin = out.room();
-    char* end = std::to_chars(begin, begin + TokenBuffer::kRoom, value).ptr;
+    char* end = std::to_chars(begin, begin + TokenWriter::kRoom, value).ptr;
     // Shortest form of an integral value has neither point nor exponent: mark it.
     if (std::isfinite(value) && std::find_if(begin, end, [](char c) { return c == '.' || c == 'e'; }) == end) {
         *end++ = '.';
         *end++ = '0';
     }
     out.commit(end);
-    out.flush();
-    separatorDue_ = true;
+    out.finish();
 }
 
 void ListOutStream::putString(std::u16string_view text) {
-    TokenBuffer out(sink_, separatorDue_);
+    TokenWriter out(*this);
     out.push('"');
+    // A unit (or a surrogate pair) takes at most four bytes; the held bytes go to the
+    // sink whenever fewer are left.
+    char* at = out.room();
+    char* limit = out.end() - 4;
     for (std::size_t i = 0; i < text.size(); ++i) {
+        if (at > limit) {
+            out.commit(at);
+            at = out.room();
+            limit = out.end() - 4;
+        }
         char32_t code = text[i];
+        if (code < 0x80) {
+            if (code == '"') *at++ = '"';
+            *at++ = static_cast<char>(code);
+            continue;
+        }
         if (isHighSurrogate(text[i]) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
             code = 0x10000 + ((code - 0xD800) << 10) + (text[i + 1] - 0xDC00u);
             ++i;
         }
-        if (code < 0x80) {
-            if (code == '"') out.push('"');
-            out.push(static_cast<char>(code));
-        } else if (code < 0x800) {
-            out.push(static_cast<char>(0xC0 | (code >> 6)));
-            out.push(static_cast<char>(0x80 | (code & 0x3F)));
+        if (code < 0x800) {
+            *at++ = static_cast<char>(0xC0 | (code >> 6));
+            *at++ = static_cast<char>(0x80 | (code & 0x3F));
         } else if (code < 0x10000) {
-            out.push(static_cast<char>(0xE0 | (code >> 12)));
-            out.push(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-            out.push(static_cast<char>(0x80 | (code & 0x3F)));
+            *at++ = static_cast<char>(0xE0 | (code >> 12));
+            *at++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            *at++ = static_cast<char>(0x80 | (code & 0x3F));
         } else {
-            out.push(static_cast<char>(0xF0 | (code >> 18)));
-            out.push(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-            out.push(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-            out.push(static_cast<char>(0x80 | (code & 0x3F)));
+            *at++ = static_cast<char>(0xF0 | (code >> 18));
+            *at++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            *at++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            *at++ = static_cast<char>(0x80 | (code & 0x3F));
         }
     }
+    out.commit(at);
     out.push('"');
-    out.flush();
-    separatorDue_ = true;
+    out.finish();
 }
 
 void ListOutStream::put(const GUID& value) {
-    TokenBuffer out(sink_, separatorDue_);
+    TokenWriter out(*this);
     // The text of com::toString, formatted in place.
     static constexpr char kHex[] = "0123456789ABCDEF";
     char* at = out.room();
@@ -244,13 +282,12 @@ void ListOutStream::put(const GUID& value) {
         hex(value.Data4[i], 2);
     }
     out.commit(at);
-    out.flush();
-    separatorDue_ = true;
+    out.finish();
 }
 
 void ListOutStream::putBytes(const void* data, std::size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
-    TokenBuffer out(sink_, separatorDue_);
+    TokenWriter out(*this);
     out.push('#');
     std::size_t i = 0;
     for (; i + 3 <= size; i += 3) {
@@ -269,8 +306,7 @@ void ListOutStream::putBytes(const void* data, std::size_t size) {
         out.push('=');
     }
     out.push('#');
-    out.flush();
-    separatorDue_ = true;
+    out.finish();
 }
 
 // --- ListInStream: tokens ------------------------------------------------------
@@ -290,7 +326,27 @@ ListInStream::Token ListInStream::lexAt(std::size_t at) const {
         case '#': return lexBytes(at);
         default: break;
     }
-    // Anything else runs up to the next delimiter and is classified as a whole.
+    // An integer, the most frequent token, is known by its digits running up to a
+    // delimiter or the end; a boolean by its one letter.
+    const std::size_t size = bytes_.size();
+    std::size_t digits = bytes_[at] == '-' ? at + 1 : at;
+    const std::size_t first = digits;
+    while (digits < size && isDigit(bytes_[digits])) ++digits;
+    if (digits > first && (digits == size || isDelimiter(bytes_[digits]))) return {Lexeme::Integer, at, digits};
+    if ((bytes_[at] == 'T' || bytes_[at] == 'F') && (at + 1 == size || isDelimiter(bytes_[at + 1])))
+        return {Lexeme::Bool, at, at + 1};
+    // A GUID is a word of 36 characters, its first dash after eight digits.
+    constexpr std::size_t kGuidLength = 36;
+    GUID guid;
+    if (digits - at <= 8 && size - at >= kGuidLength && bytes_[at + 8] == '-' &&
+        (size - at == kGuidLength || isDelimiter(bytes_[at + kGuidLength])) &&
+        com::parseGuid(bytes_.data() + at, kGuidLength, guid))
+        return {Lexeme::Guid, at, at + kGuidLength};
+    return lexWord(at);
+}
+
+// Anything else runs up to the next delimiter and is classified as a whole.
+ListInStream::Token ListInStream::lexWord(std::size_t at) const {
     std::size_t end = at;
     while (end < bytes_.size() && !isDelimiter(bytes_[end])) ++end;
     std::string_view word = bytes_.substr(at, end - at);
@@ -342,22 +398,38 @@ ListInStream::Token ListInStream::lexBytes(std::size_t at) const {
 // takes the separator after a value, and rejects what the grammar never allows.
 const ListInStream::Token& ListInStream::head() {
     if (hasHead_) return head_;
-    std::size_t at = skipSpace(pos_);
-    if (expect_ == Expect::SeparatorOrEnd && at < bytes_.size() && bytes_[at] == ',') {
-        at = skipSpace(at + 1);
-        expect_ = Expect::NextValue;
-    } else if (expect_ == Expect::SeparatorOrEnd && at < bytes_.size() && bytes_[at] != '}') {
-        fail(at, std::string(depth_ > 0 ? "expected ',' or '}'" : "expected ','") + ", found " + describe(lexAt(at)));
+    const std::size_t size = bytes_.size();
+    std::size_t at = pos_;
+    if (at < size && isSpace(bytes_[at])) at = skipSpace(at);
+    if (expect_ == Expect::SeparatorOrEnd && at < size) {
+        if (bytes_[at] == ',') {
+            ++at;
+            if (at < size && isSpace(bytes_[at])) at = skipSpace(at);
+            expect_ = Expect::NextValue;
+        } else if (bytes_[at] != '}') {
+            rejectSeparator(at);
+        }
     }
     pos_ = at;
-    Token token = lexAt(at);
+    const Token token = lexAt(at);
+    // Only these can break the grammar here.
+    if (token.lexeme == Lexeme::Comma || token.lexeme == Lexeme::EndList || token.lexeme == Lexeme::EndOfInput)
+        checkStructure(token);
+    head_ = token;
+    hasHead_ = true;
+    return head_;
+}
+
+void ListInStream::rejectSeparator(std::size_t at) const {
+    fail(at, std::string(depth_ > 0 ? "expected ',' or '}'" : "expected ','") + ", found " + describe(lexAt(at)));
+}
+
+void ListInStream::checkStructure(const Token& token) const {
+    const std::size_t at = token.begin;
     if (token.lexeme == Lexeme::Comma) fail(at, "expected a value, found ','");
     if (token.lexeme == Lexeme::EndList && depth_ == 0) fail(at, "expected a value or the end of input, found a '}' that closes no list");
     if (expect_ == Expect::NextValue && (token.lexeme == Lexeme::EndList || token.lexeme == Lexeme::EndOfInput))
         fail(at, "expected a value after ',', found " + describe(token));
-    head_ = token;
-    hasHead_ = true;
-    return head_;
 }
 
 void ListInStream::consumeHead() noexcept {
@@ -519,18 +591,28 @@ ListToken ListInStream::peekKind() {
 
 template <typename T>
 T ListInStream::getInteger(const char* expected) {
-    Token token = takeValue(Lexeme::Integer, expected);
+    const Token token = head();
+    if (token.lexeme != Lexeme::Integer) failExpected(token, expected);
+    consumeHead();
+    expect_ = Expect::SeparatorOrEnd;
     std::string_view text = bytes_.substr(token.begin, token.end - token.begin);
     const bool negative = text[0] == '-';
     std::uint64_t magnitude = 0;
     bool overflow = false;
-    for (std::size_t i = negative ? 1 : 0; i < text.size(); ++i) {
-        unsigned digit = static_cast<unsigned>(text[i] - '0');
-        if (magnitude > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) {
-            overflow = true;
-            break;
+    // Up to 19 digits cannot overflow 64 bits; only longer texts check each digit.
+    constexpr std::size_t kSafeDigits = 19;
+    const std::size_t first = negative ? 1 : 0;
+    if (text.size() - first <= kSafeDigits) {
+        for (std::size_t i = first; i < text.size(); ++i) magnitude = magnitude * 10 + static_cast<unsigned>(text[i] - '0');
+    } else {
+        for (std::size_t i = first; i < text.size(); ++i) {
+            unsigned digit = static_cast<unsigned>(text[i] - '0');
+            if (magnitude > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) {
+                overflow = true;
+                break;
+            }
+            magnitude = magnitude * 10 + digit;
         }
-        magnitude = magnitude * 10 + digit;
     }
     using Unsigned = std::make_unsigned_t<T>;
     const std::uint64_t limit = negative ? (std::is_signed_v<T> ? std::uint64_t{Unsigned(std::numeric_limits<T>::max())} + 1 : 0)

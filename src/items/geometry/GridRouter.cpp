@@ -52,32 +52,15 @@ bool firstLegsEnterObstacle(const std::vector<tavo::Point>& path, const std::vec
     return false;
 }
 
-// The grid path that keeps its last grid leg and steps from the goal cell onto the
-// goal, [start, …, goal cell, corner, goal]: the corner lies on the goal's column or
-// row, whichever keeps both new legs out of the obstacles; none when neither does
-// or the goal lies on the grid.
-std::optional<std::vector<tavo::Point>> stepOntoGoal(const GridPathChoices& found, const tavo::Point& goal,
-                                                     const std::vector<tavo::Rect>& obstacles) {
-    const tavo::Point& cell = found.goalCell;
-    if (cell == goal) return std::nullopt;
-    for (const tavo::Point corner : {tavo::Point{goal.x, cell.y}, tavo::Point{cell.x, goal.y}}) {
-        std::vector<tavo::Point> stepped{goal, corner};
-        stepped.insert(stepped.end(), found.gridPath.begin(), found.gridPath.end());
-        if (firstLegsEnterObstacle(stepped, obstacles)) continue;
-        std::vector<tavo::Point> simplified;
-        if (!simplifyPolyline(stepped, simplified)) continue;
-        std::reverse(simplified.begin(), simplified.end());
-        return simplified;
-    }
-    return std::nullopt;
-}
-
 // One breadth-first search from `start` towards `goal`.
 class GridPathSearch {
   public:
     GridPathSearch(const tavo::Point& start, const tavo::Point& goal, std::int32_t step, const tavo::Rect& area,
                    const std::vector<tavo::Rect>& obstacles)
         : start_(start), goal_(goal), step_(step), cells_(start, step, area, obstacles) {}
+    GridPathSearch(const tavo::Point& start, const tavo::Point& goal, std::int32_t step, const tavo::Rect& area,
+                   ObstacleQuery obstacles)
+        : start_(start), goal_(goal), step_(step), cells_(start, step, area, std::move(obstacles)) {}
 
     std::optional<GridPathChoices> run() {
         if (!spreadWaves()) return std::nullopt;
@@ -318,6 +301,70 @@ GridApproach chooseGridApproach(const PortPair& ports) {
 
 namespace {
 
+// The closed bounds of a polyline's points.
+tavo::Rect boundsOf(const std::vector<tavo::Point>& points) {
+    tavo::Rect bounds{points.front().x, points.front().y, points.front().x, points.front().y};
+    for (const tavo::Point& p : points)
+        bounds = {std::min(bounds.left, p.x), std::min(bounds.top, p.y), std::max(bounds.right, p.x),
+                  std::max(bounds.bottom, p.y)};
+    return bounds;
+}
+
+// The route points as one search has them, grown for its step: all of them at once,
+// or, from a schema that indexes them, those near an area as each test asks. Every
+// test over them is a question of whether any obstacle meets something, which the
+// obstacles far from it cannot answer, so both ways give the same answers.
+class SearchObstacles {
+  public:
+    SearchObstacles(const RoutingObstacles& schema, std::int32_t step)
+        : schema_(schema), grown_(obstacleGrowth(step)) {
+        if (!schema.indexesRoutePoints()) all_ = routingObstacleRects(schema, step);
+    }
+    std::int32_t grown() const { return grown_; }
+    // At least every obstacle whose rectangle meets the closed `area` grown by one.
+    const std::vector<tavo::Rect>& near(const tavo::Rect& area) {
+        if (all_) return *all_;
+        schema_.collectObstacleRectsMeeting(found_, inflateRect(area, grown_ + 1), kNoItem, kNoItem, 0);
+        for (tavo::Rect& r : found_) r = inflateRect(r, grown_);
+        return found_;
+    }
+    std::optional<GridPathChoices> search(const GridApproach& approach) {
+        const tavo::Rect area = routingArea(schema_.schemaExtent());
+        if (all_) return GridPathSearch(approach.start, approach.goal, approach.step, area, *all_).run();
+        ObstacleQuery query = [this](const tavo::Rect& span, std::vector<tavo::Rect>& out) { out = near(span); };
+        return GridPathSearch(approach.start, approach.goal, approach.step, area, std::move(query)).run();
+    }
+
+  private:
+    const RoutingObstacles& schema_;
+    std::int32_t grown_;
+    std::optional<std::vector<tavo::Rect>> all_;
+    std::vector<tavo::Rect> found_;
+};
+
+// The grid path that keeps its last grid leg and steps from the goal cell onto the
+// goal, [start, …, goal cell, corner, goal]: the corner lies on the goal's column or
+// row, whichever keeps both new legs out of the obstacles; none when neither does
+// or the goal lies on the grid.
+std::optional<std::vector<tavo::Point>> stepOntoGoal(const GridPathChoices& found, const tavo::Point& goal,
+                                                     SearchObstacles& obstacles) {
+    const tavo::Point& cell = found.goalCell;
+    if (cell == goal) return std::nullopt;
+    for (const tavo::Point corner : {tavo::Point{goal.x, cell.y}, tavo::Point{cell.x, goal.y}}) {
+        std::vector<tavo::Point> stepped{goal, corner};
+        stepped.insert(stepped.end(), found.gridPath.begin(), found.gridPath.end());
+        // Only the first two legs are tested, so only obstacles near them count.
+        const std::vector<tavo::Point> tested(stepped.begin(),
+                                              stepped.begin() + std::min<std::ptrdiff_t>(3, std::ssize(stepped)));
+        if (firstLegsEnterObstacle(stepped, obstacles.near(boundsOf(tested)))) continue;
+        std::vector<tavo::Point> simplified;
+        if (!simplifyPolyline(stepped, simplified)) continue;
+        std::reverse(simplified.begin(), simplified.end());
+        return simplified;
+    }
+    return std::nullopt;
+}
+
 // The route from port to port through the grid path.
 std::vector<tavo::Point> routeThrough(const PortPair& ports, const std::vector<tavo::Point>& path) {
     std::vector<tavo::Point> points;
@@ -339,17 +386,15 @@ std::vector<tavo::Point> routeThrough(const PortPair& ports, const std::vector<t
 }
 
 // Whether the route runs inside a route point other than the two its ports lie on;
-// `obstacles` are the route points grown by `grown`, as the search had them. Only
-// route points that meet the route's bounds are tested against its legs.
+// `obstacles` are the route points as the search had them. Only route points that
+// meet the route's bounds are tested against its legs.
 bool entersOtherRoutePoint(const std::vector<tavo::Point>& route, const PortPair& ports,
-                           const RoutingObstacles& schema, const std::vector<tavo::Rect>& obstacles,
-                           std::int32_t grown) {
+                           const RoutingObstacles& schema, SearchObstacles& obstacles) {
     if (route.empty()) return false;
-    tavo::Rect bounds{route.front().x, route.front().y, route.front().x, route.front().y};
-    for (const tavo::Point& p : route)
-        bounds = {std::min(bounds.left, p.x), std::min(bounds.top, p.y), std::max(bounds.right, p.x),
-                  std::max(bounds.bottom, p.y)};
-    return std::any_of(obstacles.begin(), obstacles.end(), [&](const tavo::Rect& obstacle) {
+    const tavo::Rect bounds = boundsOf(route);
+    const std::int32_t grown = obstacles.grown();
+    const std::vector<tavo::Rect>& near = obstacles.near(bounds);
+    return std::any_of(near.begin(), near.end(), [&](const tavo::Rect& obstacle) {
         const tavo::Rect r = inflateRect(obstacle, -grown);
         if (r == ports.beginRect || r == ports.endRect) return false;
         const bool meets = bounds.left <= r.right && r.left <= bounds.right && bounds.top <= r.bottom &&
@@ -358,25 +403,35 @@ bool entersOtherRoutePoint(const std::vector<tavo::Point>& route, const PortPair
     });
 }
 
+// The route points grown by the clearance, or only those that the polyline, with its
+// touch tolerance, can meet when the schema indexes them: the tests over them ask
+// whether any is touched.
+void collectObstaclesNear(std::vector<tavo::Rect>& out, const std::vector<tavo::Point>& points,
+                          const LineEndItems& items, const RoutingObstacles& schema) {
+    if (!schema.indexesRoutePoints() || points.empty()) {
+        schema.collectObstacleRects(out, items.beginItemId, items.endItemId, kRoutePointClearance);
+        return;
+    }
+    schema.collectObstacleRectsMeeting(out, inflateRect(boundsOf(points), kLineTouchTolerance + 1), items.beginItemId,
+                                       items.endItemId, kRoutePointClearance);
+}
+
 }  // namespace
 
 std::optional<std::vector<tavo::Point>> rerouteLine(const PortPair& ports, const RoutingObstacles& schema) {
     const GridApproach approach = chooseGridApproach(ports);
     if (approach.step <= 0) return std::nullopt;
-    const std::vector<tavo::Rect> obstacles = routingObstacleRects(schema, approach.step);
-    const std::int32_t grown = obstacleGrowth(approach.step);
-    const auto choices =
-        GridPathSearch(approach.start, approach.goal, approach.step, routingArea(schema.schemaExtent()), obstacles)
-            .run();
+    SearchObstacles obstacles(schema, approach.step);
+    const auto choices = obstacles.search(approach);
     if (!choices) return std::nullopt;
     std::vector<tavo::Point> route = routeThrough(ports, choices->path);
     // The last leg moved off the grid may run inside a route point the grid kept it
     // out of; the route that keeps the grid leg is taken then, when it stays out.
-    if (entersOtherRoutePoint(route, ports, schema, obstacles, grown)) {
+    if (entersOtherRoutePoint(route, ports, schema, obstacles)) {
         const auto keepingGridLeg = stepOntoGoal(*choices, approach.goal, obstacles);
         if (!keepingGridLeg) return route;
         std::vector<tavo::Point> kept = routeThrough(ports, *keepingGridLeg);
-        if (!entersOtherRoutePoint(kept, ports, schema, obstacles, grown)) return kept;
+        if (!entersOtherRoutePoint(kept, ports, schema, obstacles)) return kept;
     }
     return route;
 }
@@ -385,7 +440,7 @@ std::vector<tavo::Point> layOutConnection(const PortPair& ports, const LineEndIt
                                           const RoutingObstacles& schema) {
     std::vector<tavo::Point> shape = connectPortsOrthogonally(ports);
     std::vector<tavo::Rect> obstacles;
-    schema.collectObstacleRects(obstacles, items.beginItemId, items.endItemId, kRoutePointClearance);
+    collectObstaclesNear(obstacles, shape, items, schema);
     obstacles.push_back(items.beginItemId != kNoItem ? inflateRect(ports.beginRect, -1) : ports.beginRect);
     obstacles.push_back(items.endItemId != kNoItem ? inflateRect(ports.endRect, -1) : ports.endRect);
     const bool blocked = std::any_of(obstacles.begin(), obstacles.end(), [&](const tavo::Rect& r) {
@@ -400,7 +455,7 @@ std::vector<tavo::Point> layOutConnection(const PortPair& ports, const LineEndIt
 bool lineCrossesItems(const std::vector<tavo::Point>& points, const LineEndItems& items,
                       const RoutingObstacles& schema) {
     std::vector<tavo::Rect> obstacles;
-    schema.collectObstacleRects(obstacles, items.beginItemId, items.endItemId, kRoutePointClearance);
+    collectObstaclesNear(obstacles, points, items, schema);
     return std::any_of(obstacles.begin(), obstacles.end(), [&](const tavo::Rect& r) {
         return schema.lineTouchesRect(points, r, kLineTouchTolerance);
     });

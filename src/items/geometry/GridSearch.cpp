@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace drafel {
 
@@ -28,21 +29,29 @@ std::int32_t clampIndex(std::int64_t v) {
 GridCells::GridCells(const tavo::Point& origin, std::int32_t step, const tavo::Rect& area,
                      const std::vector<tavo::Rect>& obstacles)
     : origin_(origin), step_(step), area_(area) {
+    if (frame()) buildBucketIndex(obstacles);
+}
+
+GridCells::GridCells(const tavo::Point& origin, std::int32_t step, const tavo::Rect& area, ObstacleQuery obstacles)
+    : origin_(origin), step_(step), area_(area), query_(std::move(obstacles)) {
+    frame();
+}
+
+bool GridCells::frame() {
     // Grid indices of the points x with left <= x < right, and the same for y.
     auto range = [&](std::int32_t lo, std::int32_t hi, std::int32_t o, std::int32_t& first, std::int32_t& last) {
-        first = clampIndex(firstIndexFrom(lo, o, step));
-        last = clampIndex(firstIndexFrom(hi, o, step) - 1);
+        first = clampIndex(firstIndexFrom(lo, o, step_));
+        last = clampIndex(firstIndexFrom(hi, o, step_) - 1);
     };
-    range(area.left, area.right, origin.x, iLo_, iHi_);
-    range(area.top, area.bottom, origin.y, jLo_, jHi_);
+    range(area_.left, area_.right, origin_.x, iLo_, iHi_);
+    range(area_.top, area_.bottom, origin_.y, jLo_, jHi_);
     if (iLo_ > iHi_ || jLo_ > jHi_) {
         iLo_ = jLo_ = 0;
         iHi_ = jHi_ = -1;
-        return;
+        return false;
     }
     tilesX_ = ((std::int64_t{iHi_} - iLo_) >> kTileShift) + 1;
     tilesY_ = ((std::int64_t{jHi_} - jLo_) >> kTileShift) + 1;
-    buildBucketIndex(obstacles);
 
     plain_ = tilesX_ * tilesY_ <= kPlainTableLimit;
     if (plain_) {
@@ -52,6 +61,7 @@ GridCells::GridCells(const tavo::Point& origin, std::int32_t step, const tavo::R
         hashKeys_.assign(std::size_t{1} << (64 - hashShift_), kNoKey);
         hashTiles_.assign(hashKeys_.size(), nullptr);
     }
+    return true;
 }
 
 void GridCells::buildBucketIndex(const std::vector<tavo::Rect>& obstacles) {
@@ -146,6 +156,34 @@ std::int32_t* GridCells::makeTile(std::int32_t ti, std::int32_t tj) {
     const std::int64_t i0 = iLo_ + (std::int64_t{ti} << kTileShift), j0 = jLo_ + (std::int64_t{tj} << kTileShift);
     const std::int64_t i1 = std::min<std::int64_t>(i0 + kTileSide - 1, iHi_);
     const std::int64_t j1 = std::min<std::int64_t>(j0 + kTileSide - 1, jHi_);
+    if (query_) markQueriedObstacles(tile, ti, tj, i0, j0, i1, j1);
+    else markBucketObstacles(tile, ti, tj, i0, j0, i1, j1);
+    if (plain_) plainTable_[std::size_t(tj) * tilesX_ + ti] = tile;
+    else insertHashed(tileKey(ti, tj), tile);
+    cachedKey_ = tileKey(ti, tj);
+    cachedTile_ = tile;
+    return tile;
+}
+
+void GridCells::markQueriedObstacles(std::int32_t* tile, std::int32_t ti, std::int32_t tj, std::int64_t i0,
+                                     std::int64_t j0, std::int64_t i1, std::int64_t j1) {
+    const auto unit = [](std::int64_t v) {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
+                                                                  std::numeric_limits<std::int32_t>::max()));
+    };
+    const tavo::Rect span{unit(origin_.x + i0 * step_), unit(origin_.y + j0 * step_), unit(origin_.x + i1 * step_),
+                          unit(origin_.y + j1 * step_)};
+    query_(span, queried_);
+    // Clipped to the area as the bucket index keeps them.
+    for (const tavo::Rect& r : queried_) {
+        const tavo::Rect clipped{std::max(r.left, area_.left), std::max(r.top, area_.top),
+                                 std::min(r.right, area_.right), std::min(r.bottom, area_.bottom)};
+        if (!clipped.isEmpty()) markObstacle(tile, ti, tj, clipped);
+    }
+}
+
+void GridCells::markBucketObstacles(std::int32_t* tile, std::int32_t ti, std::int32_t tj, std::int64_t i0,
+                                    std::int64_t j0, std::int64_t i1, std::int64_t j1) const {
     const std::int64_t bx0 = (origin_.x + i0 * step_ - area_.left) >> bucketShift_;
     const std::int64_t bx1 = (origin_.x + i1 * step_ - area_.left) >> bucketShift_;
     const std::int64_t by0 = (origin_.y + j0 * step_ - area_.top) >> bucketShift_;
@@ -156,11 +194,6 @@ std::int32_t* GridCells::makeTile(std::int32_t ti, std::int32_t tj) {
             for (std::int32_t k = bucketStart_[bucket]; k < bucketStart_[bucket + 1]; ++k)
                 markObstacle(tile, ti, tj, boxes_[bucketBoxes_[k]]);
         }
-    if (plain_) plainTable_[std::size_t(tj) * tilesX_ + ti] = tile;
-    else insertHashed(tileKey(ti, tj), tile);
-    cachedKey_ = tileKey(ti, tj);
-    cachedTile_ = tile;
-    return tile;
 }
 
 }  // namespace drafel

@@ -5,18 +5,25 @@
 // them, so that a search costs what it visits rather than the whole area, and a
 // visited cell costs no allocation. A new tile marks its blocked cells at once from
 // the obstacles that a coarse bucket index lists for it, so that an obstacle far
-// from the search costs no more than its place in the index. Tiles are found
+// from the search costs no more than its place in the index; or, given a query in
+// place of the list, from the obstacles the query finds near the tile, so that
+// obstacles far from the search cost nothing. Tiles are found
 // through a plain table when the area holds few enough of them, else through a hash
 // table.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "tavo/geometry.h"
 
 namespace drafel {
+
+// Fills `out` (cleared first) with at least every obstacle whose half-open rectangle
+// holds a point of the closed model-unit area `span`.
+using ObstacleQuery = std::function<void(const tavo::Rect& span, std::vector<tavo::Rect>& out)>;
 
 class GridCells {
   public:
@@ -27,6 +34,8 @@ class GridCells {
     // `obstacles` are half-open rectangles in model units.
     GridCells(const tavo::Point& origin, std::int32_t step, const tavo::Rect& area,
               const std::vector<tavo::Rect>& obstacles);
+    // The same grid with the obstacles asked for tile by tile.
+    GridCells(const tavo::Point& origin, std::int32_t step, const tavo::Rect& area, ObstacleQuery obstacles);
 
     bool inArea(std::int32_t i, std::int32_t j) const {
         return i >= iLo_ && i <= iHi_ && j >= jLo_ && j <= jHi_;
@@ -79,7 +88,15 @@ class GridCells {
     std::int32_t* makeTile(std::int32_t ti, std::int32_t tj);
     std::int32_t* newTileStorage();
     void insertHashed(std::uint64_t key, std::int32_t* tile);
+    // Sets up the index range and tile tables; false when the area holds no grid point.
+    bool frame();
     void buildBucketIndex(const std::vector<tavo::Rect>& obstacles);
+    // Mark the blocked cells of a new tile whose in-area grid indices run from
+    // (i0, j0) to (i1, j1).
+    void markQueriedObstacles(std::int32_t* tile, std::int32_t ti, std::int32_t tj, std::int64_t i0, std::int64_t j0,
+                              std::int64_t i1, std::int64_t j1);
+    void markBucketObstacles(std::int32_t* tile, std::int32_t ti, std::int32_t tj, std::int64_t i0, std::int64_t j0,
+                             std::int64_t i1, std::int64_t j1) const;
     void markObstacle(std::int32_t* tile, std::int32_t ti, std::int32_t tj, const tavo::Rect& r) const;
 
     tavo::Point origin_;
@@ -93,6 +110,9 @@ class GridCells {
     std::vector<tavo::Rect> boxes_;
     std::int32_t bucketShift_ = 0, bucketsX_ = 0, bucketsY_ = 0;
     std::vector<std::int32_t> bucketStart_, bucketBoxes_;
+    // In place of the bucket index, when given.
+    ObstacleQuery query_;
+    std::vector<tavo::Rect> queried_;
 
     bool plain_ = false;
     std::vector<std::int32_t*> plainTable_;

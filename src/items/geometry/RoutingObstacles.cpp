@@ -1,5 +1,6 @@
 #include "items/geometry/RoutingObstacles.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "items/geometry/LineGeometry.h"
@@ -11,16 +12,49 @@ bool RoutingObstacles::lineTouchesRect(const std::vector<tavo::Point>& points, c
     return polylineTouchesRect(points, rect, tolerance);
 }
 
+void RoutingObstacles::collectObstacleRectsMeeting(std::vector<tavo::Rect>& out, const tavo::Rect& area,
+                                                   std::int32_t beginItemId, std::int32_t endItemId,
+                                                   std::int32_t margin) const {
+    collectObstacleRects(out, beginItemId, endItemId, margin);
+    out.erase(std::remove_if(out.begin(), out.end(), [&](const tavo::Rect& r) { return !closedBoxesMeet(r, area); }),
+              out.end());
+}
+
 RoutePointList::RoutePointList(std::vector<RoutePointRect> points, tavo::Size extent)
     : points_(std::move(points)), extent_(extent) {}
+
+tavo::Rect RoutePointList::obstacleRect(const RoutePointRect& point, std::int32_t beginItemId, std::int32_t endItemId,
+                                        std::int32_t margin) const {
+    const bool endItem = point.itemId != kNoItem && (point.itemId == beginItemId || point.itemId == endItemId);
+    return inflateRect(point.rect, endItem ? -1 : margin);
+}
 
 void RoutePointList::collectObstacleRects(std::vector<tavo::Rect>& out, std::int32_t beginItemId,
                                           std::int32_t endItemId, std::int32_t margin) const {
     out.clear();
     out.reserve(points_.size());
-    for (const auto& p : points_) {
-        const bool endItem = p.itemId != kNoItem && (p.itemId == beginItemId || p.itemId == endItemId);
-        out.push_back(inflateRect(p.rect, endItem ? -1 : margin));
+    for (const auto& p : points_) out.push_back(obstacleRect(p, beginItemId, endItemId, margin));
+}
+
+void RoutePointList::collectObstacleRectsMeeting(std::vector<tavo::Rect>& out, const tavo::Rect& area,
+                                                 std::int32_t beginItemId, std::int32_t endItemId,
+                                                 std::int32_t margin) const {
+    out.clear();
+    if (!index_) {
+        std::vector<tavo::Rect> rects;
+        rects.reserve(points_.size());
+        for (const auto& p : points_) rects.push_back(p.rect);
+        index_.emplace(rects);
+    }
+    // The index holds the points' own rectangles: the area grown by the most that a
+    // point's obstacle can reach past its rectangle finds every candidate.
+    const std::int32_t reach = std::max(margin, 1);
+    const tavo::Rect normalised{std::min(area.left, area.right), std::min(area.top, area.bottom),
+                                std::max(area.left, area.right), std::max(area.top, area.bottom)};
+    index_->query(inflateRect(normalised, reach), found_);
+    for (const std::uint32_t at : found_) {
+        const tavo::Rect r = obstacleRect(points_[at], beginItemId, endItemId, margin);
+        if (closedBoxesMeet(r, area)) out.push_back(r);
     }
 }
 

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "items/geometry/RectGrid.h"
 #include "tavo/geometry.h"
 
 namespace drafel {
@@ -21,6 +23,14 @@ class RoutingObstacles {
     // each side, every other grown by `margin`. kNoItem names no item.
     virtual void collectObstacleRects(std::vector<tavo::Rect>& out, std::int32_t beginItemId,
                                       std::int32_t endItemId, std::int32_t margin) const = 0;
+    // The same rectangles, in the same order, but only those whose closed box meets
+    // the closed box of `area`; by default the whole list, filtered.
+    virtual void collectObstacleRectsMeeting(std::vector<tavo::Rect>& out, const tavo::Rect& area,
+                                             std::int32_t beginItemId, std::int32_t endItemId,
+                                             std::int32_t margin) const;
+    // Whether the query above costs what it finds rather than the whole list, so that
+    // a routing asks it area by area. Such a schema keeps the default line hit test.
+    virtual bool indexesRoutePoints() const { return false; }
     // The largest right and bottom of the items, at least the visible area.
     virtual tavo::Size schemaExtent() const = 0;
     // The line's hit test of a rectangle; by default polylineTouchesRect.
@@ -34,7 +44,8 @@ struct RoutePointRect {
     tavo::Rect rect;
 };
 
-// Route points held as values, in item-list order.
+// Route points held as values, in item-list order, with a spatial index of them
+// made when first asked after a change.
 class RoutePointList final : public RoutingObstacles {
   public:
     RoutePointList() = default;
@@ -42,15 +53,29 @@ class RoutePointList final : public RoutingObstacles {
 
     void collectObstacleRects(std::vector<tavo::Rect>& out, std::int32_t beginItemId, std::int32_t endItemId,
                               std::int32_t margin) const override;
+    void collectObstacleRectsMeeting(std::vector<tavo::Rect>& out, const tavo::Rect& area, std::int32_t beginItemId,
+                                     std::int32_t endItemId, std::int32_t margin) const override;
+    bool indexesRoutePoints() const override { return true; }
     tavo::Size schemaExtent() const override { return extent_; }
 
-    std::vector<RoutePointRect>& points() { return points_; }
+    // The points for changing: the index is made anew at the next question, so a
+    // caller asks for them again for each change.
+    std::vector<RoutePointRect>& points() {
+        index_.reset();
+        return points_;
+    }
     const std::vector<RoutePointRect>& points() const { return points_; }
     void setExtent(tavo::Size extent) { extent_ = extent; }
 
   private:
+    tavo::Rect obstacleRect(const RoutePointRect& point, std::int32_t beginItemId, std::int32_t endItemId,
+                            std::int32_t margin) const;
+
     std::vector<RoutePointRect> points_;
     tavo::Size extent_;
+    // Over the points' own rectangles.
+    mutable std::optional<RectGrid> index_;
+    mutable std::vector<std::uint32_t> found_;
 };
 
 // The rectangle grown by `by` on every side (shrunk for a negative value).

@@ -85,6 +85,45 @@ TEST_F(DecorationIdentityTest, CreationLoadsTheFourteenShapePicturesIntoTheirSlo
     EXPECT_EQ(item->shapePicture(kShapePictureCount), nullptr);
 }
 
+// Each picture is looked up once for all the decorations that live at a time, and
+// again only once none is left.
+TEST_F(DecorationIdentityTest, DecorationsShareTheShapePicturesOfTheirService) {
+    auto* pictures = platform::PictureService::from(getPictureService());
+    ASSERT_NE(pictures, nullptr);
+    const std::size_t before = pictures->requests().size();
+    DecorationItem* first = nullptr;
+    DecorationItem* second = nullptr;
+    tavo::InterfacePtr<IUnknown> firstObject = newUnboundDecoration(first);
+    tavo::InterfacePtr<IUnknown> secondObject = newUnboundDecoration(second);
+    EXPECT_EQ(pictures->requests().size(), before + kShapePictureCount);
+    for (std::int32_t slot = 0; slot < kShapePictureCount; ++slot) {
+        ASSERT_NE(first->shapePicture(slot), nullptr);
+        EXPECT_EQ(second->shapePicture(slot), first->shapePicture(slot));
+    }
+
+    firstObject.reset();
+    secondObject.reset();
+    DecorationItem* third = nullptr;
+    tavo::InterfacePtr<IUnknown> thirdObject = newUnboundDecoration(third);
+    EXPECT_EQ(pictures->requests().size(), before + 2 * kShapePictureCount);
+}
+
+// Another service has its own pictures, even while a set of the first one lives.
+TEST_F(DecorationIdentityTest, EachPictureServiceGivesItsOwnShapePictures) {
+    DecorationItem* item = nullptr;
+    tavo::InterfacePtr<IUnknown> object = newUnboundDecoration(item);
+    auto other = tavo::InterfacePtr<IPictureService>::adopt(com::makeObject<platform::PictureService>());
+    const auto set = ShapePictureSet::of(other.get());
+    EXPECT_EQ(platform::PictureService::from(other.get())->requests().size(), std::size_t{kShapePictureCount});
+    for (std::int32_t slot = 0; slot < kShapePictureCount; ++slot) {
+        ASSERT_NE(set->picture(slot), nullptr);
+        EXPECT_NE(set->picture(slot), item->shapePicture(slot));
+    }
+    EXPECT_EQ(ShapePictureSet::of(other.get()), set);
+    EXPECT_EQ(set->picture(kShapePictureCount), nullptr);
+    EXPECT_EQ(set->picture(-1), nullptr);
+}
+
 TEST_F(DecorationIdentityTest, WithoutAPictureServiceCreationSucceedsWithEmptySlots) {
     tavo::set_current_process(nullptr);
     DecorationItem* item = nullptr;

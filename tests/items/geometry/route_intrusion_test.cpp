@@ -20,16 +20,6 @@ using drafel::RoutePointRect;
 using tavo::Point;
 using tavo::Rect;
 
-// Sides: 1 left, 2 top, 3 right, 4 bottom.
-Point portOn(const Rect& r, std::int32_t side) {
-    switch (side) {
-        case 1: return {r.left, r.center().y};
-        case 2: return {r.center().x, r.top};
-        case 3: return {r.right - 1, r.center().y};
-        default: return {r.center().x, r.bottom - 1};
-    }
-}
-
 // Whether the route runs inside a route point other than its ends.
 bool entersAnotherRoutePoint(const std::vector<Point>& route, const LineEndItems& ends, const RoutePointList& schema) {
     for (const RoutePointRect& point : schema.points()) {
@@ -37,11 +27,6 @@ bool entersAnotherRoutePoint(const std::vector<Point>& route, const LineEndItems
         if (schema.lineTouchesRect(route, point.rect, 0)) return true;
     }
     return false;
-}
-
-PortPair portsBetween(const Rect& a, std::int32_t aSide, const Rect& b, std::int32_t bSide) {
-    const Point from = portOn(a, aSide), to = portOn(b, bSide);
-    return {from, to, aSide, bSide, to - from, a, b};
 }
 
 TEST(RouteIntrusion, TheLastLegStaysOutOfARoutePointBesideTheApproach) {
@@ -58,18 +43,6 @@ TEST(RouteIntrusion, TheLastLegStaysOutOfARoutePointBesideTheApproach) {
     EXPECT_EQ(route->back(), ports.endPort);
 }
 
-class Random {
-  public:
-    explicit Random(std::uint64_t seed) : state_(seed) {}
-    std::int32_t below(std::int32_t bound) {
-        state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
-        return static_cast<std::int32_t>((state_ >> 33) % static_cast<std::uint64_t>(bound));
-    }
-
-  private:
-    std::uint64_t state_;
-};
-
 // Route points 120 × 60 in jittered rows, half as many connections as points, most
 // to a near neighbour; every grid route is checked against the other route points.
 TEST(RouteIntrusion, ASweepOfJitteredSchemasHasNoRouteInsideAnotherRoutePoint) {
@@ -77,13 +50,8 @@ TEST(RouteIntrusion, ASweepOfJitteredSchemasHasNoRouteInsideAnotherRoutePoint) {
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {
         Random random(seed);
         const std::int32_t count = 100, columns = 10;
-        std::vector<RoutePointRect> points;
-        for (std::int32_t n = 0; n < count; ++n) {
-            const std::int32_t x = 40 + (n % columns) * 200 + random.below(40) - 20;
-            const std::int32_t y = 40 + (n / columns) * 140 + random.below(30) - 15;
-            points.push_back({n + 1, {x, y, x + 120, y + 60}});
-        }
-        const RoutePointList schema(points, {40 + columns * 200 + 200, 40 + (count / columns) * 140 + 200});
+        const std::vector<RoutePointRect> points = jitteredRoutePoints(random, count, columns);
+        const RoutePointList schema(points, jitteredExtent(count, columns));
         for (std::int32_t c = 0; c < count / 2; ++c) {
             const std::int32_t a = random.below(count);
             std::int32_t b = random.below(count);

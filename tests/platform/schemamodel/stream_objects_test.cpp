@@ -84,6 +84,19 @@ TEST_F(StreamObjectsTest, AWriterAndAReaderCarryAListThroughABlock) {
     EXPECT_EQ(block->getPosition(), 12) << "the block stands after what the reader took";
 }
 
+TEST_F(StreamObjectsTest, ClosingTheWriterHandsOverAListLeftOpen) {
+    auto block = make<IMemoryBlock>(platform::kMemoryBlockClass);
+    block->write("abcdef", 6);
+    block->seek(4, kSeekFromStart, nullptr);
+    auto writer = make<IStreamBinding>(platform::kListStreamWriterClass);
+    ASSERT_TRUE(writer->bind(block.get()));
+    tavo::ListOutStream& out = tavo::queryInterface<IListOutStreamHolder>(writer.get())->getStream();
+    out.putBeginOfList();
+    out.put(std::int32_t(12));
+    writer->close();
+    EXPECT_EQ(contentOf(*block), "abcd{12") << "a write overwrites up to the end and grows the block past it";
+}
+
 TEST_F(StreamObjectsTest, BindingNeedsAMemoryBlock) {
     auto writer = make<IStreamBinding>(platform::kListStreamWriterClass);
     auto schema = newSchema();

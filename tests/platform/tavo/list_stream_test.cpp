@@ -444,6 +444,8 @@ TEST(ListStreamErrors, DamagedInputNamesItsByteAndWhatWasExpected) {
         {"bad GUID digit", "{1E21E633-A2F9-4BB7-8AAA-CC63BC4354BZ}", inList([](auto& in) { in.getGuid(); }), 1,
          "expected a GUID, found an unrecognised token"},
         {"GUID cut short", "{1E21E633-A2F9-4BB7}", inList([](auto& in) { in.getGuid(); }), 1, "expected a GUID"},
+        {"GUID run on", "{1E21E633-A2F9-4BB7-8AAA-CC63BC4354B5A}", inList([](auto& in) { in.getGuid(); }), 1,
+         "expected a GUID, found an unrecognised token"},
         {"fields remain", "{1,2}", inList([](auto& in) { in.getInt32(); in.getEndOfList(); }), 3,
          "expected the end of the list, found an integer"},
         {"missing comma", "{1 2}", inList([](auto& in) { in.getInt32(); in.getInt32(); }), 3, "expected ',' or '}'"},
@@ -625,6 +627,30 @@ bool isUsageError(const std::function<void()>& call) {
         return error.id() == tavo::kGeneralExceptionId;
     }
     return false;
+}
+
+// What has been written reaches the sink once the stream is back at the top level,
+// on a flush, and when the stream goes, whatever is left open.
+TEST(ListStreamWriter, TheSinkHasEveryValueCompletedAtTheTopLevel) {
+    std::string text;
+    tavo::StringSink sink(text);
+    {
+        ListOutStream out(sink);
+        out.put(std::int32_t(1));
+        EXPECT_EQ(text, "1");
+        out.putBeginOfList();
+        out.put(u"two");
+        out.putBeginOfList();
+        out.putEndOfList();
+        out.putEndOfList();
+        EXPECT_EQ(text, "1,{\"two\",{}}");
+        out.putBeginOfList();
+        out.put(true);
+        out.flush();
+        EXPECT_EQ(text, "1,{\"two\",{}},{T");
+        out.put(std::int32_t(3));
+    }
+    EXPECT_EQ(text, "1,{\"two\",{}},{T,3");
 }
 
 TEST(ListStreamMisuse, UnbalancedCallsAreLogicErrors) {
