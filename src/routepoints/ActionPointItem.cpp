@@ -189,7 +189,7 @@ void ActionPointItem::refresh() {
             if (!found) addressing->setAttributeValue(i, tavo::Value());
         }
     }
-    if (ItemHost* host = owner()) host->redraw(0);
+    redrawOwner();
 }
 
 void ActionPointItem::copyFormatTo(IUnknown* carrier, const GUID& format) {
@@ -286,7 +286,7 @@ bool ActionPointItem::setPropertyValue(std::int32_t index, const tavo::GenericVa
         addressing->setAddressingIds(ids);
     }
     if (host) {
-        host->redraw(0);
+        redrawOwner();
         host->updateCommandState();
     }
     return true;

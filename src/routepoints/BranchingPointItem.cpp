@@ -71,7 +71,7 @@ void BranchingPointItem::addOutgoingConnector() {
     markAttachedLinesForUpdate();
     host->updatePendingLines(kNoLineId, true);
     host->updateScrollBars();
-    host->redraw(0);
+    redrawOwner();
     host->updateCommandState();
 }
 

@@ -151,7 +151,7 @@ void SwitchPointItem::addTransitionByCommand() {
     connectionPoint().fireChanged();
     if (!host) return;
     host->updateScrollBars();
-    host->redraw(0);
+    redrawOwner();
     host->updateCommandState();
 }
 
@@ -164,7 +164,7 @@ void SwitchPointItem::removeSelectedTransition() {
     connectionPoint().fireChanged();
     if (!host) return;
     host->updateScrollBars();
-    host->redraw(0);
+    redrawOwner();
     host->updateCommandState();
 }
 
@@ -173,7 +173,7 @@ void SwitchPointItem::removeSelectedTransition() {
 void SwitchPointItem::moveSelection(std::int32_t index) {
     selectedTransition_ = index;
     connectionPoint().fireChanged();
-    if (ItemHost* host = owner()) host->redraw(0);
+    redrawOwner();
 }
 
 // While a transition is selected the point takes every editing key the control
@@ -232,7 +232,7 @@ bool SwitchPointItem::onCtrlKeyUp(std::uint32_t key, std::uint32_t) {
     connectionPoint().fireChanged();
     if (!host) return true;
     host->markLinesForUpdate(lineIdsOf(lines));
-    host->redraw(0);
+    redrawOwner();
     host->updatePendingLines(kNoLineId, true);
     host->updateCommandState();
     return true;
@@ -266,7 +266,7 @@ void SwitchPointItem::setColor(std::int32_t kind, const tavo::Color& colour) {
     tavo::Color old;
     getColor(0, old);
     RoutePointItem::setColor(kind, colour);
-    if (ItemHost* host = owner()) host->redraw(0);
+    redrawOwner();
     if (kind != 0) return;
     std::vector<schemamodel::SwitchTransition> records;
     getTransitions(records);

@@ -156,7 +156,7 @@ bool SwitchPointItem::selectTransitionAt(const tavo::Point& point) {
     const std::int32_t old = selectedTransition_;
     selectedTransition_ = chosen;
     if (chosen == old) return false;
-    if (ItemHost* host = owner()) host->redraw(0);
+    redrawOwner();
     connectionPoint().fireChanged();
     return true;
 }

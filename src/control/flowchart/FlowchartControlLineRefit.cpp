@@ -154,20 +154,23 @@ void FlowchartControl::collectObstacleRects(std::vector<tavo::Rect>& rects, ISch
     rects.clear();
     const std::int32_t beginId = begin ? begin->getId() : -1;
     const std::int32_t endId = end ? end->getId() : -1;
-    const auto take = [&](ISchemaItem* item) {
-        tavo::Rect rect{};
-        item->getRect(rect);
-        const std::int32_t id = item->getId();
+    const auto take = [&](std::int32_t id, const tavo::Rect& rect) {
         // The line's own end points shrink, so that the router may start inside them.
         const bool ownEnd = (begin && id == beginId) || (end && id == endId);
         rects.push_back(ownEnd ? inflated(rect, -1, -1) : inflated(rect, margin, margin));
     };
     if (ItemIndex* index = itemIndex.current(items)) {
-        for (std::size_t at : index->routePoints()) take(items[at].get());
+        // The frames as the index last read them: a route point says when it moves.
+        rects.reserve(index->routePoints().size());
+        for (std::size_t at : index->routePoints()) take(index->idAt(at), index->frameAt(at));
         return;
     }
-    for (const auto& item : items)
-        if (item && tavo::queryInterface<IRoutePointItem>(item.get())) take(item.get());
+    for (const auto& item : items) {
+        if (!item || !tavo::queryInterface<IRoutePointItem>(item.get())) continue;
+        tavo::Rect rect{};
+        item->getRect(rect);
+        take(item->getId(), rect);
+    }
 }
 
 void FlowchartControl::collectAttachedLines(std::uint32_t itemId, std::vector<AttachedLine>& lines) {

@@ -25,7 +25,8 @@ ItemIndex::ItemIndex(const ItemList& items) : byId_(2 * items.size() + 64), line
         if (!entry.item) continue;
         entry.line = tavo::queryInterface<ILineItem>(entry.item);
         entry.id = entry.item->getId();
-        if (tavo::queryInterface<IRoutePointItem>(entry.item)) routePoints_.push_back(i);
+        entry.routePoint = static_cast<bool>(tavo::queryInterface<IRoutePointItem>(entry.item));
+        if (entry.routePoint) routePoints_.push_back(i);
         // The first of equal ids answers, as a scan from the front finds it.
         std::size_t& slot = byId_.at(entry.id);
         if (slot == 0) slot = i + 1;
@@ -57,6 +58,7 @@ void ItemIndex::read(std::size_t position) {
         tavo::Rect bounds{};
         entry.item->getBoundingRect(bounds);
         shapes_.place(key, bounds);
+        if (entry.routePoint) entry.item->getRect(entry.frame);
     }
 }
 

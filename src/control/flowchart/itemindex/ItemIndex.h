@@ -52,6 +52,9 @@ class ItemIndex {
     void paintedMeeting(const tavo::Rect& rect, bool flowchart, std::vector<std::size_t>& positions);
     // The route points, in list order.
     const std::vector<std::size_t>& routePoints() const { return routePoints_; }
+    // The id and, for a route point, the frame of the item at a position, as last read.
+    std::int32_t idAt(std::size_t position) const { return entries_[position].id; }
+    const tavo::Rect& frameAt(std::size_t position) const { return entries_[position].frame; }
 
   private:
     // Values by item id: in a vector for the ids from -1 up to a bound (ids are
@@ -82,6 +85,8 @@ class ItemIndex {
         std::int32_t beginItemId = -1;
         std::int32_t endItemId = -1;
         PaintLayer layer = PaintLayer::decoration;
+        bool routePoint = false;
+        tavo::Rect frame{};
     };
     void read(std::size_t position);
     void noteEnds(std::size_t position, bool add);
