@@ -15,6 +15,10 @@
 #include "schemamodel/item_interfaces.h"
 #include "services/comparison.h"
 #include "services/file_service.h"
+#include "services/recent_files.h"
+#include "services/recent_style_list.h"
+#include "services/settings_storage.h"
+#include "tavo/value_type.h"
 #include "services/ui_script.h"
 #include "foundation/ComUtilities.h"
 #include "support/ComFakes.h"
@@ -271,6 +275,39 @@ TEST_F(SchemaDocumentTest, SavingInPlaceAsACopyAndFromAHost) {
     EXPECT_EQ(sink->heard, (std::vector<std::string>{"save requested", "detached"}));
     EXPECT_EQ(presentation(hosted.get()), "hosted.qsh");
     EXPECT_EQ(disposer.count, 1u) << "the disposal owner is let go";
+}
+
+TEST_F(SchemaDocumentTest, DialogSavesOfSaveAndSaveAsAddARecentFile) {
+    auto* storage = static_cast<ISettingsStorage*>(process->getService(ISettingsStorage::iid));
+    const auto recentFiles = [&] {
+        std::vector<std::string> files;
+        for (const auto& [key, value] : platform::storedSettings(storage)) {
+            if (key != orsa::BasicString(u"App/MRUFileList")) continue;
+            auto list = tavo::queryInterface<IRecentStyleList>(value.getObject());
+            for (std::int32_t at = 0; list && at < list->count(); ++at) {
+                auto* entry = dynamic_cast<platform::RecentFileEntry*>(
+                    static_cast<tavo::IValue*>(tavo::queryInterface<tavo::IValue>(list->getItem(at)).get()));
+                files.push_back(entry && entry->documentType() == kSchemaDocumentTypeId
+                                    ? fs::path(orsa::toUtf8(entry->file().fullPathName())).filename().string()
+                                    : "?");
+            }
+        }
+        return files;
+    };
+    auto document = newDocument();
+    SchemaDocument& d = documentOf(document.get());
+    d.makeUntitled(u"k.0", u"Order");
+    ui().script().push(UIAnswer::file((folder / "first.qsh").string()));
+    ASSERT_TRUE(d.save(SchemaDocument::kSave));
+    EXPECT_EQ(recentFiles(), std::vector<std::string>{"first.qsh"}) << "a new document's save asks and is noted";
+    ASSERT_TRUE(d.save(SchemaDocument::kSave));
+    EXPECT_EQ(recentFiles(), std::vector<std::string>{"first.qsh"}) << "in place: no entry";
+    ui().script().push(UIAnswer::file((folder / "copy.qsh").string()));
+    ASSERT_TRUE(d.save(SchemaDocument::kSaveCopy));
+    EXPECT_EQ(recentFiles(), std::vector<std::string>{"first.qsh"}) << "a copy is not noted";
+    ui().script().push(UIAnswer::file((folder / "second.qsh").string()));
+    ASSERT_TRUE(d.save(SchemaDocument::kSaveAs));
+    EXPECT_EQ(recentFiles(), (std::vector<std::string>{"second.qsh", "first.qsh"})) << "the newest first";
 }
 
 TEST_F(SchemaDocumentTest, TheContextIsReplacedOnlyBySchemaContexts) {
