@@ -11,6 +11,7 @@
 #include "documents/descriptors/RouteMapControlDescriptor.h"
 #include "documents/document/SchemaDocument.h"
 #include "documents/document/SchemaDocumentFactory.h"
+#include "documents/editorlink/SchemaEditorLink.h"
 #include "documents/switch/BooleanSwitchService.h"
 #include "foundation/StyleSettings.h"
 #include "items/DecorationItem.h"
@@ -104,7 +105,7 @@ const ScriptNames* fieldTypeNames() {
     return &names;
 }
 
-ClassRecord schemaEditorLink{"SchemaEditorLink", clsid::kSchemaEditorLink, kUnavailable,
+ClassRecord schemaEditorLink{"SchemaEditorLink", clsid::kSchemaEditorLink, &com::createInstance<SchemaEditorLink>,
                              categoryMap<cat::kSchemaEditorLink>};
 ClassRecord actionPointItem{"ActionPointItem", clsid::kActionPointItem, &com::createInstance<ActionPointItem>,
                              categoryMap<cat::kActionPoint>};

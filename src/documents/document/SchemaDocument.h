@@ -138,6 +138,9 @@ class SchemaDocument : public com::ComObjectRoot,
     // The schema (not counted) and the schema context, for the factory and tests.
     IGraphicalSchema* schema() const noexcept { return schema_.get(); }
     ISchemaContext* schemaContext() const noexcept { return schemaContext_.get(); }
+    // The schema the document edits from now on, handed to its value with the schema
+    // context; the schema it had goes.
+    void takeSchema(tavo::InterfacePtr<IGraphicalSchema> schema) { adoptSchema(std::move(schema)); }
     // A new document's state: its key and title, not modified.
     void makeUntitled(const orsa::BasicString& key, const orsa::BasicString& title);
 

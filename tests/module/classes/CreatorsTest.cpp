@@ -23,7 +23,7 @@ struct CreatorCase {
 constexpr HRESULT kNotYet = CLASS_E_CLASSNOTAVAILABLE;
 
 const CreatorCase kCases[] = {
-    {"SchemaEditorLink", clsid::kSchemaEditorLink, kNotYet, kNotYet},
+    {"SchemaEditorLink", clsid::kSchemaEditorLink, S_OK, S_OK},
     {"ActionPointItem", clsid::kActionPointItem, S_OK, S_OK},
     {"BranchingPointItem", clsid::kBranchingPointItem, S_OK, S_OK},
     {"ConditionPointItem", clsid::kConditionPointItem, S_OK, S_OK},
