@@ -310,6 +310,50 @@ TEST_F(SchemaDocumentTest, DialogSavesOfSaveAndSaveAsAddARecentFile) {
     EXPECT_EQ(recentFiles(), (std::vector<std::string>{"second.qsh", "first.qsh"})) << "the newest first";
 }
 
+TEST_F(SchemaDocumentTest, TheDisposalOwnerIsAPartOfItsOwn) {
+    auto document = newDocument();
+    auto disposable = tavo::queryInterface<IOwnedDisposable>(document.get());
+    ASSERT_TRUE(disposable);
+    testing_support::CountingOuter owner, disposer;
+    const unsigned alone = disposer.count;
+    document.get()->AddRef();
+    tavo::queryInterface<IOwned>(document.get())->setOwner(&owner);
+    disposable->setOwner(&disposer);
+    disposable->setOwner(&disposer);
+    EXPECT_EQ(disposer.count, alone + 1) << "the same owner again stays held once";
+    EXPECT_EQ(tavo::queryInterface<IOwned>(document.get())->getOwner(), &owner) << "the two owners are apart";
+    disposable->dispose();
+    EXPECT_EQ(disposer.count, alone);
+    EXPECT_EQ(owner.count, alone);
+    EXPECT_EQ(presentation(document.get()), "") << "the document lives on with its references";
+    document.get()->Release();
+}
+
+TEST_F(SchemaDocumentTest, ScriptsSeeTheInnerValuesMembers) {
+    auto document = newDocument();
+    tavo::InterfacePtr<IGraphicalSchemaValue> inner;
+    auto own = tavo::queryInterface<IScriptContext>(document.get());
+    ASSERT_TRUE(own);
+    tavo::InterfacePtr<IGraphicalSchema> schema;
+    tavo::queryInterface<IGraphicalSchemaValue>(document.get())->getSchema(schema.put());
+    // The value the document feeds: a fresh value given the same schema answers alike.
+    createGraphicalSchemaValue(inner);
+    inner->setSchema(schema.get());
+    auto reference = tavo::queryInterface<IScriptContext>(inner.get());
+    ASSERT_TRUE(reference);
+    ASSERT_GT(reference->getNProps(), 0);
+    EXPECT_EQ(own->getNProps(), reference->getNProps());
+    EXPECT_EQ(own->getNMethods(), reference->getNMethods());
+    const std::u16string name = reference->getPropName(0, 0);
+    EXPECT_EQ(own->findProp(name.c_str()), 0);
+    EXPECT_EQ(own->findProp(u"NoSuchMember"), -1);
+    tavo::Value mine, theirs;
+    EXPECT_EQ(own->getPropVal(0, &mine), reference->getPropVal(0, &theirs));
+    auto value = tavo::queryInterface<tavo::IValue>(document.get());
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->getTypeId(), nullptr) << "the inner value is no plain value: nothing to answer";
+}
+
 TEST_F(SchemaDocumentTest, TheContextIsReplacedOnlyBySchemaContexts) {
     auto document = newDocument();
     SchemaDocument& d = documentOf(document.get());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "com/object.h"
+#include "documents/document/ScriptValueForwarding.h"
 #include "foundation/ConnectionPoint.h"
 #include "interfaces/ISchemaDocumentLink.h"
 #include "interfaces/ItemInterfaces.h"
@@ -197,6 +198,26 @@ class SchemaDocument : public com::ComObjectRoot,
     tavo::InterfacePtr<IGraphicalSchema> schema_;
     tavo::InterfacePtr<ISchemaContext> schemaContext_;
     tavo::InterfacePtr<IGraphicalSchemaValue> schemaValue_;
+
+    // The disposal owner's part: IOwnedDisposable, whose setOwner is not IOwned's.
+    class DisposablePart : public IOwnedDisposable {
+      public:
+        explicit DisposablePart(SchemaDocument& document) : document_(document) {}
+        HRESULT QueryInterface(const GUID& iid, void** out) override;
+        ULONG AddRef() override;
+        ULONG Release() override;
+        void setOwner(IUnknown* owner) override { document_.setDisposalOwner(owner); }
+        // The document leaves its owners and closes its windows; it goes itself with
+        // its last reference.
+        void dispose() override;
+
+      private:
+        SchemaDocument& document_;
+    };
+
+  public:
+    DisposablePart disposablePart{*this};
+    ScriptValueForwarding scriptPart{*static_cast<IDocument*>(this), schemaValue_};
 };
 
 }  // namespace drafel
