@@ -117,7 +117,7 @@ ClassRecord lineItem{"LineItem", clsid::kLineItem, &com::createInstance<LineItem
 ClassRecord flowchartControl{"FlowchartControl", clsid::kFlowchartControl, &com::createInstance<FlowchartControl>,
                              noCategories};
 ClassRecord graphicalSchemaFieldType{"GraphicalSchemaFieldType", clsid::kGraphicalSchemaFieldType,
-                                     &com::createInstance<GraphicalSchemaFieldType, Aggregation::refused>,
+                                     &GraphicalSchemaFieldType::create,
                                      categoryMap<cat::kScriptType>,
                                      kScriptType, fieldTypeNames};
 ClassRecord routeMapControlDescriptor{"RouteMapControlDescriptor", clsid::kRouteMapControlDescriptor,

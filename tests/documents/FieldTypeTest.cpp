@@ -12,11 +12,20 @@ namespace {
 
 class FieldTypeTest : public ControlFixture {
   protected:
+    // A type object, destroyed when the test ends (its count keeps nothing alive).
     tavo::InterfacePtr<tavo::IType> newType() {
         tavo::InterfacePtr<tavo::IType> type;
         EXPECT_TRUE(process->createObject(clsid::kGraphicalSchemaFieldType, tavo::IType::iid, type.putVoid()));
+        if (type) made_.push_back(type.get());
         return type;
     }
+    void TearDown() override {
+        for (tavo::IType* type : made_) tavo::letGo(type);
+        ControlFixture::TearDown();
+    }
+
+  private:
+    std::vector<tavo::IType*> made_;
 };
 
 TEST_F(FieldTypeTest, TheTypeRefusesAnOuterObjectAndIsFoundByItsCategoryAlone) {
