@@ -12,6 +12,7 @@
 #include "documents/document/SchemaDocument.h"
 #include "documents/document/SchemaDocumentFactory.h"
 #include "documents/editorlink/SchemaEditorLink.h"
+#include "documents/search/RouteMapSearchProvider.h"
 #include "documents/switch/BooleanSwitchService.h"
 #include "foundation/StyleSettings.h"
 #include "items/DecorationItem.h"
@@ -150,7 +151,8 @@ ClassRecord schemaDocumentFactory{"SchemaDocumentFactory", clsid::kSchemaDocumen
                                   &com::createInstance<SchemaDocumentFactory>, noCategories};
 ClassRecord schemaDocument{"SchemaDocument", clsid::kSchemaDocument, &com::createInstance<SchemaDocument>,
                            noCategories};
-ClassRecord routeMapSearchProvider{"RouteMapSearchProvider", clsid::kRouteMapSearchProvider, kUnavailable, noCategories};
+ClassRecord routeMapSearchProvider{"RouteMapSearchProvider", clsid::kRouteMapSearchProvider,
+                                   &com::createInstance<RouteMapSearchProvider>, noCategories};
 ClassRecord typeImagesProvider{"TypeImagesProvider", clsid::kTypeImagesProvider,
                                &com::createInstance<TypeImagesProvider>,
                                categoryMap<cat::kTypePictureStrip, cat::kTypePictures>};

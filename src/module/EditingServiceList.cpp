@@ -2,6 +2,7 @@
 // makes one of each, and its command dispatcher asks them in this order after its
 // own families.
 #include "control/flowchart/services/EditingServices.h"
+#include "documents/find/FindService.h"
 #include "editing/arrange/ArrangeService.h"
 #include "editing/clipboard/ClipboardService.h"
 #include "editing/format/FormatService.h"
@@ -18,6 +19,7 @@ const EditingServiceRegistration kClipboardService{&makeEditingService<Clipboard
 const EditingServiceRegistration kZOrderService{&makeEditingService<ZOrderService>};
 const EditingServiceRegistration kFormatService{&makeEditingService<FormatService>};
 const EditingServiceRegistration kStylePickerService{&makeEditingService<StylePickerService>};
+const EditingServiceRegistration kFindService{&makeEditingService<FindService>};
 
 }  // namespace
 }  // namespace drafel

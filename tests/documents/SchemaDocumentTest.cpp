@@ -10,6 +10,7 @@
 #include "../items/texts/ComparisonFakes.h"
 #include "control/base/StateBlocks.h"
 #include "documents/document/SchemaDocument.h"
+#include "interfaces/InterfaceQueries.h"
 #include "foundation/Module.h"
 #include "quent/document_exception.h"
 #include "schemamodel/item_interfaces.h"
@@ -419,6 +420,40 @@ TEST_F(SchemaDocumentTest, TheFactoryNumbersNewDocumentsAndReadsFiles) {
     EXPECT_THROW(factory->createDocument(&damaged, orsa::fromUtf8((folder / "damaged.qsh").string()), nullptr),
                  quent::DocumentException);
     EXPECT_EQ(damaged, nullptr);
+}
+
+TEST_F(SchemaDocumentTest, TheDocumentSearchesItsOwnSchemaWithoutTaskDescriptions) {
+    auto document = documentFrom("order.qsh", storedExample());
+    SchemaDocument& d = documentOf(document.get());
+    const auto texts = tavo::queryInterface<ISearchableTexts>(document.get());
+    ASSERT_TRUE(texts);
+    EXPECT_EQ(tavo::queryInterface<IDocument>(texts.get()).get(), document.get()) << "one object";
+    tavo::InterfacePtr<IItemModel> point;
+    ASSERT_TRUE(d.schema()->createElement(point.put(), kActionPointKind, 0, 0));
+    tavo::LocalWString title;
+    title.setString(u"en", u"Zebra");
+    point->setTitleText(title);
+    tavo::InterfacePtr<IUnknown> view;
+    point->getView(view.put());
+    tavo::queryInterface<IRoutePointItem>(view.get())->setTaskDescription(u"Zebra crossing");
+    const auto found = [&](const char16_t* text) {
+        orsa::BasicString location;
+        return texts->nextLocation(SearchParameters::forText(text, 0), location) ? orsa::toUtf8(location) : "none";
+    };
+    const std::string at = "Point/" + std::to_string(point->getId()) + "/";
+    EXPECT_EQ(found(u"Zebra"), at + "Title/en:0");
+    EXPECT_EQ(found(u"crossing"), "none") << "a document's search leaves task descriptions out";
+    // A provider of the control's kind, bound to the same schema, finds it.
+    tavo::InterfacePtr<ISearchLocationCodec> plain;
+    createSearchLocationCodec(plain);
+    plain->setContext(nullptr, d.schema());
+    orsa::BasicString location;
+    EXPECT_TRUE(tavo::queryInterface<ISearchableTexts>(plain.get())
+                    ->nextLocation(SearchParameters::forText(u"crossing", 0), location));
+    // Read again, the document searches the schema it read, not the one it held.
+    const tavo::InterfacePtr<IGraphicalSchema> before(d.schema());
+    document->loadFrom(openFile(fileUrl("order.qsh"), 0).get());
+    EXPECT_EQ(found(u"Zebra"), "none");
 }
 
 // --- comparison ---

@@ -84,6 +84,11 @@ class FakeEditContext : public EditContext {
     HWND window() override { return {}; }
     IUnknown* printable() override { return nullptr; }
     void drawForPrint(pixan::_VDC, const ViewScale&, const tavo::Rect&, bool) override { calls.push_back("print draw"); }
+    tavo::InterfacePtr<ISearchableTexts> searchableTexts() override { return searchable; }
+    bool isEditingTitle() override { return editingTitle; }
+
+    tavo::InterfacePtr<ISearchableTexts> searchable;
+    bool editingTitle = false;
 };
 
 }  // namespace drafel::testing

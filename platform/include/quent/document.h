@@ -80,12 +80,6 @@ struct IDocumentWindow : IFormWindow {
     virtual void getDocument(IDocument** document) = 0;  // 22: counted
 };
 
-// The object that shows a form window; update(0) shows its title and state again.
-struct IWindowHost : IUnknown {
-    static constexpr GUID iid = com::guid("547B35A0-A8E2-11D4-84B2-008048DA06DF");
-    virtual void update(std::int32_t what) = 0;  // 3
-};
-
 // A window whose content zooms, in percent.
 struct IZoomable : IUnknown {
     static constexpr GUID iid = com::guid("A66D6DE5-2FEB-4BCD-9CEC-C469AFD5CDE5");

@@ -147,6 +147,16 @@ struct IFormOwnerWindow : IUnknown {
     virtual void endFormWindow(std::int32_t endCode, std::int32_t reserved) = 0;  // 3
 };
 
+// The object that shows a form window. What it does with the form file's name and
+// with a screen rectangle (where the form's subject is) is the platform's; update(0)
+// shows the window's title and state again.
+struct IWindowHost : IUnknown {
+    static constexpr GUID iid = com::guid("547B35A0-A8E2-11D4-84B2-008048DA06DF");
+    virtual void setFormFileName(const orsa::BasicString& name, std::int32_t reserved) = 0;  // 3
+    virtual void setScreenRect(const tavo::Rect& rect) = 0;                                   // 4
+    virtual void update(std::int32_t what) = 0;                                               // 5
+};
+
 // The items of a list element.
 struct IListItems : IUnknown {
     static constexpr GUID iid = com::guid("6F1D2B40-5C3E-4A8B-9E21-7D4C0B9A1E52");

@@ -23,6 +23,9 @@ class Window;
 #include "tavo/url.h"
 #include "tavo/value.h"
 #include "services/comparison.h"  // IValueComparer, handed to item comparisons
+#include "services/search_parameters.h"
+#include "services/search_sinks.h"
+#include "tavo/local_string.h"
 
 // Opens the editor window of a document; saves to a file.
 struct IDocumentOpener : IUnknown {
@@ -121,9 +124,24 @@ struct IOwned : IUnknown {
     virtual IUnknown* getOwner() = 0;            // 4: not AddRef'd
 };
 
-// The platform's searcher of multi-language texts.
+// The platform's searcher of multi-language texts: it finds, lists and replaces the
+// matches of a search text across the language variants of a text. A match is named
+// by a key of the searcher's own form, which callers store and hand back unchanged.
 struct ISearchResults : IUnknown {
     static constexpr GUID iid = com::guid("474D2D98-67B5-4E86-9E09-8A37802943D9");
+    // 3: every match in every variant of the text, to the sink's open entry.
+    virtual void collectMatches(const SearchParameters& parameters, const tavo::LocalWString& text,
+                                ISearchResultSink* sink) = 0;
+    // 4: the key of the first match; false when the text holds none.
+    virtual bool findFirstMatch(const SearchParameters& parameters, const tavo::LocalWString& text,
+                                orsa::BasicString& key) = 0;
+    // 5: the key of the next match after the one `from` names; false when none follows.
+    // `from` and `key` may be one string.
+    virtual bool findNextMatch(const SearchParameters& parameters, const tavo::LocalWString& text,
+                               const orsa::BasicString& from, orsa::BasicString& key) = 0;
+    // 6: replaces the match the key names; true when the text changed.
+    virtual bool replaceMatch(const SearchParameters& parameters, tavo::LocalWString& text,
+                              const orsa::BasicString& key, const orsa::BasicString& replacement) = 0;
 };
 
 // The single language of a configuration. Classes register under this id as a

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "orsa/string.h"
@@ -31,6 +32,21 @@ TAVO_TEXT_API orsa::BasicString string_ito(long long value, int radix);
 // replaced by `replacement`; an empty pattern changes nothing.
 TAVO_TEXT_API orsa::BasicString replace_all(const orsa::BasicString& text, const orsa::BasicString& pattern,
                                             const orsa::BasicString& replacement);
+// The text search of find and replace. `flags` carries the match options of
+// SearchParameters: 0x1 letter case must match (without it, Latin and Cyrillic letters
+// match either case), 0x2 the text must stand as a whole word (no letter, digit or
+// "_" right before or after it); other bits are ignored. An empty search text never
+// matches.
+// The position of the first match at or after `from`; npos when there is none.
+TAVO_TEXT_API std::size_t find_substring_from(const orsa::BasicString& text, const orsa::BasicString& search,
+                                              std::size_t from, std::uint32_t flags);
+// Whether the search text occurs in the text.
+TAVO_TEXT_API bool find_substring(const orsa::BasicString& text, const orsa::BasicString& search,
+                                  std::uint32_t flags);
+// Replaces every match, from the left and without overlaps; true when something was
+// replaced (the text then holds the result).
+TAVO_TEXT_API bool replace_substring_all(orsa::BasicString& text, const orsa::BasicString& search,
+                                         const orsa::BasicString& replacement, std::uint32_t flags);
 // `format` with its first "%s" replaced by `argument` ("%%" stands for one "%"); a
 // format without "%s" comes back unchanged but for its "%%".
 TAVO_TEXT_API orsa::BasicString string_printf(const orsa::BasicString& format, const orsa::BasicString& argument);

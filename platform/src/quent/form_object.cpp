@@ -43,15 +43,19 @@ struct BuiltInDescriptions {
         };
         descriptions()[u"LUMEQPageSetupDialog.f"] = pageSetup;
         descriptions()[u"LUMEQPageSetupDialog_Large.f"] = pageSetup;
+        // Find: two match options, the direction (0 forward), the text; accept and close.
         const std::vector<ElementDescription> find = {
             {5, Kind::booleanField, ""}, {6, Kind::booleanField, ""}, {8, Kind::numberField, ""},
-            {12, Kind::stringField, ""}, {1, Kind::button, "OK"},     {2, Kind::button, "Cancel"},
+            {12, Kind::stringField, ""}, {3, Kind::button, "OK"},     {4, Kind::button, "Cancel"},
         };
         descriptions()[u"FindDialog.f"] = find;
         descriptions()[u"FindDialog_Large.f"] = find;
+        // Replace: two match options, the text and its replacement; find next, replace,
+        // replace all and close.
         const std::vector<ElementDescription> replace = {
-            {4, Kind::booleanField, ""}, {5, Kind::booleanField, ""}, {12, Kind::stringField, ""},
-            {13, Kind::stringField, ""}, {1, Kind::button, "OK"},     {2, Kind::button, "Cancel"},
+            {4, Kind::booleanField, ""},       {5, Kind::booleanField, ""},     {12, Kind::stringField, ""},
+            {13, Kind::stringField, ""},       {2, Kind::button, "Find next"},  {10, Kind::button, "Replace"},
+            {11, Kind::button, "Replace all"}, {3, Kind::button, "Cancel"},
         };
         descriptions()[u"ReplaceDialog.f"] = replace;
         descriptions()[u"ReplaceDialog_Large.f"] = replace;
@@ -397,15 +401,29 @@ platform::PlatformClassRegistration markerClass{kInterfaceVariantMarkerClass,
                                       "InterfaceVariantMarker"};
 
 // While a form runs, its view's owner ends it.
-class FormRunOwner : public com::ComObjectRoot, public IFormOwnerWindow {
+// The window a running form is shown in: it ends the form and logs what the form's
+// controller tells it.
+class FormRunOwner : public com::ComObjectRoot, public IFormOwnerWindow, public IWindowHost {
   public:
     static const com::InterfaceEntry* interfaceMap() {
-        static const com::InterfaceEntry map[] = {com::entry<FormRunOwner, IFormOwnerWindow>(), com::endOfMap()};
+        static const com::InterfaceEntry map[] = {com::entry<FormRunOwner, IFormOwnerWindow>(),
+                                                  com::entry<FormRunOwner, IWindowHost>(), com::endOfMap()};
         return map;
     }
     IForm* form = nullptr;
+    platform::UILog* log = nullptr;
     void endFormWindow(std::int32_t endCode, std::int32_t) override {
         if (form) form->endForm(endCode);
+    }
+    void setFormFileName(const orsa::BasicString& name, std::int32_t) override {
+        if (log) log->write("form", "form file " + orsa::toUtf8(name));
+    }
+    // A modal form's window has no title of its own to show again.
+    void update(std::int32_t) override {}
+    void setScreenRect(const tavo::Rect& rect) override {
+        if (log)
+            log->write("form", "screen rect " + std::to_string(rect.left) + " " + std::to_string(rect.top) + " " +
+                                   std::to_string(rect.right) + " " + std::to_string(rect.bottom));
     }
 };
 
@@ -498,22 +516,24 @@ bool runForm(IUnknown* window, const platform::FormAnswer* answer, platform::UIL
     if (!form) return false;
     // The controller stays alive for the whole run, whatever its handlers do.
     tavo::InterfacePtr<IUnknown> keep(window);
-    auto formWindow = tavo::queryInterface<IFormWindow>(window);
-    if (!formWindow || !formWindow->initializeForm()) {
-        log.write("form", "initialisation failed");
-        endCode = 0;
-        return true;
-    }
-    form->state.ended = false;
+    // The form is initialised in the window that shows it, so that its controller can
+    // tell the window what it shows.
     FormRunOwner* owner = com::makeObject<FormRunOwner>();
     owner->form = form;
+    owner->log = &log;
     if (form->view) form->view->setOwner(static_cast<IFormOwnerWindow*>(owner));
     const auto finish = [&](std::int32_t code) {
         if (form->view) form->view->setOwner(nullptr);
-        owner->Release();
+        static_cast<IFormOwnerWindow*>(owner)->Release();
         endCode = code;
         return true;
     };
+    auto formWindow = tavo::queryInterface<IFormWindow>(window);
+    if (!formWindow || !formWindow->initializeForm()) {
+        log.write("form", "initialisation failed");
+        return finish(0);
+    }
+    form->state.ended = false;
     if (!answer) {
         log.write("form", "no answer queued: ended with 2");
         return finish(2);

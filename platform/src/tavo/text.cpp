@@ -1,5 +1,7 @@
 #include "tavo/text.h"
 
+#include <utility>
+
 namespace tavo {
 
 orsa::BasicString term_string(const TermPair& pair, int index) {
@@ -88,6 +90,75 @@ orsa::BasicString replace_all(const orsa::BasicString& text, const orsa::BasicSt
     }
     out.append(whole.data() + from, whole.size() - from);
     return out;
+}
+
+}  // namespace tavo
+
+namespace tavo {
+
+namespace {
+
+constexpr std::uint32_t kMatchCase = 0x1;
+constexpr std::uint32_t kWholeWord = 0x2;
+
+// Upper-case Latin and Cyrillic letters become lower case; every other unit stays.
+char16_t foldCase(char16_t u) noexcept {
+    if (u >= u'A' && u <= u'Z') return static_cast<char16_t>(u + 0x20);
+    if (u >= 0x0410 && u <= 0x042F) return static_cast<char16_t>(u + 0x20);
+    if (u >= 0x0400 && u <= 0x040F) return static_cast<char16_t>(u + 0x50);
+    return u;
+}
+
+bool isWordUnit(char16_t u) noexcept {
+    if ((u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || u == u'_') return true;
+    return u >= 0x00C0 && !is_space(u) && !(u >= 0x2000 && u <= 0x206F);
+}
+
+bool matchesAt(std::u16string_view text, std::u16string_view search, std::size_t at, std::uint32_t flags) noexcept {
+    const bool exactCase = (flags & kMatchCase) != 0;
+    for (std::size_t i = 0; i < search.size(); ++i) {
+        const char16_t a = text[at + i];
+        const char16_t b = search[i];
+        if (exactCase ? a != b : foldCase(a) != foldCase(b)) return false;
+    }
+    if ((flags & kWholeWord) == 0) return true;
+    if (at > 0 && isWordUnit(text[at - 1])) return false;
+    const std::size_t end = at + search.size();
+    return end >= text.size() || !isWordUnit(text[end]);
+}
+
+}  // namespace
+
+std::size_t find_substring_from(const orsa::BasicString& text, const orsa::BasicString& search, std::size_t from,
+                                std::uint32_t flags) {
+    const std::u16string_view whole = text.view();
+    const std::u16string_view what = search.view();
+    if (what.empty() || what.size() > whole.size()) return orsa::BasicString::npos;
+    for (std::size_t at = from; at + what.size() <= whole.size(); ++at)
+        if (matchesAt(whole, what, at, flags)) return at;
+    return orsa::BasicString::npos;
+}
+
+bool find_substring(const orsa::BasicString& text, const orsa::BasicString& search, std::uint32_t flags) {
+    return find_substring_from(text, search, 0, flags) != orsa::BasicString::npos;
+}
+
+bool replace_substring_all(orsa::BasicString& text, const orsa::BasicString& search,
+                           const orsa::BasicString& replacement, std::uint32_t flags) {
+    std::size_t at = find_substring_from(text, search, 0, flags);
+    if (at == orsa::BasicString::npos) return false;
+    const std::u16string_view whole = text.view();
+    orsa::BasicString result;
+    std::size_t copied = 0;
+    while (at != orsa::BasicString::npos) {
+        result.append(whole.data() + copied, at - copied);
+        result.append(replacement);
+        copied = at + search.length();
+        at = find_substring_from(text, search, copied, flags);
+    }
+    result.append(whole.data() + copied, whole.size() - copied);
+    text = std::move(result);
+    return true;
 }
 
 }  // namespace tavo

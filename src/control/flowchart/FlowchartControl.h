@@ -78,11 +78,6 @@ inline constexpr GUID kPrintNotificationId = com::guid("044277F9-8FF5-48A7-A88F-
 // The id under which every new item gets the control's style source.
 inline constexpr GUID kStyleSourceObjectKind = com::guid("7565FDF9-36F1-48D2-A034-72A5C2FE1A0D");
 
-// The find-and-replace state of the control: idle until a find runs.
-struct SearchSession {
-    bool active = false;
-};
-
 class FlowchartControl : public com::ComObjectRoot,
                          public ControlBase,
                          public IConnectionPointContainer,
@@ -466,6 +461,9 @@ class FlowchartControl : public com::ComObjectRoot,
     // next call) and binds it again whenever the control shows another schema than at
     // the last binding, so that a search walks the schema on the screen.
     void ensureSearchProvider();
+    // A mouse button went down on the control: the service that keeps the find state
+    // forgets the current match.
+    void resetSearch();
 
     // --- event procedures and the configuration ---
     // The non-empty procedure names of the selected items' event handlers, in
@@ -686,9 +684,6 @@ class FlowchartControl : public com::ComObjectRoot,
     // --- the route map's connection rules and its check ---
     ConnectionRules connectionRules{*this};
     RouteMapCheck routeMapCheck{*this};
-    std::int32_t findFlags = 0;
-    SearchParameters searchParameters;
-    SearchSession searchSession;
     tavo::InterfacePtr<IUnknown> searchProvider;
     // The schema the provider was last bound to.
     tavo::InterfacePtr<IGraphicalSchema> searchSchema;

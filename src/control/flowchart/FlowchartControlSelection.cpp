@@ -171,7 +171,7 @@ void FlowchartControl::selectOnLeftClick(ISchemaItem* item, bool shift, bool ctr
             selectGroup(item->getGroupId());
         setCurrentItem(id);
     }
-    searchSession = SearchSession{};
+    resetSearch();
 }
 
 void FlowchartControl::selectOnRightClick(ISchemaItem* item, bool shift, bool ctrl) {
@@ -192,7 +192,7 @@ void FlowchartControl::selectOnRightClick(ISchemaItem* item, bool shift, bool ct
         suppressSelectionEvent = false;
     }
     setCurrentItem(id);
-    searchSession = SearchSession{};
+    resetSearch();
     ControlBase::redraw(false);
 }
 
@@ -206,7 +206,7 @@ bool FlowchartControl::clearSelectionOnEmptyClick(bool leftButton) {
         else
             fireActivateEvent();
     }
-    if (leftButton) searchSession = SearchSession{};
+    if (leftButton) resetSearch();
     return true;
 }
 

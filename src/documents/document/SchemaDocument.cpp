@@ -8,6 +8,7 @@
 #include "foundation/ComUtilities.h"
 #include "foundation/ConnectionPointEnumerator.h"
 #include "foundation/ServiceGetters.h"
+#include "interfaces/InterfaceQueries.h"
 #include "quent/document_exception.h"
 #include "services/file_service.h"
 #include "services/output_mode_setting.h"
@@ -53,6 +54,7 @@ const com::InterfaceEntry* SchemaDocument::interfaceMap() {
                                               com::entry<D, IOwned>(),
                                               com::memberEntry<D, IOwnedDisposable, &D::disposablePart>(),
                                               com::entry<D, IConnectionPointContainer>(),
+                                              com::memberEntry<D, ISearchableTexts, &D::searchable_>(),
                                               com::entry<D, IAttachedObjects>(),
                                               com::entry<D, IDocumentOutput>(),
                                               com::memberEntry<D, IScriptContext, &D::scriptPart>(),
@@ -139,6 +141,26 @@ void SchemaDocument::adoptSchema(tavo::InterfacePtr<IGraphicalSchema> schema) {
     schema_ = std::move(schema);
     setSchema(schema_.get());
     setSchemaContext(schemaContext_.get());
+    bindSearchProvider();
+}
+
+tavo::InterfacePtr<ISearchableTexts> SchemaDocument::searchProvider() {
+    if (!searchProvider_) {
+        createSearchLocationCodec(searchProvider_);
+        if (!searchProvider_) return {};
+        bindSearchProvider();
+        searchProvider_->setSkipFlag();
+    }
+    return tavo::queryInterface<ISearchableTexts>(searchProvider_.get());
+}
+
+void SchemaDocument::setActiveControl(ISchemaOwner* control) {
+    activeControl_ = control;
+    bindSearchProvider();
+}
+
+void SchemaDocument::bindSearchProvider() {
+    if (searchProvider_) searchProvider_->setContext(activeControl_, schema_.get());
 }
 
 void SchemaDocument::saveTo(IUnknown* stream) {
@@ -212,7 +234,7 @@ void SchemaDocument::closeWindows() {
 void SchemaDocument::removeWindow(SchemaDocumentWindow& window, ISchemaOwner* windowControl) {
     std::erase(windows_, &window);
     if (windowControl && activeControl_ == windowControl)
-        activeControl_ = windows_.empty() ? nullptr : windows_.back()->control();
+        setActiveControl(windows_.empty() ? nullptr : windows_.back()->control());
     if (windows_.empty()) fireEvent(&IDocumentEvents::onLastWindowClosed);
     notifyWindows();
 }

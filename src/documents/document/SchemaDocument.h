@@ -10,8 +10,10 @@
 
 #include "com/object.h"
 #include "documents/document/ScriptValueForwarding.h"
+#include "documents/search/SearchableTextsRelay.h"
 #include "foundation/ConnectionPoint.h"
 #include "interfaces/ISchemaDocumentLink.h"
+#include "interfaces/ISearchLocationCodec.h"
 #include "interfaces/ItemInterfaces.h"
 #include "quent/document.h"
 #include "quent/form_control.h"
@@ -38,7 +40,8 @@ class SchemaDocument : public com::ComObjectRoot,
                        public IGraphicalSchemaValue,
                        public IListStreamPersist,
                        public IComparable,
-                       public IDifferenceLister {
+                       public IDifferenceLister,
+                       private SearchableTextsRelay::Holder {
   public:
     static const com::InterfaceEntry* interfaceMap();
 
@@ -161,15 +164,24 @@ class SchemaDocument : public com::ComObjectRoot,
     // The control of the window set up last (not counted); null until one was, and
     // again when the windows whose controls it named have gone.
     ISchemaOwner* activeControl() const noexcept { return activeControl_; }
-    void setActiveControl(ISchemaOwner* control) { activeControl_ = control; }
+    // The search provider is bound to it from now on.
+    void setActiveControl(ISchemaOwner* control);
     // A window that goes leaves the list; when it showed the active control, the
-    // control of the last remaining window becomes the active one (null without one).
-    // The last window's going tells the listeners.
+    // control of the last remaining window becomes the active one (null without one),
+    // and the search provider is bound to it. The last window's going tells the
+    // listeners.
     void removeWindow(SchemaDocumentWindow& window, ISchemaOwner* windowControl);
     // The window's command for the host of a hosted document.
     void fireHostCommand() { fireEvent(&IDocumentEvents::onHostCommand); }
 
   private:
+    // --- find and replace: the document's own search provider, which leaves task
+    // descriptions out; made on first use, bound to the control of the window set up
+    // last and to the schema, and bound again whenever the schema is replaced.
+    IUnknown* identity() override { return static_cast<IDocument*>(this); }
+    tavo::InterfacePtr<ISearchableTexts> searchProvider() override;
+    void bindSearchProvider();
+
     // The state after writing to or reading from `url`.
     void takeLocation(const tavo::URL& url);
     // A new schema read from the stream, with its extension connected.
@@ -198,6 +210,8 @@ class SchemaDocument : public com::ComObjectRoot,
     tavo::InterfacePtr<IGraphicalSchema> schema_;
     tavo::InterfacePtr<ISchemaContext> schemaContext_;
     tavo::InterfacePtr<IGraphicalSchemaValue> schemaValue_;
+    tavo::InterfacePtr<ISearchLocationCodec> searchProvider_;
+    SearchableTextsRelay searchable_{*this};
 
     // The disposal owner's part: IOwnedDisposable, whose setOwner is not IOwned's.
     class DisposablePart : public IOwnedDisposable {

@@ -269,9 +269,8 @@ TEST_F(CommandDispatchTest, CommandsWithoutAServiceAreAnsweredAsUnknownWithoutFa
     // Every gate open: an editable control in document mode with the metadata flag.
     control->documentMode = true;
     control->metadataFlags[1] = true;
-    const std::vector<tavo::CompositeID> awaiting = {
-        kCmdFind, kCmdReplace, kCmdRepeatFind, kCmdFindForward,
-        kCmdFindBackward, kCmdFindByRequestFlag};
+    // The directions of a repeated find are entries of command 66, not commands.
+    const std::vector<tavo::CompositeID> awaiting = {kCmdFindForward, kCmdFindBackward, kCmdFindByRequestFlag};
     const std::size_t itemCount = control->items.size();
     for (const auto& id : awaiting) {
         EXPECT_NO_THROW(EXPECT_EQ(answersFor(id), (Answers{false, false, false})) << id.number);

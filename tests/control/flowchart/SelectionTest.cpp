@@ -1,12 +1,31 @@
 // The selection and the current item: the list operations, the click rules with
 // their keys and groups, and the cursor.
 #include "SelectionFixture.h"
+#include "control/flowchart/services/EditingServices.h"
+#include "control/flowchart/services/SearchResetTarget.h"
 
 namespace drafel::testing {
 namespace {
 
+// A service in the role of the find state's keeper: it counts the resets.
+class SearchResetProbe final : public CommandContributor, public SearchResetTarget {
+  public:
+    explicit SearchResetProbe(EditContext&) {}
+    std::optional<CommandGate> gateOf(const tavo::CompositeID&) const override { return std::nullopt; }
+    void execute(const CommandInvocation&) override {}
+    void updateState(ICommandUIState&) override {}
+    void resetSearch() override { ++resets(); }
+    static int& resets() {
+        static int count = 0;
+        return count;
+    }
+};
+
 class SelectionTest : public SelectionFixture {
   protected:
+    // Listed before the control is made, so that the control holds one.
+    EditingServiceRegistration resetProbe{&makeEditingService<SearchResetProbe>};
+
     // A, H alone; G1 and G2 one group.
     void SetUp() override {
         SelectionFixture::SetUp();
@@ -68,11 +87,11 @@ TEST_F(SelectionTest, LeftClickFollowsTheKeysAndTheGroups) {
     };
     for (const auto& c : cases) {
         select(c.before, c.currentBefore);
-        control->searchSession.active = true;
+        const int resetsBefore = SearchResetProbe::resets();
         control->selectOnLeftClick(item(c.clicked), c.shift, c.ctrl);
         EXPECT_EQ(selectedNames(), c.after) << c.what;
         EXPECT_EQ(currentName(), c.currentAfter) << c.what;
-        EXPECT_FALSE(control->searchSession.active) << c.what << ": the search starts afresh";
+        EXPECT_EQ(SearchResetProbe::resets(), resetsBefore + 1) << c.what << ": the search starts afresh";
     }
 }
 
@@ -99,12 +118,12 @@ TEST_F(SelectionTest, APressOnEmptySpaceEmptiesTheSelectionAndAnnouncesIt) {
     EXPECT_TRUE(recorder->log.empty()) << "nothing to empty, nothing to tell";
 
     select({"A", "H"}, "A");
-    control->searchSession.active = true;
+    const int resetsBefore = SearchResetProbe::resets();
     EXPECT_TRUE(control->clearSelectionOnEmptyClick(false));
     EXPECT_TRUE(control->selection.empty());
     EXPECT_EQ(currentName(), "-");
     EXPECT_EQ(recorder->log, Log{"OnActivate"});
-    EXPECT_TRUE(control->searchSession.active) << "only a left press resets the search";
+    EXPECT_EQ(SearchResetProbe::resets(), resetsBefore) << "only a left press resets the search";
 }
 
 TEST_F(SelectionTest, GroupQueriesLookAtTheWholeItemList) {

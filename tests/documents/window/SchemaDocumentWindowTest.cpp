@@ -9,6 +9,7 @@
 #include "documents/window/SchemaDocumentWindow.h"
 #include "interfaces/CommandIds.h"
 #include "interfaces/ISchemaOwner.h"
+#include "interfaces/ISearchableTexts.h"
 #include "quent/form_object.h"
 #include "services/boolean_switch.h"
 #include "services/command_state_script.h"
@@ -230,6 +231,33 @@ TEST_F(SchemaDocumentWindowTest, TheActiveControlFollowsTheWindowsThatStay) {
     closeThroughUi(first);
     EXPECT_EQ(documentOf().activeControl(), nullptr);
     EXPECT_EQ(sink->heard, std::vector<std::string>{"last window"});
+}
+
+TEST_F(SchemaDocumentWindowTest, TheDocumentsSearchShowsItsMatchesInTheWindowThatStays) {
+    tavo::InterfacePtr<IItemModel> point;
+    ASSERT_TRUE(documentOf().schema()->createElement(point.put(), kActionPointKind, 0, 0));
+    point->setRect({10, 10, 90, 60});
+    tavo::LocalWString title;
+    title.setString(u"en", u"Zebra");
+    point->setTitleText(title);
+    const auto texts = tavo::queryInterface<ISearchableTexts>(document.get());
+    orsa::BasicString location;
+    ASSERT_TRUE(texts->nextLocation(SearchParameters::forText(u"Zebra", 0), location)) << "made before any window";
+    SchemaDocumentWindow& first = openWindow();
+    SchemaDocumentWindow& second = openWindow();
+    ISchemaOwner* firstControl = first.control();
+    windows.clear();
+    closeThroughUi(second);
+    // The search goes on over the document's schema and shows its match in the
+    // control that took over.
+    ASSERT_TRUE(texts->nextLocation(SearchParameters::forText(u"Zebra", 0), location));
+    texts->showLocation(location);
+    tavo::Rect shown{};
+    firstControl->getSelectedItemScreenRect(shown);
+    EXPECT_FALSE(shown.isEmpty()) << "the item is selected in the window that stays";
+    closeThroughUi(first);
+    texts->showLocation(location);  // no control is left to show it
+    EXPECT_TRUE(texts->nextLocation(SearchParameters::forText(u"Zebra", 0), location));
 }
 
 }  // namespace

@@ -76,6 +76,8 @@ class EventRecordingContext final : public EditContext {
     void deleteSelection() override { inner_.deleteSelection(); }
     HWND window() override { return inner_.window(); }
     IUnknown* printable() override { return inner_.printable(); }
+    tavo::InterfacePtr<ISearchableTexts> searchableTexts() override { return inner_.searchableTexts(); }
+    bool isEditingTitle() override { return inner_.isEditingTitle(); }
     void drawForPrint(pixan::_VDC device, const ViewScale& scale, const tavo::Rect& target,
                       bool pageDrawOption) override {
         inner_.drawForPrint(device, scale, target, pageDrawOption);

@@ -43,7 +43,7 @@ const CreatorCase kCases[] = {
     {"SubprocessPointItem", clsid::kSubprocessPointItem, S_OK, S_OK},
     {"SchemaDocumentFactory", clsid::kSchemaDocumentFactory, S_OK, S_OK},
     {"SchemaDocument", clsid::kSchemaDocument, S_OK, S_OK},
-    {"RouteMapSearchProvider", clsid::kRouteMapSearchProvider, kNotYet, kNotYet},
+    {"RouteMapSearchProvider", clsid::kRouteMapSearchProvider, S_OK, S_OK},
     {"TypeImagesProvider", clsid::kTypeImagesProvider, S_OK, S_OK},
     {"FlowchartStyleProvider", clsid::kFlowchartStyleProvider, S_OK, S_OK},
     {"ModuleResourceProvider", clsid::kModuleResourceProvider, S_OK, S_OK},

@@ -84,7 +84,7 @@ LRESULT DragGesture::pressOnItems(const tavo::Point& client, const tavo::Point& 
     bool selectionChanged = false;
     if (hitItem) {
         control.selectOnLeftClick(hitItem.get(), shift, ctrl);
-        control.searchSession = SearchSession{};
+        control.resetSearch();
         selectionChanged = true;
     }
     const bool editable = !control.ownerPart.isReadOnly() && !control.isLocked();
@@ -134,7 +134,7 @@ void DragGesture::pressOnEmptySpace(const tavo::Point& client) {
     FlowchartControl& control = control_;
     control.rubberBand.beginRubberBand(client);
     if (control.clearSelectionOnEmptyClick(true)) {
-        control.searchSession = SearchSession{};
+        control.resetSearch();
         control.ownerPart.redraw();
     }
     control.ownerPart.onSelectionChanged(false);

@@ -2,6 +2,7 @@
 // control's search provider, which the control makes on first use and binds to the
 // schema it shows; showing a location is the control's own navigation.
 #include "control/flowchart/FlowchartControl.h"
+#include "control/flowchart/services/SearchResetTarget.h"
 #include "interfaces/ISearchLocationCodec.h"
 #include "interfaces/InterfaceQueries.h"
 
@@ -21,6 +22,11 @@ void FlowchartControl::ensureSearchProvider() {
     if (!codec) return;
     codec->setContext(&ownerPart, current);
     searchSchema.assign(current);
+}
+
+void FlowchartControl::resetSearch() {
+    for (const auto& service : editingServices.contributors())
+        if (auto* target = dynamic_cast<SearchResetTarget*>(service.get())) target->resetSearch();
 }
 
 tavo::InterfacePtr<ISearchableTexts> SearchablePart::provider() {

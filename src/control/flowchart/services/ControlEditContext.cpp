@@ -132,4 +132,11 @@ void ControlEditContext::deleteSelection() {
 
 HWND ControlEditContext::window() { return control_.hwnd(); }
 
+tavo::InterfacePtr<ISearchableTexts> ControlEditContext::searchableTexts() {
+    control_.ensureSearchProvider();
+    return tavo::queryInterface<ISearchableTexts>(control_.searchProvider.get());
+}
+
+bool ControlEditContext::isEditingTitle() { return control_.titleEditing.inplaceEditor() != nullptr; }
+
 }  // namespace drafel

@@ -59,6 +59,9 @@ class ControlEditContext final : public EditContext {
     std::int32_t nextGroupId() override;
     void addGroupId(std::int32_t groupId) override;
 
+    tavo::InterfacePtr<ISearchableTexts> searchableTexts() override;
+    bool isEditingTitle() override;
+
     void raiseControlEvent(std::int32_t eventId, std::vector<tavo::Value>& values) override;
     IGraphicalSchema* flowchartSchema() override;
     orsa::BasicString schemaFileName() override;

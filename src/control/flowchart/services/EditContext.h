@@ -17,6 +17,7 @@
 
 #include "interfaces/ISchemaItem.h"
 #include "interfaces/ISchemaOwner.h"
+#include "interfaces/ISearchableTexts.h"
 #include "view/ViewScale.h"
 
 struct IGraphicalSchema;
@@ -147,6 +148,13 @@ class EditContext {
     virtual IUnknown* printable() = 0;
     virtual void drawForPrint(pixan::_VDC device, const ViewScale& scale, const tavo::Rect& target,
                               bool pageDrawOption) = 0;
+
+    // --- find and replace -----------------------------------------------------------------------
+    // The searchable texts of the schema shown: the control's search provider, made on
+    // first use and bound to the schema on the screen; null when it cannot be made.
+    virtual tavo::InterfacePtr<ISearchableTexts> searchableTexts() = 0;
+    // An item's title is being edited in place.
+    virtual bool isEditingTitle() = 0;
 };
 
 }  // namespace drafel

@@ -100,10 +100,14 @@ class SearchForwardingTest : public SnapshotFixture {
         shown.reset();
         SnapshotFixture::TearDown();
     }
-    // The recording provider in place of the module's, which the platform cannot make.
-    void offerProvider() {
+    // The platform can no longer make the module's provider.
+    void withdrawProvider() {
         for (const ClassRegistration& record : process->registrations())
             if (record.clsid == classes::kRouteMapSearchProvider) process->revokeClass(record.cookie);
+    }
+    // The recording provider in place of the module's.
+    void offerProvider() {
+        withdrawProvider();
         IClassFactory* factory = nullptr;
         ASSERT_EQ(com::getClassObject(&com::createInstance<RecordingProvider>, IClassFactory::iid,
                                       reinterpret_cast<void**>(&factory)),
@@ -121,6 +125,7 @@ class SearchForwardingTest : public SnapshotFixture {
 };
 
 TEST_F(SearchForwardingTest, WithoutAProviderSearchesFindNothingAndEachCallTriesAgain) {
+    withdrawProvider();
     orsa::BasicString location;
     tavo::LocalWString text;
     EXPECT_FALSE(texts->nextLocation(parameters, location));

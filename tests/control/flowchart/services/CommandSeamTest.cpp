@@ -9,6 +9,7 @@
 
 #include "control/flowchart/SnapshotFixture.h"
 #include "control/flowchart/services/EditingServices.h"
+#include "documents/find/FindService.h"
 #include "editing/arrange/ArrangeService.h"
 #include "editing/clipboard/ClipboardService.h"
 #include "editing/format/FormatService.h"
@@ -26,6 +27,9 @@ using Calls = std::vector<std::string>;
 // Two editing commands that neither the control nor a service of the module holds.
 constexpr tavo::CompositeID kTestEditOne = standardCommand(9001);
 constexpr tavo::CompositeID kTestEditTwo = standardCommand(9002);
+// Two commands no service of the module holds, which both test services hold.
+constexpr tavo::CompositeID kTestShared = standardCommand(9005);
+constexpr tavo::CompositeID kTestSecondOnly = standardCommand(9006);
 
 // What the services below were asked to carry out, in order, across all of them.
 Calls& serviceLog() {
@@ -50,8 +54,8 @@ class FirstService final : public CommandTableContributor<FirstService> {
                  s.context_.recordUndoStep(u"Align");
              },
              [](FirstService& s, ICommandUIState& state) { state.setEnabled(!s.context_.selection().empty()); }},
-            {{kCmdFind}, CommandGate::always,
-             [](FirstService&, const CommandInvocation&) { serviceLog().push_back("first find"); },
+            {{kTestShared}, CommandGate::always,
+             [](FirstService&, const CommandInvocation&) { serviceLog().push_back("first shared"); },
              [](FirstService&, ICommandUIState& state) { state.setChecked(true); }},
             {{kCmdScale541}, CommandGate::always,
              [](FirstService&, const CommandInvocation&) { serviceLog().push_back("first zoom"); }, nullptr},
@@ -65,7 +69,7 @@ class FirstService final : public CommandTableContributor<FirstService> {
     EditContext& context_;
 };
 
-// The second service listed: the find command again, and replace.
+// The second service listed: the shared command again, and one of its own.
 class SecondService final : public CommandTableContributor<SecondService> {
   public:
     explicit SecondService(EditContext&) {}
@@ -73,9 +77,9 @@ class SecondService final : public CommandTableContributor<SecondService> {
   protected:
     const std::vector<CommandFamily<SecondService>>& commandFamilies() const override {
         static const std::vector<CommandFamily<SecondService>> families = {
-            {{kCmdFind, kCmdReplace}, CommandGate::always,
+            {{kTestShared, kTestSecondOnly}, CommandGate::always,
              [](SecondService&, const CommandInvocation& command) {
-                 serviceLog().push_back(command.command == kCmdFind ? "second find" : "second replace");
+                 serviceLog().push_back(command.command == kTestShared ? "second shared" : "second own");
              },
              nullptr},
         };
@@ -142,24 +146,25 @@ class CommandSeamTest : public SnapshotFixture {
 
 TEST_F(CommandSeamTest, EveryControlHoldsTheModulesServicesFirstAndThenTheOnesListedLater) {
     const auto& services = control->editingServices.contributors();
-    ASSERT_EQ(services.size(), 8u);
+    ASSERT_EQ(services.size(), 9u);
     EXPECT_NE(dynamic_cast<PrintService*>(services[0].get()), nullptr) << "the module lists the print service";
     EXPECT_NE(dynamic_cast<ArrangeService*>(services[1].get()), nullptr) << "then the arrange service";
     EXPECT_NE(dynamic_cast<ClipboardService*>(services[2].get()), nullptr) << "then the clipboard service";
     EXPECT_NE(dynamic_cast<ZOrderService*>(services[3].get()), nullptr) << "then the z-order service";
     EXPECT_NE(dynamic_cast<FormatService*>(services[4].get()), nullptr) << "then the format service";
     EXPECT_NE(dynamic_cast<StylePickerService*>(services[5].get()), nullptr) << "then the style pickers";
-    EXPECT_NE(dynamic_cast<FirstService*>(services[6].get()), nullptr);
-    EXPECT_NE(dynamic_cast<SecondService*>(services[7].get()), nullptr);
+    EXPECT_NE(dynamic_cast<FindService*>(services[6].get()), nullptr) << "then the find service";
+    EXPECT_NE(dynamic_cast<FirstService*>(services[7].get()), nullptr);
+    EXPECT_NE(dynamic_cast<SecondService*>(services[8].get()), nullptr);
     EXPECT_EQ(control->printerSetup(), control->editingServices.find<PrintService>());
 }
 
 TEST_F(CommandSeamTest, ACommandTheControlDoesNotHoldGoesToTheFirstServiceThatHoldsIt) {
-    EXPECT_EQ(answersFor(kCmdFind), (Answers{true, true, true}));
+    EXPECT_EQ(answersFor(kTestShared), (Answers{true, true, true}));
     EXPECT_EQ(state->calls(), Calls{"checked 1"});
-    EXPECT_EQ(answersFor(kCmdReplace), (Answers{true, true, true}));
+    EXPECT_EQ(answersFor(kTestSecondOnly), (Answers{true, true, true}));
     EXPECT_TRUE(state->untouched()) << "a family without a state operation leaves the state as it was";
-    EXPECT_EQ(serviceLog(), (Calls{"first find", "second replace"}));
+    EXPECT_EQ(serviceLog(), (Calls{"first shared", "second own"}));
 }
 
 TEST_F(CommandSeamTest, TheControlsOwnFamiliesComeBeforeEveryService) {
@@ -214,7 +219,7 @@ TEST_F(CommandSeamTest, AServiceServesTheControlsMadeWhileItIsListed) {
     EXPECT_EQ(answersFor(controlOf(after.get()), probe), (Answers{false, false, false}));
     EXPECT_EQ(serviceLog(), Calls{"passing probe"});
     const std::size_t listed = controlOf(before.get()).editingServices.contributors().size();
-    EXPECT_EQ(listed, 8u);
+    EXPECT_EQ(listed, 9u);
     EXPECT_EQ(controlOf(during.get()).editingServices.contributors().size(), listed + 1);
     EXPECT_EQ(controlOf(after.get()).editingServices.contributors().size(), listed);
 }
