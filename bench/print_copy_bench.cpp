@@ -1,5 +1,6 @@
-// Copying 1 000 selected items to the clipboard (the private stream and the texts)
-// and printing a schema of 100 pages (ten across, ten down) through the print
+// Copying 1 000 selected items to the clipboard (the private stream, the texts and the
+// bitmap), pasting them back into the same control (the undo of each paste is not
+// timed), and printing a schema of 100 pages (ten across, ten down) through the print
 // service and the stand-in's print service, pages drawn but not written as files.
 #include <benchmark/benchmark.h>
 
@@ -79,6 +80,22 @@ void BM_CopyItems(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_CopyItems)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_PasteItems(benchmark::State& state) {
+    Fixture fixture(static_cast<int>(state.range(0)), 40, 150, 90);
+    fixture.control->selectAllItems();
+    auto* clipboard = fixture.control->editingServices.find<drafel::ClipboardService>();
+    clipboard->copySelectionToClipboard();
+    for (auto _ : state) {
+        clipboard->pasteFromClipboard();
+        state.PauseTiming();
+        fixture.control->executeUndo();
+        state.ResumeTiming();
+    }
+    win::resetClipboard();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PasteItems)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void BM_PrintPages(benchmark::State& state) {
     // A printable width of the default printer is 4760 pixels, 761 model units at

@@ -9,6 +9,9 @@
 #include <string>
 
 #include "ControlFuzzing.h"
+#include "editing/clipboard/ClipboardService.h"
+#include "foundation/ClipboardFormat.h"
+#include "win/clipboard.h"
 #include "tavo/base_values.h"
 #include "tavo/list_stream.h"
 #include "schemamodel/class_ids.h"
@@ -74,5 +77,15 @@ int main(int argc, char** argv) {
     control->findItemById(2)->setRect({60, 7, 120, 57});
     control->executeUndo();
     writeSeed(folder, "undo_history", "generated", control.history());
+
+    // What a copy of the selected items puts on the clipboard in the private format.
+    win::resetClipboard();
+    if (auto* clipboard = control->editingServices.find<drafel::ClipboardService>()) clipboard->copySelectionToClipboard();
+    if (HGLOBAL block = GetClipboardData(drafel::flowchartClipboardFormat())) {
+        const char* bytes = static_cast<const char*>(GlobalLock(block));
+        writeSeed(folder, "clipboard_data", "generated", std::string(bytes, GlobalSize(block)));
+        GlobalUnlock(block);
+    }
+    win::resetClipboard();
     return 0;
 }

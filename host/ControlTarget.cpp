@@ -274,10 +274,7 @@ bool ControlTarget::perform(const SessionAction& action, SessionLog& log, std::s
     if (name == "render") return render(action, reason);
     if (name == "save") return save(action, reason);
     if (name == "print") return print(action, reason);
-    if (name == "clipboard") {
-        clipboard();
-        return true;
-    }
+    if (name == "clipboard") return clipboard(action, reason);
     if (name == "command") return command(action, reason);
     if (name == "state") return state(action, reason);
     if (name == "current") return current(action, reason);
@@ -398,7 +395,9 @@ bool ControlTarget::save(const SessionAction& action, std::string& reason) {
     return true;
 }
 
-void ControlTarget::clipboard() {
+// The clipboard's entries by format, its texts, and its bitmap's size; with a path
+// the bitmap is written there as SVG.
+bool ControlTarget::clipboard(const SessionAction& action, std::string& reason) {
     const UINT privateFormat = RegisterClipboardFormatW(u"Orvel:LUMEQ Flowchart");
     const auto bytesOf = [](UINT format) {
         HGLOBAL block = GetClipboardData(format);
@@ -411,6 +410,13 @@ void ControlTarget::clipboard() {
     std::string formats;
     for (std::size_t i = 0; i < win::clipboardEntryCount(); ++i) {
         const UINT format = win::clipboardFormatAt(i);
+        if (format == CF_BITMAP) {
+            const win::SystemBitmap* bitmap = win::systemBitmap(win::clipboardBitmap());
+            formats += std::string(formats.empty() ? "" : ", ") + "bitmap (" +
+                       std::to_string(bitmap ? bitmap->size.cx : 0) + " x " +
+                       std::to_string(bitmap ? bitmap->size.cy : 0) + " pixels)";
+            continue;
+        }
         std::string name = format == CF_TEXT          ? "text"
                            : format == CF_UNICODETEXT ? "unicode text"
                            : format == privateFormat  ? "\"Orvel:LUMEQ Flowchart\""
@@ -431,6 +437,22 @@ void ControlTarget::clipboard() {
         while (!text.empty() && text.back() == '\0') text.pop_back();
         log_.write("clipboard", "text \"" + text + "\"");
     }
+    if (action.words.empty()) return true;
+    if (action.words.size() != 1) {
+        reason = "\"clipboard\" takes at most the path of the bitmap's picture";
+        return false;
+    }
+    const win::SystemBitmap* bitmap = win::systemBitmap(win::clipboardBitmap());
+    if (!bitmap) {
+        reason = "the clipboard holds no bitmap";
+        return false;
+    }
+    const std::string& path = action.words[0];
+    if (!host::writeDisplayListSvg(path, bitmap->drawing, platform::SvgCanvas{bitmap->size.cx, bitmap->size.cy},
+                                   reason))
+        return false;
+    log_.write("clipboard", "bitmap written to " + path);
+    return true;
 }
 
 bool ControlTarget::print(const SessionAction& action, std::string& reason) {

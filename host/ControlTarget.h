@@ -51,7 +51,7 @@ class ControlTarget : public SessionTarget {
     // system has none.
     bool print(const SessionAction& action, std::string& reason);
     // Logs what the clipboard holds: its entries by format and its texts.
-    void clipboard();
+    bool clipboard(const SessionAction& action, std::string& reason);
     // The stored form `object` writes of itself; false when it or the process has no writer.
     bool storedForm(IUnknown* object, std::string& stored);
     bool command(const SessionAction& action, std::string& reason);

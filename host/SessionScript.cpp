@@ -29,7 +29,7 @@ const std::map<std::string, Shape, std::less<>>& shapes() {
         {"print", {"p..."}},        {"save", {"p"}},        {"settings", {""}},
         {"script", {"wwr"}},        {"document", {"r"}},
         {"current", {"w"}},         {"show-location", {"w"}},
-        {"clipboard", {""}},
+        {"clipboard", {"r"}},
     };
     return table;
 }

@@ -7,6 +7,23 @@
 
 namespace host {
 
+namespace {
+
+bool writeSvgFile(const std::string& path, const std::string& svg, std::string& error) {
+    std::error_code ignored;
+    std::filesystem::path file(path);
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
+    std::ofstream out(file, std::ios::binary);
+    out << svg;
+    if (!out) {
+        error = "cannot write \"" + path + "\"";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool renderToSvg(const std::string& path, const platform::SvgCanvas& canvas,
                  const std::function<void(pixan::_VDC)>& draw, std::string& error) {
     platform::RecordingGdi& gdi = platform::processGdi();
@@ -29,17 +46,12 @@ bool renderToSvg(const std::string& path, const platform::SvgCanvas& canvas,
         throw;
     }
     release();
+    return writeSvgFile(path, svg, error);
+}
 
-    std::error_code ignored;
-    std::filesystem::path file(path);
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
-    std::ofstream out(file, std::ios::binary);
-    out << svg;
-    if (!out) {
-        error = "cannot write \"" + path + "\"";
-        return false;
-    }
-    return true;
+bool writeDisplayListSvg(const std::string& path, const std::vector<platform::GdiCall>& calls,
+                         const platform::SvgCanvas& canvas, std::string& error) {
+    return writeSvgFile(path, platform::SvgWriter(platform::processGdi()).write(calls, canvas), error);
 }
 
 bool renderToSvg(const std::string& path, int width, int height, const std::function<void(pixan::_VDC)>& draw,

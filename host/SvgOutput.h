@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "gdi/svg_writer.h"
 #include "pixan/handles.h"
@@ -17,5 +18,9 @@ bool renderToSvg(const std::string& path, const platform::SvgCanvas& canvas,
 // The same on a white canvas.
 bool renderToSvg(const std::string& path, int width, int height, const std::function<void(pixan::_VDC)>& draw,
                  std::string& error);
+
+// A display list written as it stands, on the canvas.
+bool writeDisplayListSvg(const std::string& path, const std::vector<platform::GdiCall>& calls,
+                         const platform::SvgCanvas& canvas, std::string& error);
 
 }  // namespace host

@@ -115,6 +115,19 @@ class ItemHost {
     // The metadata of the object the route map belongs to (not counted), which the
     // configuration support is handed; may be null.
     virtual IUnknown* getOwnerMetadata() = 0;
+    // What the palette's editor of an action point's addressing attribute is handed:
+    // what the control derives from the route map's owner object and the type
+    // pictures its host attached to it (none counted, each may be null).
+    struct AttributeEditorObjects {
+        IUnknown* metadataLink = nullptr;
+        bool ownerFlagged = false;
+        IUnknown* typePictures = nullptr;
+        IUnknown* ownerTypePictures = nullptr;
+    };
+    virtual AttributeEditorObjects getAttributeEditorObjects() = 0;
+    // The configuration's metadata object whose value lists action points offer
+    // (counted); null without the platform's configuration support.
+    virtual tavo::InterfacePtr<IUnknown> queryMetadataObject() = 0;
 
     // --- grid and coordinates -------------------------------------------------------
     virtual bool isGridEnabled() = 0;

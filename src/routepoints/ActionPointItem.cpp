@@ -21,6 +21,7 @@
 #include "items/Cursors.h"
 #include "items/VersionedItemState.h"
 #include "routepoints/ActionPointBand.h"
+#include "routepoints/AttributeEditorSetup.h"
 #include "routepoints/RoutePointKindShared.h"
 #include "routepoints/SwitchPointLayout.h"
 
@@ -240,7 +241,13 @@ void ActionPointItem::getPropertyType(std::int32_t index, GUID& type) {
 }
 
 void ActionPointItem::getPropertyValueList(std::int32_t index, IUnknown* editor) {
-    if (attributeOf(index) < 0) return RoutePointItem::getPropertyValueList(index, editor);
+    const std::int32_t attribute = attributeOf(index);
+    if (attribute < 0) return RoutePointItem::getPropertyValueList(index, editor);
+    tavo::TypeDomainPattern pattern;
+    if (auto addressing = addressingModel()) addressing->getAttributeTypePattern(attribute, pattern);
+    tavo::InterfacePtr<ISchemaContext> context;
+    getSchemaContext(context);
+    prepareAttributeEditor(editor, pattern, owner(), context.get());
     lockEditorIfReadOnly(editor);
 }
 
@@ -293,9 +300,7 @@ bool ActionPointItem::isEqualTo(IUnknown* other, IUnknown* comparer, const tavo:
     if (!RoutePointItem::isEqualTo(other, comparer, languages)) return false;
     auto own = addressingModel();
     if (!own) return true;
-    tavo::InterfacePtr<IUnknown> otherModel;
-    if (auto otherItem = tavo::queryInterface<ISchemaItem>(other)) otherItem->getModel(otherModel);
-    auto theirs = tavo::queryInterface<IAddressingModel>(otherModel.get());
+    auto theirs = addressingOf(other);
     if (!theirs) return false;
     auto support = soleConfigurationSupport();
     if (!support) return true;
@@ -310,6 +315,34 @@ bool ActionPointItem::isEqualTo(IUnknown* other, IUnknown* comparer, const tavo:
         if (!support->compareAddressingValues(mine, yours, metadata, comparer)) return false;
     }
     return true;
+}
+
+void ActionPointItem::listDifferences(IUnknown* other, IUnknown* comparer, IUnknown* context,
+                                      const tavo::LocaleKeySet& languages, std::vector<DifferenceLine>& lines) {
+    if (isEqualTo(other, comparer, languages)) return;
+    RoutePointItem::listDifferences(other, comparer, context, languages, lines);
+    auto own = addressingModel();
+    auto theirs = addressingOf(other);
+    auto support = soleConfigurationSupport();
+    if (!own || !theirs || !support) return;
+    ItemHost* host = owner();
+    IUnknown* metadata = host ? host->getOwnerMetadata() : nullptr;
+    std::vector<ConfigurationDifferenceLine> found;
+    for (std::int32_t i = 0, n = attributeCount(); i < n; ++i) {
+        GUID id{};
+        own->getAttributeId(id, i);
+        tavo::Value mine, yours;
+        own->getValueByAttributeId(id, mine);
+        theirs->getValueByAttributeId(id, yours);
+        support->listAddressingDifferences(mine, yours, metadata, comparer, context, found);
+    }
+    for (ConfigurationDifferenceLine& line : found) lines.push_back({line.kind, std::move(line.text)});
+}
+
+tavo::InterfacePtr<IAddressingModel> ActionPointItem::addressingOf(IUnknown* otherItem) {
+    tavo::InterfacePtr<IUnknown> otherModel;
+    if (auto item = tavo::queryInterface<ISchemaItem>(otherItem)) item->getModel(otherModel);
+    return tavo::queryInterface<IAddressingModel>(otherModel.get());
 }
 
 }  // namespace drafel

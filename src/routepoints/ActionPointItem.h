@@ -75,6 +75,10 @@ class ActionPointItem : public RoutePointItem,
 
     // --- IComparable, IDifferenceLister: the route point's, then the attributes ------
     bool isEqualTo(IUnknown* other, IUnknown* comparer, const tavo::LocaleKeySet& languages) override;
+    // Nothing for an equal item; else the route point's lines, then what the one
+    // configuration support class finds between the two values of each attribute.
+    void listDifferences(IUnknown* other, IUnknown* comparer, IUnknown* context, const tavo::LocaleKeySet& languages,
+                         std::vector<DifferenceLine>& lines) override;
 
     // The number of addressing attributes; 0 without the addressing model.
     std::int32_t attributeCount();
@@ -83,6 +87,8 @@ class ActionPointItem : public RoutePointItem,
     std::int32_t firstEventProperty() override { return kPropertyCount + attributeCount(); }
 
   private:
+    // The addressing model of the other item's model; empty when it has none.
+    static tavo::InterfacePtr<IAddressingModel> addressingOf(IUnknown* otherItem);
     // The attribute of a property index, or -1.
     std::int32_t attributeOf(std::int32_t index);
     // The control drags the band now and the point lies on its edge.

@@ -198,6 +198,7 @@ const com::InterfaceEntry* SwitchPointItem::interfaceMap() {
     static const com::InterfaceEntry map[] = {com::entry<SwitchPointItem, ISwitchPointCategory>(),
                                               com::entry<SwitchPointItem, ISwitchPointTransitions>(),
                                               com::entry<SwitchPointItem, IItemPartPress>(),
+                                              com::entry<SwitchPointItem, ISearchableTexts>(),
                                               com::chain<SwitchPointItem, RoutePointItem>(), com::endOfMap()};
     return map;
 }

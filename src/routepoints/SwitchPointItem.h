@@ -12,6 +12,7 @@
 //   SwitchPointItem.cpp           identity, transitions, languages, properties
 //   SwitchPointItemLayout.cpp     ports, hit tests, selection, crosses, highlight
 //   SwitchPointItemEditing.cpp    add, remove, swap, keys, commands, titles, colour
+//   SwitchPointSearch.cpp         find and replace in transition titles and codes
 #pragma once
 
 #include <cstdint>
@@ -19,16 +20,19 @@
 
 #include "interfaces/ClassIds.h"
 #include "interfaces/IItemPartPress.h"
+#include "interfaces/ISearchableTexts.h"
 #include "interfaces/ISwitchPointTransitions.h"
 #include "routepoints/RoutePointItem.h"
 #include "routepoints/RoutePointKindInterfaces.h"
+#include "routepoints/TransitionLocation.h"
 
 namespace drafel {
 
 class SwitchPointItem : public RoutePointItem,
                         public ISwitchPointCategory,
                         public ISwitchPointTransitions,
-                        public IItemPartPress {
+                        public IItemPartPress,
+                        public ISearchableTexts {
   public:
     static const com::InterfaceEntry* interfaceMap();
 
@@ -52,6 +56,31 @@ class SwitchPointItem : public RoutePointItem,
     void setTransitionTitle(std::uint32_t index, const tavo::LocalWString& title) override;
     void getTransitionBackColor(std::uint32_t index, tavo::Color& colour) override;
     void setTransitionBackColor(std::uint32_t index, const tavo::Color& colour) override;
+
+    // --- ISearchableTexts: the titles and codes of the transitions --------------------
+    // A location here is the point's part (TransitionLocation.h). Titles are searched
+    // by the platform's searcher of multi-language texts, codes as plain texts; in
+    // each transition the title comes before the code. A location that names no
+    // transition changes nothing and finds nothing.
+    void collectResults(const SearchParameters& parameters, ISearchResultSink* sink) override;
+    bool nextLocation(const SearchParameters& parameters, orsa::BasicString& location) override;
+    bool matchAt(const SearchParameters& parameters, const orsa::BasicString& location,
+                 orsa::BasicString& next) override;
+    // One undo step per replacement that changes a text. A code that the replacement
+    // would make an invalid identifier stays as it is, with no step; one another
+    // transition already has is refused by the model after the step.
+    void replaceAt(const SearchParameters& parameters, const orsa::BasicString& location,
+                   const orsa::BasicString& replacement, std::int32_t mode) override;
+    bool replaceAndMatch(const SearchParameters& parameters, const orsa::BasicString& location,
+                         const orsa::BasicString& replacement, orsa::BasicString& next, std::int32_t mode) override;
+    // Selects the transition, without a repaint or an event (the caller shows the point).
+    void showLocation(const orsa::BasicString& location) override;
+    // Every title with its location; codes are not listed.
+    void describeLocation(IUnknown* context, ILocalTextSink* sink) override;
+    // Titles only: a code location changes nothing and gives nothing.
+    void setTextAt(IUnknown* context, const orsa::BasicString& location, const tavo::LocalWString& text,
+                   IUnknown* extra) override;
+    bool getTextAt(IUnknown* context, const orsa::BasicString& location, tavo::LocalWString& text) override;
 
     // --- IItemPartPress: a press on a band selects its transition ---------------------
     PartPress pressPart(const tavo::Point& modelPoint) override;
@@ -109,6 +138,10 @@ class SwitchPointItem : public RoutePointItem,
     bool hasOneTransitionSelected();
 
   private:
+    // The location parsed, when it names a transition of the point.
+    std::optional<TransitionLocation> transitionAt(const orsa::BasicString& location);
+    // The first match in the titles and codes of transitions `first` and later.
+    bool findFrom(const SearchParameters& parameters, std::int32_t first, orsa::BasicString& location);
     // The model's code of a transition, copied at once (the model's text lives only
     // until its next call).
     orsa::BasicString codeAt(std::int32_t index);

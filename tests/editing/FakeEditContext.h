@@ -3,11 +3,13 @@
 // service makes ("undo IDS_UNDO_ZORDER", "redraw", "order", "window commands").
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "control/flowchart/services/EditContext.h"
+#include "../items/fakes/FakeItemHost.h"
 #include "../items/fakes/FakeSchemaOwner.h"
 
 namespace drafel::testing {
@@ -24,8 +26,17 @@ class FakeEditContext : public EditContext {
     tavo::Font font;
     FakeSchemaOwner ownerFake;
     std::vector<std::string> calls;
+    // What pasting reads: the schema shown (not counted), the host items get, the
+    // used group ids, the grid and the view.
+    IGraphicalSchema* schema = nullptr;
+    FakeItemHost host;
+    std::vector<std::int32_t> usedGroups;
+    bool grid = false;
+    tavo::Size step{4, 4};
+    WindowMapping mapping;
+    tavo::Size client{800, 600};
 
-    IGraphicalSchema* currentSchema() override { return nullptr; }
+    IGraphicalSchema* currentSchema() override { return schema; }
     ISchemaOwner& owner() override { return ownerFake; }
     const std::vector<tavo::InterfacePtr<ISchemaItem>>& items() override { return itemList; }
     const std::vector<tavo::InterfacePtr<ISchemaItem>>& selection() override { return selected; }
@@ -89,6 +100,38 @@ class FakeEditContext : public EditContext {
 
     tavo::InterfacePtr<ISearchableTexts> searchable;
     bool editingTitle = false;
+
+    std::int32_t designAlias() override { return 0; }
+    ItemHost& itemHost() override { return host; }
+    void setupNewItem(ISchemaItem*) override { calls.push_back("set up"); }
+    void placeOnTop(ISchemaItem* item) override {
+        std::int32_t z = -1;
+        for (const auto& held : itemList) z = std::max(z, held->getZOrder());
+        item->setZOrder(z + 1);
+        itemList.emplace_back(item);
+    }
+    bool isGroupIdUsed(std::int32_t groupId) override {
+        return std::find(usedGroups.begin(), usedGroups.end(), groupId) != usedGroups.end();
+    }
+    bool isGridEnabled() override { return grid; }
+    tavo::Size gridStep() override { return step; }
+    WindowMapping windowMapping() override { return mapping; }
+    tavo::Size clientSize() override { return client; }
+    void clearPendingLines() override {}
+    void markLinesInRect(const tavo::Rect&) override {}
+    void markLinesForUpdate(const std::vector<std::uint32_t>&) override {}
+    void relayPendingLines() override { calls.push_back("relay lines"); }
+    void fitLinesAroundItem(ISchemaItem*) override {}
+    void clearSelection() override {
+        selected.clear();
+        current = -1;
+    }
+    void addToSelection(ISchemaItem* item) override {
+        selected.emplace_back(item);
+        if (selected.size() == 1) current = item->getId();
+    }
+    void holdSelectionEvents() override { calls.push_back("hold events"); }
+    void releaseSelectionEvents() override { calls.push_back("release events"); }
 };
 
 }  // namespace drafel::testing

@@ -8,7 +8,9 @@
 #include "interfaces/ISchemaOwner.h"
 #include "interfaces/ISwitchPointTransitions.h"
 #include "routepoints/SwitchPointItem.h"
+#include "services/language_info.h"
 #include "services/ui_script.h"
+#include "foundation/ComUtilities.h"
 #include "tavo/generic_value.h"
 
 namespace drafel::testing {
@@ -232,6 +234,109 @@ TEST_F(SwitchPointTest, RecolouringCarriesTheTransitionsOfTheOldColourAlong) {
     static_cast<ISchemaItemBase*>(point)->setColor(1, red);
     transitions->getTransitionBackColor(3, colour);
     EXPECT_EQ(colour, blue) << "a line colour leaves the transitions alone";
+}
+
+TEST_F(SwitchPointTest, TheSelectedTransitionsTitleIsEditedInItsOwnBand) {
+    choose(1);
+    ViewScale scale;
+    control->schemaOwner()->getViewScale(scale);
+    const tavo::Rect band = point->getTransitionBandRect(1, scale);
+    TitleEditLayout layout;
+    ASSERT_TRUE(item->getTitleEditLayout(layout));
+    EXPECT_EQ(layout.titleText, transitions->getTransitionTitle(1).getString(point->mainLanguage()));
+    EXPECT_EQ(layout.titleRect, (tavo::Rect{band.left + 1, band.top + 1, band.right - 1, band.bottom - 1}));
+    EXPECT_FALSE(layout.multiLine);
+    orsa::BasicString pointTitle;
+    item->getTitleText(pointTitle);
+    item->commitTitleEdit(u"Rejected");
+    EXPECT_EQ(transitions->getTransitionTitle(1).getString(point->mainLanguage()), orsa::BasicString(u"Rejected"));
+    orsa::BasicString after;
+    item->getTitleText(after);
+    EXPECT_EQ(after, pointTitle) << "the point keeps its own title";
+    EXPECT_EQ(transitions->getTransitionCount(), 3u);
+}
+
+// The language-less text of every transition title moves to the main language and
+// back, as the point's own title does.
+TEST_F(SwitchPointTest, BindingMovesTransitionTitlesToTheMainLanguageAndUnbindingBack) {
+    const auto titleOf = [&](std::uint32_t i, const char16_t* language) {
+        return orsa::toUtf8(transitions->getTransitionTitle(i).getString(language));
+    };
+    for (std::uint32_t i = 0; i < 3; ++i) {
+        tavo::LocalWString title;
+        title.setString(u"#", i == 1 ? u"Sent back" : u"Go");
+        transitions->setTransitionTitle(i, title);
+    }
+    const GUID languageClass = com::guid("6C1A52E0-3D7B-4E21-9F04-8A5B2C6D7E11");
+    const std::uint32_t cookie = platform::registerLanguageClass(*process, languageClass, u"en");
+    item->setSchemaContext(nullptr);
+    point->bindTextsToMainLanguage();
+    EXPECT_EQ(titleOf(1, u"en"), "Sent back");
+    EXPECT_EQ(titleOf(1, u"#"), "");
+    EXPECT_EQ(titleOf(2, u"en"), "Go");
+    point->unbindTextsFromMainLanguage();
+    EXPECT_EQ(titleOf(1, u"#"), "Sent back");
+    EXPECT_EQ(titleOf(1, u"en"), "");
+    process->revokeClass(cookie);
+}
+
+TEST_F(SwitchPointTest, TitleAndBackColourPropertiesEditTheSelectedTransition) {
+    auto properties = tavo::queryInterface<IPropertyProvider>(item.get());
+    const std::int32_t title = SwitchPointItem::kTitlePropertyIndex;
+    const std::int32_t colour = SwitchPointItem::kBackColorPropertyIndex;
+    control->selection.clear();
+    EXPECT_EQ(properties->getPropertyAccess(title), 0) << "no transition is selected";
+    EXPECT_EQ(properties->getPropertyAccess(colour), 0);
+    control->addToSelection(item.get());
+    choose(2);
+    EXPECT_EQ(properties->getPropertyAccess(title), 3);
+    EXPECT_EQ(properties->getPropertyAccess(colour), 2) << "a route map outside a document";
+    control->documentMode = true;
+    EXPECT_EQ(properties->getPropertyAccess(colour), 3);
+
+    tavo::LocalWString escalate;
+    escalate.setString(point->mainLanguage(), u"Escalate");
+    tavo::GenericValue value;
+    value.assign(static_cast<IUnknown*>(tavo::create_local_str_val(escalate).get()));
+    EXPECT_TRUE(properties->setPropertyValue(title, value));
+    EXPECT_EQ(lastUndoName(), text("IDS_UNDO_CHANGE_TRANSITION_TITLE"));
+    EXPECT_EQ(transitions->getTransitionTitle(2).getString(point->mainLanguage()), orsa::BasicString(u"Escalate"));
+    tavo::GenericValue read;
+    properties->getPropertyValue(title, read);
+    tavo::InterfacePtr<tavo::ILocalString> readText;
+    queryLocalString(readText, read.getObject());
+    ASSERT_TRUE(readText);
+    tavo::LocalWString readTitle;
+    readText->getValue(readTitle);
+    EXPECT_EQ(readTitle.getString(point->mainLanguage()), orsa::BasicString(u"Escalate"));
+    tavo::GenericValue notText;
+    notText.assign(orsa::BasicString(u"Escalate"));
+    EXPECT_FALSE(properties->setPropertyValue(title, notText));
+
+    const tavo::Color green = tavo::Color::fromRgb(RGB(0, 160, 0));
+    tavo::InterfacePtr<IColorValue> colourValue;
+    createColorValue(colourValue);
+    ASSERT_TRUE(colourValue);
+    colourValue->setColor(green);
+    tavo::GenericValue chosen;
+    chosen.assign(static_cast<IUnknown*>(colourValue.get()));
+    const std::size_t steps = control->undoCount();
+    EXPECT_TRUE(properties->setPropertyValue(colour, chosen));
+    EXPECT_EQ(control->undoCount(), steps + 1);
+    EXPECT_EQ(lastUndoName(), text("IDS_UNDO_CHANGE_TRANSITION_BACK_COLOR"));
+    tavo::Color stored;
+    transitions->getTransitionBackColor(2, stored);
+    EXPECT_EQ(stored, green);
+    transitions->getTransitionBackColor(1, stored);
+    EXPECT_NE(stored, green) << "only the selected transition";
+    tavo::GenericValue shown;
+    properties->getPropertyValue(colour, shown);
+    tavo::InterfacePtr<IColorValue> shownColour;
+    queryColorValue(shownColour, shown.getObject());
+    ASSERT_TRUE(shownColour);
+    tavo::Color readColour;
+    shownColour->getColor(readColour);
+    EXPECT_EQ(readColour, green);
 }
 
 }  // namespace

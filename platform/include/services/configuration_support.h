@@ -53,6 +53,11 @@ class TIKO_API ConfigurationSupportRecorder {
     tavo::InterfacePtr<IUnknown> metadataLink;
     std::vector<IUnknown*> flaggedObjects;
     std::u16string presentation;
+    // checkAddressingValue confirms every value while true; compareAddressingValues
+    // answers addressingValuesEqual; listAddressingDifferences appends these lines.
+    bool addressingValuesFit = true;
+    bool addressingValuesEqual = true;
+    std::vector<ConfigurationDifferenceLine> addressingDifferences;
 
     // --- calls ---------------------------------------------------------------------------------
     std::vector<ConfigurationCall> calls;
@@ -61,6 +66,10 @@ class TIKO_API ConfigurationSupportRecorder {
     // The calls of one operation, in order.
     std::vector<const ConfigurationCall*> callsOf(const std::string& operation) const;
 };
+
+// Registers a second class under IConfigurationSupport (its objects are the recording
+// ones), so that the process lists two; the cookie revokes it.
+TIKO_API std::uint32_t registerSecondConfigurationSupport(TIKO_Process& process);
 
 // A new metadata object with the given id (one reference for the caller).
 TIKO_API IUnknown* createMetadataOwner(const GUID& id);

@@ -188,6 +188,19 @@ struct IFontEditor : IUnknown {
     virtual void setStyleProvider(IUnknown* provider) = 0;  // 3
 };
 
+// The palette editor of a value restricted to a type pattern (an action point's
+// addressing attribute): the types it offers.
+struct ITypePatternEditor : IUnknown {
+    static constexpr GUID iid = com::guid("4154059F-F2F1-4A3F-96AE-A814BAD3A80A");
+    virtual void setTypePattern(const tavo::TypeDomainPattern& pattern) = 0;  // 3
+};
+
+// An on/off option of the palette's value editor; its meaning is the palette's.
+struct IValueEditorOption : IUnknown {
+    static constexpr GUID iid = com::guid("8D3FDCEF-04FF-41EB-8F54-94E7EE88E94C");
+    virtual void setOption(bool on) = 0;  // 3
+};
+
 namespace platform {
 
 // IPropertyEditor and IFontEditor both take a style provider through an operation of

@@ -8,11 +8,13 @@
 #include <cstddef>
 
 #include "win/global_memory.h"
+#include "win/system_bitmap.h"
 #include "win/window_types.h"
 
 #define PELTA_CLIPBOARD_API __attribute__((visibility("default")))
 
 inline constexpr UINT CF_TEXT = 1;
+inline constexpr UINT CF_BITMAP = 2;
 inline constexpr UINT CF_UNICODETEXT = 13;
 
 // The id of the named format; 0 for a null or empty name.
@@ -27,6 +29,9 @@ PELTA_CLIPBOARD_API BOOL IsClipboardFormatAvailable(UINT format);
 PELTA_CLIPBOARD_API BOOL OpenClipboard(HWND owner);
 PELTA_CLIPBOARD_API BOOL EmptyClipboard();
 PELTA_CLIPBOARD_API HGLOBAL SetClipboardData(UINT format, HGLOBAL data);
+// CF_BITMAP takes a system bitmap in the same way (any other format refuses it); the
+// clipboard frees it with DeleteObject when it is emptied.
+PELTA_CLIPBOARD_API HBITMAP SetClipboardData(UINT format, HBITMAP bitmap);
 PELTA_CLIPBOARD_API HGLOBAL GetClipboardData(UINT format);
 PELTA_CLIPBOARD_API BOOL CloseClipboard();
 
@@ -34,6 +39,8 @@ namespace win {
 // Test hooks: opening fails while refuseOpen is set; SetClipboardData refuses the
 // format while refuseFormat names it (0 refuses none).
 PELTA_CLIPBOARD_API void setClipboardRefusals(bool refuseOpen, UINT refuseFormat = 0);
+// The bitmap the clipboard holds (still the clipboard's); null when it holds none.
+PELTA_CLIPBOARD_API HBITMAP clipboardBitmap();
 // The formats whose data the clipboard holds, ascending.
 PELTA_CLIPBOARD_API std::size_t clipboardEntryCount();
 PELTA_CLIPBOARD_API UINT clipboardFormatAt(std::size_t index);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "com/class_factory.h"
 #include "com/object.h"
 #include "platform/catalog.h"
 #include "schemamodel/item_interfaces.h"
@@ -93,15 +94,17 @@ class RecordingConfigurationSupport : public com::ComObjectRoot, public IConfigu
     }
     void checkAddressingValue(const tavo::Value&, bool& found, IUnknown* metadata, const GUID&) override {
         record("checkAddressingValue").objects = {held(metadata)};
-        found = true;
+        if (recorder().addressingValuesFit) found = true;
     }
     bool compareAddressingValues(const tavo::Value&, const tavo::Value&, IUnknown* metadata, IUnknown*) override {
         record("compareAddressingValues").objects = {held(metadata)};
-        return true;
+        return recorder().addressingValuesEqual;
     }
     void listAddressingDifferences(const tavo::Value&, const tavo::Value&, IUnknown* metadata, IUnknown*, IUnknown*,
-                                   std::vector<ConfigurationDifferenceLine>&) override {
+                                   std::vector<ConfigurationDifferenceLine>& lines) override {
         record("listAddressingDifferences").objects = {held(metadata)};
+        const auto& found = recorder().addressingDifferences;
+        lines.insert(lines.end(), found.begin(), found.end());
     }
     void getPresentation(IUnknown* metadata, orsa::BasicString& text) override {
         record("getPresentation").objects = {held(metadata)};
@@ -175,6 +178,19 @@ std::vector<const ConfigurationCall*> ConfigurationSupportRecorder::callsOf(cons
     for (const ConfigurationCall& call : calls)
         if (call.operation == operation) found.push_back(&call);
     return found;
+}
+
+std::uint32_t registerSecondConfigurationSupport(TIKO_Process& process) {
+    constexpr GUID kSecondClass = com::guid("5C0E7A43-2B19-4D8E-9F61-3A7B2C4D5E6F");
+    IClassFactory* factory = nullptr;
+    if (FAILED(com::getClassObject(&createConfigurationSupport, IClassFactory::iid, reinterpret_cast<void**>(&factory))))
+        return 0;
+    ClassRegistration record;
+    record.clsid = kSecondClass;
+    record.categories = {IConfigurationSupport::iid};
+    const std::uint32_t cookie = process.registerClass(record, factory);
+    factory->Release();
+    return cookie;
 }
 
 IUnknown* createMetadataOwner(const GUID& id) {

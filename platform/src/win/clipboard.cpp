@@ -1,6 +1,7 @@
 // The system's clipboard formats: the registered names and the offered formats.
 #include "win/clipboard.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -32,6 +33,7 @@ struct ClipboardState {
     bool refuseOpen = false;
     UINT refuseFormat = 0;
     std::map<UINT, HGLOBAL> data;
+    HBITMAP bitmap;
 };
 
 ClipboardState& clipboard() {
@@ -45,6 +47,20 @@ void freeData() {
         offeredFormats().erase(format);
     }
     clipboard().data.clear();
+    if (clipboard().bitmap) {
+        DeleteObject(clipboard().bitmap);
+        offeredFormats().erase(CF_BITMAP);
+        clipboard().bitmap = {};
+    }
+}
+
+// The formats held, ascending.
+std::vector<UINT> heldFormats() {
+    std::vector<UINT> formats;
+    for (const auto& entry : clipboard().data) formats.push_back(entry.first);
+    if (clipboard().bitmap) formats.push_back(CF_BITMAP);
+    std::sort(formats.begin(), formats.end());
+    return formats;
 }
 
 }  // namespace
@@ -70,6 +86,15 @@ HGLOBAL SetClipboardData(UINT format, HGLOBAL data) {
     state.data[format] = data;
     offeredFormats().insert(format);
     return data;
+}
+
+HBITMAP SetClipboardData(UINT format, HBITMAP bitmap) {
+    ClipboardState& state = clipboard();
+    if (!state.open || !bitmap || format != CF_BITMAP || format == state.refuseFormat) return {};
+    if (state.bitmap) DeleteObject(state.bitmap);
+    state.bitmap = bitmap;
+    offeredFormats().insert(format);
+    return bitmap;
 }
 
 HGLOBAL GetClipboardData(UINT format) {
@@ -111,12 +136,13 @@ void setClipboardRefusals(bool refuseOpen, UINT refuseFormat) {
     clipboard().refuseFormat = refuseFormat;
 }
 
-std::size_t clipboardEntryCount() { return clipboard().data.size(); }
+HBITMAP clipboardBitmap() { return clipboard().bitmap; }
+
+std::size_t clipboardEntryCount() { return heldFormats().size(); }
 
 UINT clipboardFormatAt(std::size_t index) {
-    auto at = clipboard().data.begin();
-    for (std::size_t i = 0; i < index && at != clipboard().data.end(); ++i) ++at;
-    return at == clipboard().data.end() ? 0 : at->first;
+    const std::vector<UINT> formats = heldFormats();
+    return index < formats.size() ? formats[index] : 0;
 }
 
 void resetClipboard() {

@@ -202,7 +202,11 @@ class FlowchartControl : public com::ComObjectRoot,
     void modelToDeviceX(std::int32_t& x) override;
     void modelToDeviceY(std::int32_t& y) override;
     bool isPartDragActive() override { return drag.partDrag(); }
-    IUnknown* getOwnerMetadata() override { return metadataObject; }
+    IUnknown* getOwnerMetadata() override { return metadataCache[0].get(); }
+    AttributeEditorObjects getAttributeEditorObjects() override {
+        return {metadataCache[1].get(), metadataFlags[0], typePictures.get(), ownerTypePictures.get()};
+    }
+    tavo::InterfacePtr<IUnknown> queryMetadataObject() override;
     std::int32_t getSelectionCount() override { return static_cast<std::int32_t>(selection.size()); }
 
     // --- the window's own mapping: screen DPI, the zoom in force, the scroll position -----

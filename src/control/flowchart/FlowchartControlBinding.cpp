@@ -154,4 +154,12 @@ void OwnerPart::setFlowchartMode(bool on) {
     if (IGraphicalSchema* current = c.getCurrentSchema()) current->setFlowchartMode(on);
 }
 
+tavo::InterfacePtr<IUnknown> FlowchartControl::queryMetadataObject() {
+    tavo::InterfacePtr<IUnknown> object;
+    tavo::InterfacePtr<IConfigurationSupport> support;
+    createConfigurationSupport(support, kConfigurationSupportClass);
+    if (support) support->getMetadataObject(object.put(), metadataObject);
+    return object;
+}
+
 }  // namespace drafel

@@ -70,6 +70,7 @@ const std::vector<CommandFamily<ClipboardService>>& ClipboardService::commandFam
          [](ClipboardService& s, const CommandInvocation& command) {
              if (command.command == kStdCommand41) s.copySelectionToClipboard();
              else if (command.command == kStdCommand40) s.cutSelection();
+             else if (command.command == kStdCommand42) s.pasteFromClipboard();
          },
          [](ClipboardService& s, ICommandUIState& state) { s.updateClipboardCommandState(state); }},
     };
@@ -172,6 +173,8 @@ bool ClipboardService::copySelectionToClipboard() {
             if (!SetClipboardData(CF_TEXT, narrow)) GlobalFree(narrow);
         }
     }
+    if (const HBITMAP bitmap = selectionBitmap())
+        if (!SetClipboardData(CF_BITMAP, bitmap)) DeleteObject(bitmap);
     CloseClipboard();
     return placed;
 }

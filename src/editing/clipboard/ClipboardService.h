@@ -11,6 +11,7 @@
 #include "orsa/string.h"
 #include "tavo/interface_ptr.h"
 #include "tavo/stream_objects.h"
+#include "win/system_bitmap.h"
 
 namespace drafel {
 
@@ -25,7 +26,7 @@ class ClipboardService final : public CommandTableContributor<ClipboardService> 
 
     // Copy: with output enabled, the selected shapes and free lines with the connection
     // lines that leave them go on the clipboard in the private format, with the texts
-    // of the selection; true when the private format was placed. A clipboard that will
+    // of the selection and a bitmap of it; true when the private format was placed. A clipboard that will
     // not open shows "IDS_UNABLEOPENCLIPBOARD".
     bool copySelectionToClipboard();
     // Cut: the copy, and only after one that placed the private format, the delete.
@@ -35,12 +36,32 @@ class ClipboardService final : public CommandTableContributor<ClipboardService> 
     tavo::InterfacePtr<IMemoryBlock> writeSelection();
     // The texts of the selection joined with "; ".
     orsa::BasicString selectionText();
+    // The area the copy's bitmap shows, in pixels at zoom 100 from the schema's origin:
+    // the bounds of the selected items (lines by their polyline), from the first
+    // selected item's on; with nothing selected, the whole items' extent from (0, 0).
+    tavo::Rect bitmapBounds();
+
+    // Paste: when the clipboard holds the private format, one undo step
+    // "IDS_UNDO_COPY_ITEMS" and its items inserted; otherwise nothing happens.
+    void pasteFromClipboard();
+    // Reads the private stream from `file` into the schema shown: every copy gets a new
+    // id, lines are re-linked to the copies of their end items (an end whose item did
+    // not come along is freed), groups that clash with the control's join one fresh
+    // group, and the copies keep their place in the view, pulled back into it and
+    // stepped away from look-alike items; then they are the selection. An entry that
+    // cannot be read or made ends the reading: the items before it stay and are
+    // placed, and the reason is shown.
+    void insertItemsFromStream(IMemoryBlock* file);
 
   protected:
-    // Cut and copy; paste reports its state and carries nothing out yet.
+    // Cut, copy and paste.
     const std::vector<CommandFamily<ClipboardService>>& commandFamilies() const override;
 
   private:
+    // The schema drawn at zoom 100 on the control's background into a bitmap of
+    // bitmapBounds(); null when there is nothing to show.
+    HBITMAP selectionBitmap();
+
     EditContext& context_;
 };
 

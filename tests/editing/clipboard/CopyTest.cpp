@@ -18,6 +18,7 @@
 #include "tavo/global_file.h"
 #include "tavo/list_stream.h"
 #include "win/clipboard.h"
+#include "win/system_bitmap.h"
 
 namespace drafel::testing {
 namespace {
@@ -180,13 +181,41 @@ TEST_F(CopyTest, ARoutePointCopiesWithItsOutgoingLinesInAscendingIdsAndNotItsInc
     EXPECT_EQ(clipboard->selectionText(), point->getName()) << "an item without a title gives its name";
 }
 
-TEST_F(CopyTest, ALoneConnectionLinePutsNeitherThePrivateFormatNorTexts) {
+TEST_F(CopyTest, ALoneConnectionLinePutsOnlyABitmapOfItsBounds) {
     ISchemaItem* a = addElement(kRoutePointKind, {100, 100, 160, 140}, u"A");
     ISchemaItem* b = addElement(kRoutePointKind, {300, 100, 360, 140}, u"B");
-    select({connect(a, b)});
+    ISchemaItem* line = addLine({{160, 120}, {300, 130}}, a->getId(), b->getId(), false, u"");
+    select({line});
     EXPECT_FALSE(clipboard->copySelectionToClipboard());
-    EXPECT_EQ(win::clipboardEntryCount(), 0u);
+    ASSERT_EQ(win::clipboardEntryCount(), 1u);
+    EXPECT_EQ(win::clipboardFormatAt(0), CF_BITMAP);
+    const win::SystemBitmap* bitmap = win::systemBitmap(win::clipboardBitmap());
+    ASSERT_NE(bitmap, nullptr);
+    tavo::Rect bounds{};
+    tavo::queryInterface<ILineItem>(line)->getLineBounds(bounds);
+    EXPECT_EQ(bitmap->size, (SIZE{bounds.right - bounds.left, bounds.bottom - bounds.top}));
     EXPECT_FALSE(IsClipboardFormatAvailable(flowchartClipboardFormat()));
+}
+
+TEST_F(CopyTest, TheBitmapStartsAtTheSelectionsOwnCornerAndKeepsItsSizeAtAnyZoom) {
+    ISchemaItem* far = addElement(kRoutePointKind, {300100, 300200, 300160, 300240}, u"A");
+    ISchemaItem* near = addElement(kRoutePointKind, {300300, 300250, 300400, 300300}, u"B");
+    select({far, near});
+    EXPECT_EQ(clipboard->bitmapBounds(), (tavo::Rect{300100, 300200, 300400, 300300}))
+        << "items beyond 300000 keep their own corner";
+    select({});
+    EXPECT_EQ(clipboard->bitmapBounds(), (tavo::Rect{0, 0, 300400, 300300})) << "nothing selected: the whole extent";
+
+    select({far});
+    const std::size_t bitmapsBefore = win::liveSystemBitmaps();
+    control->zoomNumerator = 200;
+    EXPECT_TRUE(clipboard->copySelectionToClipboard());
+    const win::SystemBitmap* bitmap = win::systemBitmap(win::clipboardBitmap());
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_EQ(bitmap->size, (SIZE{60, 40})) << "the bitmap is drawn at zoom 100";
+    EXPECT_FALSE(bitmap->drawing.empty());
+    win::resetClipboard();
+    EXPECT_EQ(win::liveSystemBitmaps(), bitmapsBefore) << "the clipboard frees its bitmap";
 }
 
 TEST_F(CopyTest, TheTextsJoinThePiecesWithASeparatorAndTheSingleByteTextReplacesWhatItCannotHold) {
@@ -201,7 +230,7 @@ TEST_F(CopyTest, TheTextsJoinThePiecesWithASeparatorAndTheSingleByteTextReplaces
     const std::string unicode = clipboardBytes(CF_UNICODETEXT);
     ASSERT_EQ(unicode.size(), 2u * 4 + 2);
     EXPECT_EQ(unicode.substr(6, 2), std::string("\x11\x04", 2)) << "the Unicode text keeps the character";
-    EXPECT_EQ(win::clipboardEntryCount(), 3u);
+    EXPECT_EQ(win::clipboardEntryCount(), 4u) << "the texts, the private format and the bitmap";
 }
 
 TEST_F(CopyTest, AClipboardThatWillNotOpenIsSaidAndNothingIsPlaced) {

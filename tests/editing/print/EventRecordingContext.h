@@ -82,6 +82,24 @@ class EventRecordingContext final : public EditContext {
                       bool pageDrawOption) override {
         inner_.drawForPrint(device, scale, target, pageDrawOption);
     }
+    std::int32_t designAlias() override { return inner_.designAlias(); }
+    ItemHost& itemHost() override { return inner_.itemHost(); }
+    void setupNewItem(ISchemaItem* item) override { inner_.setupNewItem(item); }
+    void placeOnTop(ISchemaItem* item) override { inner_.placeOnTop(item); }
+    bool isGroupIdUsed(std::int32_t groupId) override { return inner_.isGroupIdUsed(groupId); }
+    bool isGridEnabled() override { return inner_.isGridEnabled(); }
+    tavo::Size gridStep() override { return inner_.gridStep(); }
+    WindowMapping windowMapping() override { return inner_.windowMapping(); }
+    tavo::Size clientSize() override { return inner_.clientSize(); }
+    void clearPendingLines() override { inner_.clearPendingLines(); }
+    void markLinesInRect(const tavo::Rect& rect) override { inner_.markLinesInRect(rect); }
+    void markLinesForUpdate(const std::vector<std::uint32_t>& lineIds) override { inner_.markLinesForUpdate(lineIds); }
+    void relayPendingLines() override { inner_.relayPendingLines(); }
+    void fitLinesAroundItem(ISchemaItem* item) override { inner_.fitLinesAroundItem(item); }
+    void clearSelection() override { inner_.clearSelection(); }
+    void addToSelection(ISchemaItem* item) override { inner_.addToSelection(item); }
+    void holdSelectionEvents() override { inner_.holdSelectionEvents(); }
+    void releaseSelectionEvents() override { inner_.releaseSelectionEvents(); }
 
   private:
     EditContext& inner_;

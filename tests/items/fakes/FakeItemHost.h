@@ -84,6 +84,7 @@ class FakeItemHost : public ItemHost {
     bool gridEnabled = true;
     bool partDragActive = false;
     IUnknown* ownerMetadata = nullptr;
+    AttributeEditorObjects attributeEditorObjects;
     std::int32_t gridStep = 4;
     // Calls, in order ("redraw:0", "pushUndoSnapshot:IDS_X", ...).
     std::vector<std::string> calls;
@@ -159,6 +160,8 @@ class FakeItemHost : public ItemHost {
     void updateScrollBars() override { record("updateScrollBars"); }
     bool isPartDragActive() override { return partDragActive; }
     IUnknown* getOwnerMetadata() override { return ownerMetadata; }
+    AttributeEditorObjects getAttributeEditorObjects() override { return attributeEditorObjects; }
+    tavo::InterfacePtr<IUnknown> queryMetadataObject() override { return {}; }
     bool isGridEnabled() override { return gridEnabled; }
     std::int32_t getGridStepX() override { return gridStep; }
     std::int32_t getGridStepY() override { return gridStep; }

@@ -139,4 +139,48 @@ tavo::InterfacePtr<ISearchableTexts> ControlEditContext::searchableTexts() {
 
 bool ControlEditContext::isEditingTitle() { return control_.titleEditing.inplaceEditor() != nullptr; }
 
+std::int32_t ControlEditContext::designAlias() { return control_.designAliasOfContext(); }
+
+ItemHost& ControlEditContext::itemHost() { return control_; }
+
+void ControlEditContext::setupNewItem(ISchemaItem* item) { control_.setupNewItem(item); }
+
+void ControlEditContext::placeOnTop(ISchemaItem* item) { control_.placeAtTop(item); }
+
+bool ControlEditContext::isGroupIdUsed(std::int32_t groupId) {
+    return groupId > 0 && control_.usedGroupIds.contains(static_cast<std::uint32_t>(groupId));
+}
+
+bool ControlEditContext::isGridEnabled() { return control_.isGridEnabled(); }
+
+tavo::Size ControlEditContext::gridStep() { return {control_.getGridStepX(), control_.getGridStepY()}; }
+
+WindowMapping ControlEditContext::windowMapping() { return control_.windowMapping(); }
+
+tavo::Size ControlEditContext::clientSize() {
+    tavo::Rect client{};
+    control_.getClientRect(client);
+    return {client.right - client.left, client.bottom - client.top};
+}
+
+void ControlEditContext::clearPendingLines() { control_.pendingLines.clear(); }
+
+void ControlEditContext::markLinesInRect(const tavo::Rect& rect) { control_.markLinesInRect(rect); }
+
+void ControlEditContext::markLinesForUpdate(const std::vector<std::uint32_t>& lineIds) {
+    control_.markLinesForUpdate(lineIds);
+}
+
+void ControlEditContext::relayPendingLines() { control_.updatePendingLines(static_cast<std::uint32_t>(-1), false); }
+
+void ControlEditContext::fitLinesAroundItem(ISchemaItem* item) { control_.fitLinesAroundItem(item); }
+
+void ControlEditContext::clearSelection() { control_.clearSelection(); }
+
+void ControlEditContext::addToSelection(ISchemaItem* item) { control_.addToSelection(item); }
+
+void ControlEditContext::holdSelectionEvents() { control_.inMouseGesture = true; }
+
+void ControlEditContext::releaseSelectionEvents() { control_.firePendingEvents(); }
+
 }  // namespace drafel

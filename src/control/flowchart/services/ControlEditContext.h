@@ -74,6 +74,25 @@ class ControlEditContext final : public EditContext {
     void drawForPrint(pixan::_VDC device, const ViewScale& scale, const tavo::Rect& target,
                       bool pageDrawOption) override;
 
+    std::int32_t designAlias() override;
+    ItemHost& itemHost() override;
+    void setupNewItem(ISchemaItem* item) override;
+    void placeOnTop(ISchemaItem* item) override;
+    bool isGroupIdUsed(std::int32_t groupId) override;
+    bool isGridEnabled() override;
+    tavo::Size gridStep() override;
+    WindowMapping windowMapping() override;
+    tavo::Size clientSize() override;
+    void clearPendingLines() override;
+    void markLinesInRect(const tavo::Rect& rect) override;
+    void markLinesForUpdate(const std::vector<std::uint32_t>& lineIds) override;
+    void relayPendingLines() override;
+    void fitLinesAroundItem(ISchemaItem* item) override;
+    void clearSelection() override;
+    void addToSelection(ISchemaItem* item) override;
+    void holdSelectionEvents() override;
+    void releaseSelectionEvents() override;
+
   private:
     FlowchartControl& control_;
 };

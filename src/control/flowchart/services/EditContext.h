@@ -19,8 +19,13 @@
 #include "interfaces/ISchemaOwner.h"
 #include "interfaces/ISearchableTexts.h"
 #include "view/ViewScale.h"
+#include "view/WindowMapping.h"
 
 struct IGraphicalSchema;
+
+namespace drafel {
+class ItemHost;
+}
 
 namespace drafel {
 
@@ -155,6 +160,41 @@ class EditContext {
     virtual tavo::InterfacePtr<ISearchableTexts> searchableTexts() = 0;
     // An item's title is being edited in place.
     virtual bool isEditingTitle() = 0;
+
+    // --- inserting pasted items -------------------------------------------------------------------
+    // The design alias of the control's schema context, which new elements are added
+    // with; 0 without a context.
+    virtual std::int32_t designAlias() = 0;
+    // The control as its items know it: a new item gets it as its owner before it loads.
+    virtual ItemHost& itemHost() = 0;
+    // Gives a new item the control's style source, schema context and service object.
+    virtual void setupNewItem(ISchemaItem* item) = 0;
+    // Puts an item into items() above every other: one more than the largest z-index.
+    virtual void placeOnTop(ISchemaItem* item) = 0;
+    // The group id has been given in the control (the record addGroupId keeps).
+    virtual bool isGroupIdUsed(std::int32_t groupId) = 0;
+    // The grid is on; its steps, each at least 1.
+    virtual bool isGridEnabled() = 0;
+    virtual tavo::Size gridStep() = 0;
+    // The window's mapping (DPI, zoom and scroll position) and its client area's size
+    // in pixels.
+    virtual WindowMapping windowMapping() = 0;
+    virtual tavo::Size clientSize() = 0;
+    // The lines waiting to be re-laid: the queue emptied, the lines near a rectangle
+    // queued, lines queued by id, and the queue re-laid without offering them shapes.
+    virtual void clearPendingLines() = 0;
+    virtual void markLinesInRect(const tavo::Rect& rect) = 0;
+    virtual void markLinesForUpdate(const std::vector<std::uint32_t>& lineIds) = 0;
+    virtual void relayPendingLines() = 0;
+    // Offers a placed item to the lines until one attaches a free end to it.
+    virtual void fitLinesAroundItem(ISchemaItem* item) = 0;
+    // The selection emptied with no current item, and an item added to it (the first
+    // added becomes current). While held, the selection's script events are only
+    // noted; releasing fires each noted event once.
+    virtual void clearSelection() = 0;
+    virtual void addToSelection(ISchemaItem* item) = 0;
+    virtual void holdSelectionEvents() = 0;
+    virtual void releaseSelectionEvents() = 0;
 };
 
 }  // namespace drafel
