@@ -95,12 +95,6 @@ class FakeEditContext : public EditContext {
     HWND window() override { return {}; }
     IUnknown* printable() override { return nullptr; }
     void drawForPrint(pixan::_VDC, const ViewScale&, const tavo::Rect&, bool) override { calls.push_back("print draw"); }
-    tavo::InterfacePtr<ISearchableTexts> searchableTexts() override { return searchable; }
-    bool isEditingTitle() override { return editingTitle; }
-
-    tavo::InterfacePtr<ISearchableTexts> searchable;
-    bool editingTitle = false;
-
     std::int32_t designAlias() override { return 0; }
     ItemHost& itemHost() override { return host; }
     void setupNewItem(ISchemaItem*) override { calls.push_back("set up"); }
@@ -132,6 +126,12 @@ class FakeEditContext : public EditContext {
     }
     void holdSelectionEvents() override { calls.push_back("hold events"); }
     void releaseSelectionEvents() override { calls.push_back("release events"); }
+
+    tavo::InterfacePtr<ISearchableTexts> searchableTexts() override { return searchable; }
+    bool isEditingTitle() override { return editingTitle; }
+
+    tavo::InterfacePtr<ISearchableTexts> searchable;
+    bool editingTitle = false;
 };
 
 }  // namespace drafel::testing

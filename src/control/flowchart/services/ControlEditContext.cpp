@@ -132,13 +132,6 @@ void ControlEditContext::deleteSelection() {
 
 HWND ControlEditContext::window() { return control_.hwnd(); }
 
-tavo::InterfacePtr<ISearchableTexts> ControlEditContext::searchableTexts() {
-    control_.ensureSearchProvider();
-    return tavo::queryInterface<ISearchableTexts>(control_.searchProvider.get());
-}
-
-bool ControlEditContext::isEditingTitle() { return control_.titleEditing.inplaceEditor() != nullptr; }
-
 std::int32_t ControlEditContext::designAlias() { return control_.designAliasOfContext(); }
 
 ItemHost& ControlEditContext::itemHost() { return control_; }
@@ -182,5 +175,12 @@ void ControlEditContext::addToSelection(ISchemaItem* item) { control_.addToSelec
 void ControlEditContext::holdSelectionEvents() { control_.inMouseGesture = true; }
 
 void ControlEditContext::releaseSelectionEvents() { control_.firePendingEvents(); }
+
+tavo::InterfacePtr<ISearchableTexts> ControlEditContext::searchableTexts() {
+    control_.ensureSearchProvider();
+    return tavo::queryInterface<ISearchableTexts>(control_.searchProvider.get());
+}
+
+bool ControlEditContext::isEditingTitle() { return control_.titleEditing.inplaceEditor() != nullptr; }
 
 }  // namespace drafel

@@ -154,13 +154,6 @@ class EditContext {
     virtual void drawForPrint(pixan::_VDC device, const ViewScale& scale, const tavo::Rect& target,
                               bool pageDrawOption) = 0;
 
-    // --- find and replace -----------------------------------------------------------------------
-    // The searchable texts of the schema shown: the control's search provider, made on
-    // first use and bound to the schema on the screen; null when it cannot be made.
-    virtual tavo::InterfacePtr<ISearchableTexts> searchableTexts() = 0;
-    // An item's title is being edited in place.
-    virtual bool isEditingTitle() = 0;
-
     // --- inserting pasted items -------------------------------------------------------------------
     // The design alias of the control's schema context, which new elements are added
     // with; 0 without a context.
@@ -195,6 +188,13 @@ class EditContext {
     virtual void addToSelection(ISchemaItem* item) = 0;
     virtual void holdSelectionEvents() = 0;
     virtual void releaseSelectionEvents() = 0;
+
+    // --- find and replace -----------------------------------------------------------------------
+    // The searchable texts of the schema shown: the control's search provider, made on
+    // first use and bound to the schema on the screen; null when it cannot be made.
+    virtual tavo::InterfacePtr<ISearchableTexts> searchableTexts() = 0;
+    // An item's title is being edited in place.
+    virtual bool isEditingTitle() = 0;
 };
 
 }  // namespace drafel
