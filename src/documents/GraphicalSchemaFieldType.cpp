@@ -63,6 +63,42 @@ const com::InterfaceEntry* GraphicalSchemaFieldType::interfaceMap() {
     return map;
 }
 
+namespace {
+
+// The type object as the platform holds it: uncounted, destroyed on request.
+class DestroyableFieldType final : public GraphicalSchemaFieldType, public tavo::IDestroyable {
+  public:
+    DestroyableFieldType() { ++com::liveObjectCount; }
+    ~DestroyableFieldType() override { --com::liveObjectCount; }
+
+    HRESULT QueryInterface(const GUID& iid, void** out) override {
+        if (!out) return E_POINTER;
+        *out = com::findInterface(static_cast<GraphicalSchemaFieldType*>(this), interfaceMap(), iid);
+        if (!*out && iid == tavo::IDestroyable::iid) *out = static_cast<tavo::IDestroyable*>(this);
+        return *out ? S_OK : E_NOINTERFACE;
+    }
+    ULONG AddRef() override { return 1; }
+    ULONG Release() override { return 1; }
+    void destroy() override { delete this; }
+};
+
+}  // namespace
+
+HRESULT GraphicalSchemaFieldType::create(IUnknown* outer, const GUID& iid, void** out) noexcept {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (outer) return CLASS_E_NOAGGREGATION;
+    DestroyableFieldType* made = nullptr;
+    try {
+        made = new DestroyableFieldType();
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
+    const HRESULT hr = made->QueryInterface(iid, out);
+    if (FAILED(hr)) made->destroy();
+    return hr;
+}
+
 GraphicalSchemaFieldType::GraphicalSchemaFieldType() {
     cache_.initPropsCache(*this);
     cache_.initMethodsCache(*this);

@@ -57,6 +57,11 @@ class GraphicalSchemaFieldType : public com::ComObjectRoot,
     std::int32_t describeMethodParams(std::int32_t method, std::int32_t argument,
                                       std::vector<tavo::MethodParameterDescription>* parameters) override;
 
+    // The class's creator: the type object counts nothing (AddRef and Release answer
+    // 1) and lives until the platform destroys it through IDestroyable, which it
+    // answers after its map. It refuses an outer object.
+    static HRESULT create(IUnknown* outer, const GUID& iid, void** out) noexcept;
+
   protected:
     GraphicalSchemaFieldType();
 

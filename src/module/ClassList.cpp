@@ -11,6 +11,7 @@
 #include "documents/descriptors/RouteMapControlDescriptor.h"
 #include "documents/document/SchemaDocument.h"
 #include "documents/document/SchemaDocumentFactory.h"
+#include "documents/editorlink/SchemaEditorLink.h"
 #include "documents/search/RouteMapSearchProvider.h"
 #include "documents/switch/BooleanSwitchService.h"
 #include "foundation/StyleSettings.h"
@@ -105,7 +106,7 @@ const ScriptNames* fieldTypeNames() {
     return &names;
 }
 
-ClassRecord schemaEditorLink{"SchemaEditorLink", clsid::kSchemaEditorLink, kUnavailable,
+ClassRecord schemaEditorLink{"SchemaEditorLink", clsid::kSchemaEditorLink, &com::createInstance<SchemaEditorLink>,
                              categoryMap<cat::kSchemaEditorLink>};
 ClassRecord actionPointItem{"ActionPointItem", clsid::kActionPointItem, &com::createInstance<ActionPointItem>,
                              categoryMap<cat::kActionPoint>};
@@ -117,7 +118,7 @@ ClassRecord lineItem{"LineItem", clsid::kLineItem, &com::createInstance<LineItem
 ClassRecord flowchartControl{"FlowchartControl", clsid::kFlowchartControl, &com::createInstance<FlowchartControl>,
                              noCategories};
 ClassRecord graphicalSchemaFieldType{"GraphicalSchemaFieldType", clsid::kGraphicalSchemaFieldType,
-                                     &com::createInstance<GraphicalSchemaFieldType, Aggregation::refused>,
+                                     &GraphicalSchemaFieldType::create,
                                      categoryMap<cat::kScriptType>,
                                      kScriptType, fieldTypeNames};
 ClassRecord routeMapControlDescriptor{"RouteMapControlDescriptor", clsid::kRouteMapControlDescriptor,

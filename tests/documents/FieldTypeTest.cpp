@@ -10,13 +10,29 @@
 namespace drafel::testing {
 namespace {
 
-class FieldTypeTest : public ControlFixture {
+// Type objects made by the process, destroyed when the test ends (their counts keep
+// nothing alive).
+class TypeObjectFixture : public ControlFixture {
   protected:
-    tavo::InterfacePtr<tavo::IType> newType() {
-        tavo::InterfacePtr<tavo::IType> type;
-        EXPECT_TRUE(process->createObject(clsid::kGraphicalSchemaFieldType, tavo::IType::iid, type.putVoid()));
-        return type;
+    template <class I>
+    tavo::InterfacePtr<I> newTypeObject() {
+        tavo::InterfacePtr<I> object;
+        EXPECT_TRUE(process->createObject(clsid::kGraphicalSchemaFieldType, I::iid, object.putVoid()));
+        if (object) made_.push_back(object.get());
+        return object;
     }
+    void TearDown() override {
+        for (IUnknown* object : made_) tavo::letGo(object);
+        ControlFixture::TearDown();
+    }
+
+  private:
+    std::vector<IUnknown*> made_;
+};
+
+class FieldTypeTest : public TypeObjectFixture {
+  protected:
+    tavo::InterfacePtr<tavo::IType> newType() { return newTypeObject<tavo::IType>(); }
 };
 
 TEST_F(FieldTypeTest, TheTypeRefusesAnOuterObjectAndIsFoundByItsCategoryAlone) {
@@ -80,13 +96,9 @@ TEST_F(FieldTypeTest, NamesAndMemberLookup) {
 namespace drafel::testing {
 namespace {
 
-class FieldTypeMembersTest : public ControlFixture {
+class FieldTypeMembersTest : public TypeObjectFixture {
   protected:
-    tavo::InterfacePtr<IMemberInfo> newMemberInfo() {
-        tavo::InterfacePtr<IMemberInfo> info;
-        EXPECT_TRUE(process->createObject(clsid::kGraphicalSchemaFieldType, IMemberInfo::iid, info.putVoid()));
-        return info;
-    }
+    tavo::InterfacePtr<IMemberInfo> newMemberInfo() { return newTypeObject<IMemberInfo>(); }
 };
 
 TEST_F(FieldTypeMembersTest, TheTypeNamesItsControlClassAndDescribesWithoutTypes) {

@@ -16,6 +16,10 @@
 #include "schemamodel/item_interfaces.h"
 #include "services/comparison.h"
 #include "services/file_service.h"
+#include "services/recent_files.h"
+#include "services/recent_style_list.h"
+#include "services/settings_storage.h"
+#include "tavo/value_type.h"
 #include "services/ui_script.h"
 #include "foundation/ComUtilities.h"
 #include "support/ComFakes.h"
@@ -272,6 +276,83 @@ TEST_F(SchemaDocumentTest, SavingInPlaceAsACopyAndFromAHost) {
     EXPECT_EQ(sink->heard, (std::vector<std::string>{"save requested", "detached"}));
     EXPECT_EQ(presentation(hosted.get()), "hosted.qsh");
     EXPECT_EQ(disposer.count, 1u) << "the disposal owner is let go";
+}
+
+TEST_F(SchemaDocumentTest, DialogSavesOfSaveAndSaveAsAddARecentFile) {
+    auto* storage = static_cast<ISettingsStorage*>(process->getService(ISettingsStorage::iid));
+    const auto recentFiles = [&] {
+        std::vector<std::string> files;
+        for (const auto& [key, value] : platform::storedSettings(storage)) {
+            if (key != orsa::BasicString(u"App/MRUFileList")) continue;
+            auto list = tavo::queryInterface<IRecentStyleList>(value.getObject());
+            for (std::int32_t at = 0; list && at < list->count(); ++at) {
+                auto* entry = dynamic_cast<platform::RecentFileEntry*>(
+                    static_cast<tavo::IValue*>(tavo::queryInterface<tavo::IValue>(list->getItem(at)).get()));
+                files.push_back(entry && entry->documentType() == kSchemaDocumentTypeId
+                                    ? fs::path(orsa::toUtf8(entry->file().fullPathName())).filename().string()
+                                    : "?");
+            }
+        }
+        return files;
+    };
+    auto document = newDocument();
+    SchemaDocument& d = documentOf(document.get());
+    d.makeUntitled(u"k.0", u"Order");
+    ui().script().push(UIAnswer::file((folder / "first.qsh").string()));
+    ASSERT_TRUE(d.save(SchemaDocument::kSave));
+    EXPECT_EQ(recentFiles(), std::vector<std::string>{"first.qsh"}) << "a new document's save asks and is noted";
+    ASSERT_TRUE(d.save(SchemaDocument::kSave));
+    EXPECT_EQ(recentFiles(), std::vector<std::string>{"first.qsh"}) << "in place: no entry";
+    ui().script().push(UIAnswer::file((folder / "copy.qsh").string()));
+    ASSERT_TRUE(d.save(SchemaDocument::kSaveCopy));
+    EXPECT_EQ(recentFiles(), std::vector<std::string>{"first.qsh"}) << "a copy is not noted";
+    ui().script().push(UIAnswer::file((folder / "second.qsh").string()));
+    ASSERT_TRUE(d.save(SchemaDocument::kSaveAs));
+    EXPECT_EQ(recentFiles(), (std::vector<std::string>{"second.qsh", "first.qsh"})) << "the newest first";
+}
+
+TEST_F(SchemaDocumentTest, TheDisposalOwnerIsAPartOfItsOwn) {
+    auto document = newDocument();
+    auto disposable = tavo::queryInterface<IOwnedDisposable>(document.get());
+    ASSERT_TRUE(disposable);
+    testing_support::CountingOuter owner, disposer;
+    const unsigned alone = disposer.count;
+    document.get()->AddRef();
+    tavo::queryInterface<IOwned>(document.get())->setOwner(&owner);
+    disposable->setOwner(&disposer);
+    disposable->setOwner(&disposer);
+    EXPECT_EQ(disposer.count, alone + 1) << "the same owner again stays held once";
+    EXPECT_EQ(tavo::queryInterface<IOwned>(document.get())->getOwner(), &owner) << "the two owners are apart";
+    disposable->dispose();
+    EXPECT_EQ(disposer.count, alone);
+    EXPECT_EQ(owner.count, alone);
+    EXPECT_EQ(presentation(document.get()), "") << "the document lives on with its references";
+    document.get()->Release();
+}
+
+TEST_F(SchemaDocumentTest, ScriptsSeeTheInnerValuesMembers) {
+    auto document = newDocument();
+    tavo::InterfacePtr<IGraphicalSchemaValue> inner;
+    auto own = tavo::queryInterface<IScriptContext>(document.get());
+    ASSERT_TRUE(own);
+    tavo::InterfacePtr<IGraphicalSchema> schema;
+    tavo::queryInterface<IGraphicalSchemaValue>(document.get())->getSchema(schema.put());
+    // The value the document feeds: a fresh value given the same schema answers alike.
+    createGraphicalSchemaValue(inner);
+    inner->setSchema(schema.get());
+    auto reference = tavo::queryInterface<IScriptContext>(inner.get());
+    ASSERT_TRUE(reference);
+    ASSERT_GT(reference->getNProps(), 0);
+    EXPECT_EQ(own->getNProps(), reference->getNProps());
+    EXPECT_EQ(own->getNMethods(), reference->getNMethods());
+    const std::u16string name = reference->getPropName(0, 0);
+    EXPECT_EQ(own->findProp(name.c_str()), 0);
+    EXPECT_EQ(own->findProp(u"NoSuchMember"), -1);
+    tavo::Value mine, theirs;
+    EXPECT_EQ(own->getPropVal(0, &mine), reference->getPropVal(0, &theirs));
+    auto value = tavo::queryInterface<tavo::IValue>(document.get());
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->getTypeId(), nullptr) << "the inner value is no plain value: nothing to answer";
 }
 
 TEST_F(SchemaDocumentTest, TheContextIsReplacedOnlyBySchemaContexts) {

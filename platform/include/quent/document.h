@@ -92,3 +92,11 @@ struct IWindowAcceptor : IUnknown {
     static constexpr GUID iid = com::guid("88918A25-DC36-41A1-A271-E65F41B638F9");
     virtual bool accepts(IUnknown* argument) = 0;  // 3
 };
+
+// How the platform gives a graphical-schema value a user interface: its schema opened
+// in an editor window, or printed by a control that shows it.
+struct ISchemaEditorLink : IUnknown {
+    static constexpr GUID iid = com::guid("EEDFCD6A-8645-407F-B7A4-DD8D92873273");
+    virtual void openEditorWindow(const orsa::BasicString& title, const tavo::URL& file) = 0;  // 3
+    virtual void printSchema(bool withDialog) = 0;                                            // 4
+};

@@ -80,3 +80,26 @@ class TAVO_API ContextDefCached {
 };
 
 }  // namespace tavo
+
+namespace tavo {
+// An object that lives until it is destroyed, whatever its count says: the platform
+// calls destroy once when it no longer needs the object.
+struct IDestroyable : IUnknown {
+    static constexpr GUID iid = com::guid("2A407BA6-EE87-47BF-8896-BDE7F3109BE1");
+    virtual void destroy() = 0;  // 3
+};
+
+// How the platform lets go of an object it made: one that answers IDestroyable is
+// destroyed, any other released once.
+inline void letGo(IUnknown* object) {
+    if (!object) return;
+    void* destroyable = nullptr;
+    if (SUCCEEDED(object->QueryInterface(IDestroyable::iid, &destroyable)) && destroyable) {
+        static_cast<IDestroyable*>(destroyable)->Release();
+        object->Release();
+        static_cast<IDestroyable*>(destroyable)->destroy();
+        return;
+    }
+    object->Release();
+}
+}  // namespace tavo

@@ -52,10 +52,13 @@ const com::InterfaceEntry* SchemaDocument::interfaceMap() {
                                               com::entryAs<D, IDocument, IDocument::secondIid>(),
                                               com::entry<D, ISchemaDocumentLink>(),
                                               com::entry<D, IOwned>(),
+                                              com::memberEntry<D, IOwnedDisposable, &D::disposablePart>(),
                                               com::entry<D, IConnectionPointContainer>(),
                                               com::memberEntry<D, ISearchableTexts, &D::searchable_>(),
                                               com::entry<D, IAttachedObjects>(),
                                               com::entry<D, IDocumentOutput>(),
+                                              com::memberEntry<D, IScriptContext, &D::scriptPart>(),
+                                              com::memberEntry<D, tavo::IValue, &D::scriptPart>(),
                                               com::entry<D, IGraphicalSchemaValue>(),
                                               com::entry<D, IComparable>(),
                                               com::entry<D, IDifferenceLister>(),
@@ -85,6 +88,19 @@ HRESULT SchemaDocument::finalConstruct() {
         schemaValue_->setSchemaContext(schemaContext_.get());
     }
     return S_OK;
+}
+
+HRESULT SchemaDocument::DisposablePart::QueryInterface(const GUID& iid, void** out) {
+    return static_cast<IDocument&>(document_).QueryInterface(iid, out);
+}
+ULONG SchemaDocument::DisposablePart::AddRef() { return static_cast<IDocument&>(document_).AddRef(); }
+ULONG SchemaDocument::DisposablePart::Release() { return static_cast<IDocument&>(document_).Release(); }
+
+void SchemaDocument::DisposablePart::dispose() {
+    const tavo::InterfacePtr<IUnknown> keep(static_cast<IDocument*>(&document_));
+    document_.closeWindows();
+    document_.disposalOwner_.reset();
+    document_.owner_.reset();
 }
 
 void SchemaDocument::makeUntitled(const orsa::BasicString& key, const orsa::BasicString& title) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "com/object.h"
+#include "documents/document/ScriptValueForwarding.h"
 #include "documents/search/SearchableTextsRelay.h"
 #include "foundation/ConnectionPoint.h"
 #include "interfaces/ISchemaDocumentLink.h"
@@ -141,6 +142,9 @@ class SchemaDocument : public com::ComObjectRoot,
     // The schema (not counted) and the schema context, for the factory and tests.
     IGraphicalSchema* schema() const noexcept { return schema_.get(); }
     ISchemaContext* schemaContext() const noexcept { return schemaContext_.get(); }
+    // The schema the document edits from now on, handed to its value with the schema
+    // context; the schema it had goes.
+    void takeSchema(tavo::InterfacePtr<IGraphicalSchema> schema) { adoptSchema(std::move(schema)); }
     // A new document's state: its key and title, not modified.
     void makeUntitled(const orsa::BasicString& key, const orsa::BasicString& title);
 
@@ -208,6 +212,26 @@ class SchemaDocument : public com::ComObjectRoot,
     tavo::InterfacePtr<IGraphicalSchemaValue> schemaValue_;
     tavo::InterfacePtr<ISearchLocationCodec> searchProvider_;
     SearchableTextsRelay searchable_{*this};
+
+    // The disposal owner's part: IOwnedDisposable, whose setOwner is not IOwned's.
+    class DisposablePart : public IOwnedDisposable {
+      public:
+        explicit DisposablePart(SchemaDocument& document) : document_(document) {}
+        HRESULT QueryInterface(const GUID& iid, void** out) override;
+        ULONG AddRef() override;
+        ULONG Release() override;
+        void setOwner(IUnknown* owner) override { document_.setDisposalOwner(owner); }
+        // The document leaves its owners and closes its windows; it goes itself with
+        // its last reference.
+        void dispose() override;
+
+      private:
+        SchemaDocument& document_;
+    };
+
+  public:
+    DisposablePart disposablePart{*this};
+    ScriptValueForwarding scriptPart{*static_cast<IDocument*>(this), schemaValue_};
 };
 
 }  // namespace drafel

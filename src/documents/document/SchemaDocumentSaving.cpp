@@ -5,6 +5,9 @@
 #include "foundation/ServiceGetters.h"
 #include "services/document_manager.h"
 #include "services/file_service.h"
+#include "services/recent_style_list.h"
+#include "services/settings_storage.h"
+#include "tavo/value_type.h"
 #include "services/ui_records.h"
 #include "services/ui_service.h"
 
@@ -40,6 +43,39 @@ bool hasReadOnlyAttribute(const tavo::URL& target) {
     return readOnly;
 }
 
+// The platform's recent-files list: read before a save through the dialog writes, and
+// given the saved file afterwards. Without the stored list, its list interface or an
+// entry object nothing is added; the save is not affected.
+class RecentFiles {
+  public:
+    static RecentFiles read() {
+        RecentFiles recent;
+        if (ISettingsStorage* storage = getSettingsStorage()) {
+            recent.value_ = storage->getSetting(kRecentFilesKey);
+            recent.list_ = tavo::queryInterface<IRecentStyleList>(recent.value_.getObject());
+        }
+        return recent;
+    }
+    void add(const tavo::URL& file, const GUID& documentType) {
+        ISettingsStorage* storage = getSettingsStorage();
+        if (!list_ || !storage) return;
+        tavo::InterfacePtr<IRecentFileEntry> entry;
+        createRecentFileEntry(entry);
+        if (!entry) return;
+        entry->setFile(file, documentType);
+        auto entryValue = tavo::queryInterface<tavo::IValue>(entry.get());
+        tavo::value_list_item item;
+        item.value = tavo::Value(static_cast<IUnknown*>(entryValue.get()));
+        list_->insertItem(item, 0);
+        storage->setSetting(kRecentFilesKey, value_);
+    }
+
+  private:
+    static constexpr const char16_t* kRecentFilesKey = u"App/MRUFileList";
+    tavo::Value value_;
+    tavo::InterfacePtr<IRecentStyleList> list_;
+};
+
 }  // namespace
 
 orsa::BasicString SchemaDocument::proposedFileName() {
@@ -56,13 +92,13 @@ bool SchemaDocument::save(std::int32_t mode) {
         return true;
     }
     tavo::URL target = url_;
-    bool asked = false;
+    RecentFiles recent;
     if (mode != kSave || target.isEmpty() || hasReadOnlyAttribute(target)) {
         if (!askForTarget(target)) return false;
-        asked = true;
+        if (mode != kSaveCopy) recent = RecentFiles::read();
     }
     if (!writeToUrl(target, mode)) return false;
-    (void)asked;  // the recent-files entry of a save through the dialog comes with the factory
+    recent.add(target, kSchemaDocumentTypeId);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "interfaces/CommandIds.h"
 #include "interfaces/ISchemaOwner.h"
 #include "interfaces/ISearchableTexts.h"
+#include "interfaces/ISearchableTexts.h"
 #include "quent/form_object.h"
 #include "services/boolean_switch.h"
 #include "services/command_state_script.h"
@@ -226,8 +227,15 @@ TEST_F(SchemaDocumentWindowTest, TheActiveControlFollowsTheWindowsThatStay) {
     closeThroughUi(second);
     EXPECT_EQ(documentOf().activeControl(), firstControl) << "the last window's control takes over";
     EXPECT_TRUE(sink->heard.empty());
-    // The control that stays still shows a location the document is asked for.
-    firstControl->goToItemByReference(u"Point/1/Title/");
+    // A location the document is asked to show goes to the control that stays (the
+    // closed window's control is gone).
+    auto searchable = tavo::queryInterface<ISearchableTexts>(document.get());
+    ASSERT_TRUE(searchable);
+    SearchParameters parameters;
+    parameters.findText = u"nothing of this kind";
+    orsa::BasicString location;
+    EXPECT_FALSE(searchable->nextLocation(parameters, location));
+    searchable->showLocation(u"Point/1/Title/");
     closeThroughUi(first);
     EXPECT_EQ(documentOf().activeControl(), nullptr);
     EXPECT_EQ(sink->heard, std::vector<std::string>{"last window"});

@@ -1,5 +1,6 @@
 // The creators of the registered classes: result codes, the outer rules and the
 // lifetime of what they make.
+#include "tavo/value_type.h"
 #include <gtest/gtest.h>
 
 #include "module/ClassList.h"
@@ -23,7 +24,7 @@ struct CreatorCase {
 constexpr HRESULT kNotYet = CLASS_E_CLASSNOTAVAILABLE;
 
 const CreatorCase kCases[] = {
-    {"SchemaEditorLink", clsid::kSchemaEditorLink, kNotYet, kNotYet},
+    {"SchemaEditorLink", clsid::kSchemaEditorLink, S_OK, S_OK},
     {"ActionPointItem", clsid::kActionPointItem, S_OK, S_OK},
     {"BranchingPointItem", clsid::kBranchingPointItem, S_OK, S_OK},
     {"ConditionPointItem", clsid::kConditionPointItem, S_OK, S_OK},
@@ -66,13 +67,32 @@ TEST(Creators, AnswerTheirResultCodesWithAndWithoutAnOuterObject) {
             EXPECT_EQ(hr, outerObject ? c.aggregated : c.plain);
             if (SUCCEEDED(hr)) {
                 ASSERT_NE(out, nullptr);
-                static_cast<IUnknown*>(out)->Release();
+                tavo::letGo(static_cast<IUnknown*>(out));
             } else {
                 EXPECT_EQ(out, nullptr);
             }
         }
         EXPECT_EQ(outer.count, 1u);
     }
+}
+
+TEST(Creators, TheFieldTypeCountsNothingAndLivesUntilDestroyed) {
+    long before = com::liveObjectCount;
+    IUnknown* type = nullptr;
+    ASSERT_EQ(entryOf(clsid::kGraphicalSchemaFieldType).createInstance(nullptr, IUnknown::iid, reinterpret_cast<void**>(&type)),
+              S_OK);
+    EXPECT_EQ(type->AddRef(), 1u);
+    EXPECT_EQ(type->Release(), 1u);
+    EXPECT_EQ(type->Release(), 1u);
+    EXPECT_EQ(com::liveObjectCount, before + 1) << "releases do not destroy it";
+    tavo::IDestroyable* destroyable = nullptr;
+    ASSERT_EQ(type->QueryInterface(tavo::IDestroyable::iid, reinterpret_cast<void**>(&destroyable)), S_OK);
+    destroyable->destroy();
+    EXPECT_EQ(com::liveObjectCount, before);
+    void* out = nullptr;
+    constexpr GUID kUnknownInterface = com::guid("0B1D6AC4-0000-4000-8000-000000000001");
+    EXPECT_EQ(entryOf(clsid::kGraphicalSchemaFieldType).createInstance(nullptr, kUnknownInterface, &out), E_NOINTERFACE);
+    EXPECT_EQ(com::liveObjectCount, before) << "a refused query destroys the new object";
 }
 
 TEST(Creators, AFailedQueryDestroysTheNewObject) {

@@ -68,7 +68,8 @@ TEST_F(ModuleMainTest, TheProcessCreatesTheModulesClasses) {
     void* object = nullptr;
     EXPECT_TRUE(process_->createObject(clsid::kModuleResourceProvider, IUnknown::iid, &object));
     static_cast<IUnknown*>(object)->Release();
-    EXPECT_FALSE(process_->createObject(clsid::kSchemaEditorLink, IUnknown::iid, &object));
+    ASSERT_TRUE(process_->createObject(clsid::kSchemaEditorLink, IUnknown::iid, &object));
+    static_cast<IUnknown*>(object)->Release();
     auto* booleanSwitch = static_cast<IBooleanSwitch*>(process_->getService(kBooleanSwitchServiceId));
     ASSERT_NE(booleanSwitch, nullptr) << "the module's boolean switch is a service of the process";
     EXPECT_FALSE(booleanSwitch->getValue());
