@@ -210,6 +210,20 @@ const RoutePointEventTable* ActionPointItem::eventTable() { return routePointEve
 
 // --- properties ------------------------------------------------------------------------------------
 
+bool ActionPointItem::forEachAttributeValuePair(
+    IAddressingModel& own, IAddressingModel& theirs,
+    const std::function<bool(const tavo::Value&, const tavo::Value&)>& visit) {
+    for (std::int32_t i = 0, n = attributeCount(); i < n; ++i) {
+        GUID id{};
+        own.getAttributeId(id, i);
+        tavo::Value mine, yours;
+        own.getValueByAttributeId(id, mine);
+        theirs.getValueByAttributeId(id, yours);
+        if (!visit(mine, yours)) return false;
+    }
+    return true;
+}
+
 std::int32_t ActionPointItem::attributeCount() {
     auto addressing = addressingModel();
     return addressing ? addressing->getAttributeCount(0) : 0;
@@ -306,15 +320,9 @@ bool ActionPointItem::isEqualTo(IUnknown* other, IUnknown* comparer, const tavo:
     if (!support) return true;
     ItemHost* host = owner();
     IUnknown* metadata = host ? host->getOwnerMetadata() : nullptr;
-    for (std::int32_t i = 0, n = attributeCount(); i < n; ++i) {
-        GUID id{};
-        own->getAttributeId(id, i);
-        tavo::Value mine, yours;
-        own->getValueByAttributeId(id, mine);
-        theirs->getValueByAttributeId(id, yours);
-        if (!support->compareAddressingValues(mine, yours, metadata, comparer)) return false;
-    }
-    return true;
+    return forEachAttributeValuePair(*own, *theirs, [&](const tavo::Value& mine, const tavo::Value& yours) {
+        return support->compareAddressingValues(mine, yours, metadata, comparer);
+    });
 }
 
 void ActionPointItem::listDifferences(IUnknown* other, IUnknown* comparer, IUnknown* context,
@@ -328,14 +336,10 @@ void ActionPointItem::listDifferences(IUnknown* other, IUnknown* comparer, IUnkn
     ItemHost* host = owner();
     IUnknown* metadata = host ? host->getOwnerMetadata() : nullptr;
     std::vector<ConfigurationDifferenceLine> found;
-    for (std::int32_t i = 0, n = attributeCount(); i < n; ++i) {
-        GUID id{};
-        own->getAttributeId(id, i);
-        tavo::Value mine, yours;
-        own->getValueByAttributeId(id, mine);
-        theirs->getValueByAttributeId(id, yours);
+    forEachAttributeValuePair(*own, *theirs, [&](const tavo::Value& mine, const tavo::Value& yours) {
         support->listAddressingDifferences(mine, yours, metadata, comparer, context, found);
-    }
+        return true;
+    });
     for (ConfigurationDifferenceLine& line : found) lines.push_back({line.kind, std::move(line.text)});
 }
 

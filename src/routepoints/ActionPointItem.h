@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -87,6 +88,10 @@ class ActionPointItem : public RoutePointItem,
     std::int32_t firstEventProperty() override { return kPropertyCount + attributeCount(); }
 
   private:
+    // Hands the two points' values of each of this point's attributes, in attribute
+    // order, to `visit` until it answers false; answers whether every pair was visited.
+    bool forEachAttributeValuePair(IAddressingModel& own, IAddressingModel& theirs,
+                                   const std::function<bool(const tavo::Value&, const tavo::Value&)>& visit);
     // The addressing model of the other item's model; empty when it has none.
     static tavo::InterfacePtr<IAddressingModel> addressingOf(IUnknown* otherItem);
     // The attribute of a property index, or -1.

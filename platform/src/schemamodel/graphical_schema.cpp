@@ -144,21 +144,24 @@ void GraphicalSchema::save(IListOutStreamHolder* writer) {
     writeSchema(writer->getStream(), content_, view.get());
 }
 
+void GraphicalSchema::applyStoredView(SchemaContent& loaded) {
+    if (!loaded.storedView) return;
+    auto view = tavo::queryInterface<IViewProperties>(extension_.get());
+    if (!view) {
+        extension_ = makeViewProperties();
+        view = tavo::queryInterface<IViewProperties>(extension_.get());
+    }
+    loaded.storedView->applyTo(*view);
+    loaded.storedView.reset();
+}
+
 void GraphicalSchema::load(IListInStreamHolder* reader) {
     if (!reader) throw tavo::Exception(tavo::kArgumentExceptionId, u"a schema is loaded without a reader");
     SchemaContent loaded = readSchema(reader->getStream());
 
     // The whole input has been read: build the rest, then swap.
     for (std::int32_t i = 0; i < loaded.size(); ++i) loaded.at(i).makeView();
-    if (loaded.storedView) {
-        auto view = tavo::queryInterface<IViewProperties>(extension_.get());
-        if (!view) {
-            extension_ = makeViewProperties();
-            view = tavo::queryInterface<IViewProperties>(extension_.get());
-        }
-        loaded.storedView->applyTo(*view);
-        loaded.storedView.reset();
-    }
+    applyStoredView(loaded);
     SchemaContent previous = std::move(content_);
     content_ = std::move(loaded);
     for (std::int32_t i = 0; i < content_.size(); ++i) content_.at(i).joinOwner(this);

@@ -72,6 +72,8 @@ class GraphicalSchema : public com::ComObjectRoot, public IGraphicalSchema, publ
     bool changeElementName(ElementModel& element, const orsa::BasicString& name) override;
     // The elements leave the schema; those still referenced live on without it.
     static void release(SchemaContent& content);
+    // The view settings a loaded schema stored become the schema's own.
+    void applyStoredView(SchemaContent& loaded);
 
     SchemaContent content_;
     tavo::InterfacePtr<IUnknown> extension_;

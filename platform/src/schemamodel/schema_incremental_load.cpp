@@ -156,15 +156,7 @@ void GraphicalSchema::loadIncrementally(IListInStreamHolder* reader, IListInStre
 
     // The whole input has been read: build the rest, then swap.
     for (std::int32_t index : made.madeIndices) loaded.at(index).makeView();
-    if (loaded.storedView) {
-        auto view = tavo::queryInterface<IViewProperties>(extension_.get());
-        if (!view) {
-            extension_ = makeViewProperties();
-            view = tavo::queryInterface<IViewProperties>(extension_.get());
-        }
-        loaded.storedView->applyTo(*view);
-        loaded.storedView.reset();
-    }
+    applyStoredView(loaded);
     for (std::int32_t i = 0; i < content_.size(); ++i)
         if (!kept.taken(i)) made.droppedIds.push_back(content_.at(i).id());
     SchemaContent previous = std::move(content_);
