@@ -65,10 +65,6 @@ struct ClassRecord {
     }
 };
 
-// A registered class the module does not make: its creator keeps the outer rule and
-// otherwise reports the class as not available.
-constexpr com::CreatorFunction kUnavailable = &com::createUnavailable<Aggregation::allowed>;
-
 template <const GUID&... categories>
 const CategoryMapEntry* categoryMap() {
     static const CategoryMapEntry map[] = {{1, &categories}..., {0, nullptr}};

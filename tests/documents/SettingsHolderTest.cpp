@@ -83,14 +83,17 @@ TEST_F(SettingsHolderTest, LoadingReplacesTheListAndSkipsWhatANewerWriterAdded) 
     }
 }
 
-TEST_F(SettingsHolderTest, ADamagedListKeepsWhatWasReadAndFailsAsTheStreamDoes) {
-    auto holder = withLanguages("0");
-    EXPECT_THROW(load(holder.get(), "{\"fr\",\"t\",7,9,\"only one\""), tavo::Exception);
-    EXPECT_EQ(holder->getMainLanguage(), orsa::BasicString(u"fr"));
-    EXPECT_EQ(holder->getDesignAlias(), 7);
-    std::vector<LanguageEntry> languages;
-    holder->getLanguages(languages);
-    EXPECT_TRUE(languages.empty()) << "a count the list does not hold grows nothing";
+TEST_F(SettingsHolderTest, ADamagedListFailsAsTheStreamDoesAndChangesNothing) {
+    for (const char* damaged : {"{\"fr\",\"t\",7,9,\"only one\"", "{\"fr\",\"t,1,\"en\",\"x\",\"\"}"}) {
+        auto holder = withLanguages("1,\"de\",\"German\",\"\"");
+        EXPECT_THROW(load(holder.get(), damaged), tavo::Exception) << damaged;
+        EXPECT_EQ(holder->getMainLanguage(), orsa::BasicString(u"en")) << damaged;
+        EXPECT_EQ(holder->getSecondText(), orsa::BasicString(u"second")) << damaged;
+        EXPECT_EQ(holder->getDesignAlias(), 3) << damaged;
+        std::vector<LanguageEntry> languages;
+        holder->getLanguages(languages);
+        EXPECT_EQ(languages.size(), 1u) << damaged;
+    }
 }
 
 TEST_F(SettingsHolderTest, AClonedHolderHasTheTextsButNoLanguages) {

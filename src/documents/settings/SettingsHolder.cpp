@@ -50,23 +50,29 @@ void SettingsHolder::save(IListOutStreamHolder* writer) {
 
 void SettingsHolder::load(IListInStreamHolder* reader) {
     tavo::ListInStream& in = reader->getStream();
+    // Everything is read before anything is kept: a load that fails part-way leaves the
+    // holder as it was.
     in.getBeginOfList();
-    mainLanguage_ = in.getString();
-    secondText_ = in.getString();
-    designAlias_ = in.getInt32();
-    languages_.clear();
+    orsa::BasicString mainLanguage = in.getString();
+    orsa::BasicString secondText = in.getString();
+    const std::int32_t designAlias = in.getInt32();
     // The count is read signed: a count of 0 or less reads no entries. Each entry
     // is read before it is kept, so a short list never grows the vector by its count.
+    std::vector<schemamodel::LanguageEntry> languages;
     const std::int32_t count = in.getInt32();
     for (std::int32_t i = 0; i < count; ++i) {
         schemamodel::LanguageEntry entry;
         entry.first = in.getString();
         entry.second = in.getString();
         entry.third = in.getString();
-        languages_.push_back(std::move(entry));
+        languages.push_back(std::move(entry));
     }
     in.skipListContent();
     in.getEndOfList();
+    mainLanguage_ = std::move(mainLanguage);
+    secondText_ = std::move(secondText);
+    designAlias_ = designAlias;
+    languages_ = std::move(languages);
 }
 
 IUnknown* SettingsHolder::clone() {
