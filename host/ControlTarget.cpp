@@ -763,9 +763,14 @@ void ControlTarget::settings(SessionLog& log) {
     for (const auto& [key, value] : stored) {
         std::string text = orsa::toUtf8(key) + " =";
         if (auto list = tavo::queryInterface<IRecentStyleList>(value.getObject())) {
-            for (std::int32_t at = 0; at < list->count(); ++at) text += " " + describeStyleElement(list->getItem(at));
+            for (std::int32_t at = 0; at < list->count(); ++at) {
+                text += ' ';
+                text += describeStyleElement(list->getItem(at));
+            }
         } else if (value.isString()) {
-            text += " \"" + orsa::toUtf8(value.getString()) + "\"";
+            text += " \"";
+            text += orsa::toUtf8(value.getString());
+            text += '"';
         } else {
             text += value.isEmpty() ? " (empty)" : " (a value)";
         }

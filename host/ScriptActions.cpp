@@ -67,7 +67,12 @@ std::string describe(const tavo::Value& value) {
     if (value.isEmpty()) return "(no value)";
     if (value.isBoolean()) return value.getBoolean() ? "true" : "false";
     if (value.isNumber()) return numberText(value.getNumber());
-    if (value.isString()) return "\"" + orsa::toUtf8(value.getString()) + "\"";
+    if (value.isString()) {
+        std::string text = "\"";
+        text += orsa::toUtf8(value.getString());
+        text += '"';
+        return text;
+    }
     IUnknown* object = value.getObject();
     if (auto e = tavo::queryInterface<IEnumerationValue>(object)) {
         auto typed = tavo::queryInterface<tavo::IValue>(object);
