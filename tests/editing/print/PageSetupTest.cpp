@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../../control/flowchart/PaintFixture.h"
+#include "PrintSettingsFixture.h"
 #include "../FakeEditContext.h"
 #include "editing/print/FlowchartPageSetupDialog.h"
 #include "editing/print/PrintRecords.h"
@@ -22,7 +22,7 @@
 namespace drafel::testing {
 namespace {
 
-class PageSetupTest : public PaintFixture {
+class PageSetupTest : public PrintSettingsFixture {
   protected:
     void SetUp() override {
         PaintFixture::SetUp();
@@ -36,22 +36,7 @@ class PageSetupTest : public PaintFixture {
         pelta::Printers::instance().clear();
         PaintFixture::TearDown();
     }
-    static pelta::PrinterEntry printer(const char16_t* name) {
-        pelta::PrinterEntry entry;
-        entry.name = name;
-        return entry;
-    }
     static void install(const pelta::PrinterEntry& entry) { pelta::Printers::instance().install(entry); }
-    void setPrintSetting(std::int32_t index, const tavo::Value& value) {
-        tavo::InterfacePtr<IUnknown> object;
-        schema().getViewProperties(object.put());
-        tavo::queryInterface<IViewProperties>(object.get())->setPrintSetting(index, value);
-    }
-    tavo::Value printSetting(std::int32_t index) {
-        tavo::InterfacePtr<IUnknown> object;
-        schema().getViewProperties(object.put());
-        return tavo::queryInterface<IViewProperties>(object.get())->getPrintSetting(index);
-    }
     void answer(const std::string& words) {
         std::string error;
         auto parsed = platform::UIAnswer::parse(words, &error);

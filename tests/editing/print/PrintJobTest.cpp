@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../../control/flowchart/PaintFixture.h"
+#include "PrintSettingsFixture.h"
 #include "editing/print/PrintService.h"
 #include "interfaces/CommandIds.h"
 #include "pelta/printing.h"
@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class PrintJobTest : public PaintFixture {
+class PrintJobTest : public PrintSettingsFixture {
   protected:
     void SetUp() override {
         PaintFixture::SetUp();
@@ -36,16 +36,6 @@ class PrintJobTest : public PaintFixture {
         pelta::Printers::instance().clear();
         ui->setPrintFolder("");
         PaintFixture::TearDown();
-    }
-    void setPrintSetting(std::int32_t index, const tavo::Value& value) {
-        tavo::InterfacePtr<IUnknown> object;
-        schema().getViewProperties(object.put());
-        tavo::queryInterface<IViewProperties>(object.get())->setPrintSetting(index, value);
-    }
-    tavo::Value printSetting(std::int32_t index) {
-        tavo::InterfacePtr<IUnknown> object;
-        schema().getViewProperties(object.put());
-        return tavo::queryInterface<IViewProperties>(object.get())->getPrintSetting(index);
     }
     // The items' extent in printer pixels at 100 %, at the default print factor.
     tavo::Size deviceExtent() {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../../control/flowchart/PaintFixture.h"
+#include "PrintSettingsFixture.h"
 #include "editing/print/PrintService.h"
 #include "pelta/printing.h"
 #include "schemamodel/schema_interfaces.h"
@@ -17,7 +17,7 @@ namespace {
 
 using platform::GdiCall;
 
-class PrinterSetupTest : public PaintFixture {
+class PrinterSetupTest : public PrintSettingsFixture {
   protected:
     void SetUp() override {
         PaintFixture::SetUp();
@@ -29,19 +29,7 @@ class PrinterSetupTest : public PaintFixture {
         pelta::Printers::instance().clear();
         PaintFixture::TearDown();
     }
-
-    static pelta::PrinterEntry printer(const char16_t* name) {
-        pelta::PrinterEntry entry;
-        entry.name = name;
-        return entry;
-    }
-    void setPrintSetting(std::int32_t index, const tavo::Value& value) {
-        tavo::InterfacePtr<IUnknown> object;
-        schema().getViewProperties(object.put());
-        auto properties = tavo::queryInterface<IViewProperties>(object.get());
-        ASSERT_TRUE(properties);
-        properties->setPrintSetting(index, value);
-    }
+    using PrintSettingsFixture::setPrintSetting;
     void setPrintSetting(std::int32_t index, double value) { setPrintSetting(index, tavo::Value(value)); }
     // A schema starts with the printer fields and the duplex mode set; none of them now.
     void clearPrinterFieldSettings() {
