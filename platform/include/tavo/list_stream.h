@@ -161,6 +161,11 @@ class TAVO_API ListInStream {
     std::string_view text() const noexcept { return bytes_; }
     // Lists open now.
     int depth() const noexcept { return depth_; }
+    // Whether the getters read plain input (values after a bare ',', no white
+    // space) on their short paths, as they do by default; without them every token
+    // goes through the general lexer. Values, positions and errors are the same
+    // either way, which tests check by reading both ways.
+    void useShortPaths(bool used) noexcept { shortPaths_ = used; }
 
     std::int8_t getInt8();
     std::uint8_t getUInt8();
@@ -202,6 +207,17 @@ class TAVO_API ListInStream {
         std::size_t end;
     };
 
+    static constexpr std::size_t kNoPlainValue = static_cast<std::size_t>(-1);
+
+    // Where the next value begins when reaching it passes nothing but the one ','
+    // the grammar asks for here: no token is held, no white space intervenes and the
+    // input goes on. kNoPlainValue otherwise, and the general path decides.
+    std::size_t plainValueStart() const noexcept;
+    // Whether the stream stands right before a '}' that may end the current list
+    // now, no token held: the short way to the end of a list.
+    bool atPlainEndOfList() const noexcept;
+    // Takes a value that ends at `end` on the short path.
+    void takePlain(std::size_t end) noexcept;
     const Token& head();
     [[noreturn]] void rejectSeparator(std::size_t at) const;
     // Fails on a comma, or an end of list or of input, where the grammar allows none.
@@ -225,6 +241,7 @@ class TAVO_API ListInStream {
     int depth_ = 0;
     Expect expect_ = Expect::FirstValue;
     bool hasHead_ = false;
+    bool shortPaths_ = true;
     Token head_{};
 };
 

@@ -97,6 +97,32 @@ bool isIntegerText(std::string_view word) {
     return true;
 }
 
+// Whether a value's first byte begins a token that the lexer takes without fail
+// and that is neither a separator nor an end: a list, a number, a boolean, a GUID or
+// a word (a string or binary data may be cut off, so they are not among these).
+bool beginsPlainValue(char c) { return c == '{' || !isDelimiter(c); }
+
+// Up to 19 decimal digits cannot overflow 64 bits.
+constexpr std::size_t kSafeDigits = 19;
+
+// Whether the integer of `magnitude`, negative when `negative`, fits T.
+template <typename T>
+bool fitsWidth(bool negative, std::uint64_t magnitude) {
+    using Unsigned = std::make_unsigned_t<T>;
+    const std::uint64_t limit = negative ? (std::is_signed_v<T> ? std::uint64_t{Unsigned(std::numeric_limits<T>::max())} + 1 : 0)
+                                         : std::uint64_t{Unsigned(std::numeric_limits<T>::max())};
+    return magnitude <= limit;
+}
+
+// The integer of `magnitude`, negative when `negative`, which fits T.
+template <typename T>
+T integerOf(bool negative, std::uint64_t magnitude) {
+    using Unsigned = std::make_unsigned_t<T>;
+    // Negation in the unsigned type wraps to the two's-complement value.
+    const Unsigned bits = static_cast<Unsigned>(magnitude);
+    return static_cast<T>(negative ? static_cast<Unsigned>(Unsigned{0} - bits) : bits);
+}
+
 // A short printable excerpt of input for error texts.
 std::string excerpt(std::string_view text) {
     constexpr std::size_t kLimit = 24;
@@ -123,34 +149,46 @@ void StringSink::write(const void* data, std::size_t size) { target_.append(stat
 
 // --- ListOutStream -------------------------------------------------------------
 
-// Writes one token into the stream's held bytes, after the separator it is due;
-// finish() ends the value and hands the bytes to the sink once the stream is back at
-// the top level.
+// Writes one token into the stream's held bytes, after the separator it is due.
+// The token begins with room for kRoom bytes at once (the held bytes go to the sink
+// first when fewer are left), so that short tokens are written without a check per
+// byte; push() and room() make more room as a long token needs it. finish() ends the
+// value and hands the bytes to the sink once the stream is back at the top level.
 class ListOutStream::TokenWriter {
   public:
-    explicit TokenWriter(ListOutStream& stream) : stream_(stream) {
-        if (stream_.separatorDue_) push(',');
-    }
-    void push(char c) {
-        if (stream_.held_ == kHeldBytes) stream_.flush();
-        stream_.buffer_[stream_.held_++] = c;
-    }
-    // Room for `n` bytes (n at most kRoom), to be confirmed with commit().
     static constexpr std::size_t kRoom = 64;
-    char* room() {
-        if (kHeldBytes - stream_.held_ < kRoom) stream_.flush();
-        return stream_.buffer_ + stream_.held_;
+
+    explicit TokenWriter(ListOutStream& stream) : stream_(stream) {
+        if (kHeldBytes - stream_.held_ <= kRoom) stream_.flush();
+        at_ = stream_.buffer_ + stream_.held_;
+        if (stream_.separatorDue_) *at_++ = ',';
     }
-    // The end of the room that room() gave.
-    char* end() { return stream_.buffer_ + kHeldBytes; }
-    void commit(char* end) { stream_.held_ = static_cast<std::size_t>(end - stream_.buffer_); }
+    // Where the token goes on; at least kRoom bytes are free there.
+    char*& at() { return at_; }
+    void push(char c) {
+        room();
+        *at_++ = c;
+    }
+    // Makes sure that kRoom bytes are free at at().
+    void room() {
+        if (static_cast<std::size_t>(stream_.buffer_ + kHeldBytes - at_) >= kRoom) return;
+        commit();
+        stream_.flush();
+        at_ = stream_.buffer_;
+    }
+    // Keeps what the token wrote.
+    void commit() { stream_.held_ = static_cast<std::size_t>(at_ - stream_.buffer_); }
+    // Keeps it as a whole value.
     void finish() {
+        commit();
         stream_.separatorDue_ = true;
         if (stream_.depth_ == 0) stream_.flush();
     }
 
   private:
+
     ListOutStream& stream_;
+    char* at_;
 };
 
 ListOutStream::~ListOutStream() {
@@ -171,7 +209,8 @@ void ListOutStream::flush() {
 void ListOutStream::putBeginOfList() {
     if (depth_ >= kListStreamMaxNesting) failUsage("lists nest deeper than the stream allows");
     TokenWriter out(*this);
-    out.push('{');
+    *out.at()++ = '{';
+    out.commit();
     ++depth_;
     separatorDue_ = false;
 }
@@ -180,7 +219,7 @@ void ListOutStream::putEndOfList() {
     if (depth_ == 0) failUsage("ending a list that is not open");
     separatorDue_ = false;
     TokenWriter out(*this);
-    out.push('}');
+    *out.at()++ = '}';
     --depth_;
     out.finish();
 }
@@ -188,8 +227,10 @@ void ListOutStream::putEndOfList() {
 template <typename T>
 void ListOutStream::putInteger(T value) {
     TokenWriter out(*this);
-    char* at = out.room();
-    out.commit(std::to_chars(at, at + TokenWriter::kRoom, value).ptr);
+    char*& at = out.at();
+    // One digit, the most frequent integer of a stored form, is written at once.
+    if (value >= 0 && value <= 9) *at++ = static_cast<char>('0' + value);
+    else at = std::to_chars(at, at + TokenWriter::kRoom, value).ptr;
     out.finish();
 }
 
@@ -204,36 +245,32 @@ void ListOutStream::put(std::uint64_t value) { putInteger(value); }
 
 void ListOutStream::put(bool value) {
     TokenWriter out(*this);
-    out.push(value ? 'T' : 'F');
+    *out.at()++ = value ? 'T' : 'F';
     out.finish();
 }
 
 void ListOutStream::put(double value) {
     TokenWriter out(*this);
-    char* begin = out.room();
-    char* end = std::to_chars(begin, begin + TokenWriter::kRoom, value).ptr;
+    char*& end = out.at();
+    char* const begin = end;
+    end = std::to_chars(begin, begin + TokenWriter::kRoom - 2, value).ptr;
     // Shortest form of an integral value has neither point nor exponent: mark it.
     if (std::isfinite(value) && std::find_if(begin, end, [](char c) { return c == '.' || c == 'e'; }) == end) {
         *end++ = '.';
         *end++ = '0';
     }
-    out.commit(end);
     out.finish();
 }
 
 void ListOutStream::putString(std::u16string_view text) {
     TokenWriter out(*this);
-    out.push('"');
-    // A unit (or a surrogate pair) takes at most four bytes; the held bytes go to the
-    // sink whenever fewer are left.
-    char* at = out.room();
-    char* limit = out.end() - 4;
+    char*& at = out.at();
+    *at++ = '"';
+    // A unit (or a surrogate pair) takes at most four bytes; more room is made
+    // whenever fewer are left.
+    const char* limit = buffer_ + kHeldBytes - 4;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (at > limit) {
-            out.commit(at);
-            at = out.room();
-            limit = out.end() - 4;
-        }
+        if (at > limit) out.room();
         char32_t code = text[i];
         if (code < 0x80) {
             if (code == '"') *at++ = '"';
@@ -258,30 +295,36 @@ void ListOutStream::putString(std::u16string_view text) {
             *at++ = static_cast<char>(0x80 | (code & 0x3F));
         }
     }
-    out.commit(at);
     out.push('"');
     out.finish();
 }
 
 void ListOutStream::put(const GUID& value) {
     TokenWriter out(*this);
-    // The text of com::toString, formatted in place.
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    char* at = out.room();
-    auto hex = [&at](std::uint64_t field, int digits) {
-        for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) *at++ = kHex[(field >> shift) & 0xF];
+    // The text of com::toString, formatted in place two digits a byte.
+    static constexpr auto kByteDigits = [] {
+        constexpr char hex[] = "0123456789ABCDEF";
+        std::array<std::array<char, 2>, 256> digits{};
+        for (int b = 0; b < 256; ++b) digits[static_cast<std::size_t>(b)] = {hex[b >> 4], hex[b & 0xF]};
+        return digits;
+    }();
+    char*& at = out.at();
+    auto hex = [&at](std::uint64_t field, int bytes) {
+        for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8) {
+            std::memcpy(at, kByteDigits[(field >> shift) & 0xFF].data(), 2);
+            at += 2;
+        }
     };
-    hex(value.Data1, 8);
+    hex(value.Data1, 4);
     *at++ = '-';
-    hex(value.Data2, 4);
+    hex(value.Data2, 2);
     *at++ = '-';
-    hex(value.Data3, 4);
+    hex(value.Data3, 2);
     *at++ = '-';
     for (int i = 0; i < 8; ++i) {
         if (i == 2) *at++ = '-';
-        hex(value.Data4[i], 2);
+        hex(value.Data4[i], 1);
     }
-    out.commit(at);
     out.finish();
 }
 
@@ -394,6 +437,32 @@ ListInStream::Token ListInStream::lexBytes(std::size_t at) const {
     return {Lexeme::Bytes, at, next + 1};
 }
 
+// --- ListInStream: short paths -------------------------------------------------
+// Plain input (values after a bare ',', no white space) is read here without a
+// token: each short path takes only what the general path would take the same way,
+// and leaves the stream as the general path leaves it (a held token aside, which the
+// general path lexes again from the same position). Anything else, damaged input
+// included, goes the general way, which reports it.
+
+std::size_t ListInStream::plainValueStart() const noexcept {
+    if (hasHead_ || !shortPaths_) return kNoPlainValue;
+    std::size_t at = pos_;
+    if (expect_ == Expect::SeparatorOrEnd) {
+        if (at == bytes_.size() || bytes_[at] != ',') return kNoPlainValue;
+        ++at;
+    }
+    return at < bytes_.size() ? at : kNoPlainValue;
+}
+
+bool ListInStream::atPlainEndOfList() const noexcept {
+    return !hasHead_ && shortPaths_ && expect_ != Expect::NextValue && pos_ < bytes_.size() && bytes_[pos_] == '}';
+}
+
+void ListInStream::takePlain(std::size_t end) noexcept {
+    pos_ = end;
+    expect_ = Expect::SeparatorOrEnd;
+}
+
 // The token at which the next value or the end of the current list must stand:
 // takes the separator after a value, and rejects what the grammar never allows.
 const ListInStream::Token& ListInStream::head() {
@@ -481,6 +550,13 @@ void ListInStream::enterList(const Token& token) {
 }
 
 void ListInStream::getBeginOfList() {
+    const std::size_t at = plainValueStart();
+    if (at != kNoPlainValue && bytes_[at] == '{' && depth_ < kListStreamMaxNesting) {
+        pos_ = at + 1;
+        ++depth_;
+        expect_ = Expect::FirstValue;
+        return;
+    }
     const Token& token = head();
     if (token.lexeme != Lexeme::BeginList) failExpected(token, "the beginning of a list");
     enterList(token);
@@ -488,6 +564,12 @@ void ListInStream::getBeginOfList() {
 
 void ListInStream::getEndOfList() {
     if (depth_ == 0) failUsage("ending a list at the top level");
+    if (atPlainEndOfList()) {
+        ++pos_;
+        --depth_;
+        expect_ = Expect::SeparatorOrEnd;
+        return;
+    }
     const Token& token = head();
     if (token.lexeme != Lexeme::EndList) failExpected(token, "the end of the list");
     consumeHead();
@@ -497,6 +579,7 @@ void ListInStream::getEndOfList() {
 
 void ListInStream::skipListContent() {
     if (depth_ == 0) failUsage("skipping a list at the top level");
+    if (atPlainEndOfList()) return;  // nothing to skip, the usual case
     // Iterative, so that deep nesting costs no stack.
     const int listDepth = depth_;
     for (;;) {
@@ -559,6 +642,19 @@ std::string_view ListInStream::passList() {
 
 bool ListInStream::atEndOfList() {
     if (depth_ == 0) failUsage("asking for the end of a list at the top level");
+    if (atPlainEndOfList()) return true;
+    if (!hasHead_ && shortPaths_ && pos_ < bytes_.size()) {
+        // A value follows that the general path would lex without fail and without
+        // a check of the structure: only the separator before it is taken.
+        const char next = bytes_[pos_];
+        if (expect_ != Expect::SeparatorOrEnd && beginsPlainValue(next)) return false;
+        if (expect_ == Expect::SeparatorOrEnd && next == ',' && pos_ + 1 < bytes_.size() &&
+            beginsPlainValue(bytes_[pos_ + 1])) {
+            ++pos_;
+            expect_ = Expect::NextValue;
+            return false;
+        }
+    }
     const Token& token = head();
     if (token.lexeme == Lexeme::EndOfInput) failExpected(token, "the end of the list");
     return token.lexeme == Lexeme::EndList;
@@ -591,6 +687,24 @@ ListToken ListInStream::peekKind() {
 
 template <typename T>
 T ListInStream::getInteger(const char* expected) {
+    const std::size_t at = plainValueStart();
+    if (at != kNoPlainValue) {
+        // Digits (at most the safe number of them) up to a delimiter or the end, of a
+        // value in range; a longer or other word, or one out of range, goes the
+        // general way.
+        const char* text = bytes_.data();
+        const std::size_t size = bytes_.size();
+        const bool negative = text[at] == '-';
+        const std::size_t first = negative ? at + 1 : at;
+        const std::size_t last = std::min(size, first + kSafeDigits);
+        std::uint64_t magnitude = 0;
+        std::size_t end = first;
+        for (; end < last && isDigit(text[end]); ++end) magnitude = magnitude * 10 + static_cast<unsigned>(text[end] - '0');
+        if (end > first && (end == size || isDelimiter(text[end])) && fitsWidth<T>(negative, magnitude)) {
+            takePlain(end);
+            return integerOf<T>(negative, magnitude);
+        }
+    }
     const Token token = head();
     if (token.lexeme != Lexeme::Integer) failExpected(token, expected);
     consumeHead();
@@ -599,8 +713,7 @@ T ListInStream::getInteger(const char* expected) {
     const bool negative = text[0] == '-';
     std::uint64_t magnitude = 0;
     bool overflow = false;
-    // Up to 19 digits cannot overflow 64 bits; only longer texts check each digit.
-    constexpr std::size_t kSafeDigits = 19;
+    // Only texts longer than the safe number of digits check each digit.
     const std::size_t first = negative ? 1 : 0;
     if (text.size() - first <= kSafeDigits) {
         for (std::size_t i = first; i < text.size(); ++i) magnitude = magnitude * 10 + static_cast<unsigned>(text[i] - '0');
@@ -614,14 +727,9 @@ T ListInStream::getInteger(const char* expected) {
             magnitude = magnitude * 10 + digit;
         }
     }
-    using Unsigned = std::make_unsigned_t<T>;
-    const std::uint64_t limit = negative ? (std::is_signed_v<T> ? std::uint64_t{Unsigned(std::numeric_limits<T>::max())} + 1 : 0)
-                                         : std::uint64_t{Unsigned(std::numeric_limits<T>::max())};
-    if (overflow || magnitude > limit)
+    if (overflow || !fitsWidth<T>(negative, magnitude))
         fail(token.begin, std::string("expected ") + expected + ", found " + excerpt(text) + ", which is out of its range");
-    // Negation in the unsigned type wraps to the two's-complement value.
-    Unsigned bits = static_cast<Unsigned>(magnitude);
-    return static_cast<T>(negative ? static_cast<Unsigned>(Unsigned{0} - bits) : bits);
+    return integerOf<T>(negative, magnitude);
 }
 
 std::int8_t ListInStream::getInt8() { return getInteger<std::int8_t>("an 8-bit integer"); }
@@ -633,7 +741,15 @@ std::uint32_t ListInStream::getUInt32() { return getInteger<std::uint32_t>("an u
 std::int64_t ListInStream::getInt64() { return getInteger<std::int64_t>("a 64-bit integer"); }
 std::uint64_t ListInStream::getUInt64() { return getInteger<std::uint64_t>("an unsigned 64-bit integer"); }
 
-bool ListInStream::getBool() { return bytes_[takeValue(Lexeme::Bool, "a boolean").begin] == 'T'; }
+bool ListInStream::getBool() {
+    const std::size_t at = plainValueStart();
+    if (at != kNoPlainValue && (bytes_[at] == 'T' || bytes_[at] == 'F') &&
+        (at + 1 == bytes_.size() || isDelimiter(bytes_[at + 1]))) {
+        takePlain(at + 1);
+        return bytes_[at] == 'T';
+    }
+    return bytes_[takeValue(Lexeme::Bool, "a boolean").begin] == 'T';
+}
 
 double ListInStream::getDouble() {
     const Token& token = head();
@@ -653,6 +769,13 @@ orsa::BasicString ListInStream::getString() {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes_.data());
     const unsigned char* begin = data + token.begin + 1;
     const unsigned char* end = data + token.end - 1;
+    // A short ASCII text without quotes, the usual case, is widened in one pass.
+    char16_t chunk[256];
+    if (static_cast<std::size_t>(end - begin) <= std::size(chunk)) {
+        std::size_t length = 0;
+        for (const unsigned char* s = begin; s < end && *s < 0x80 && *s != '"'; ++s) chunk[length++] = *s;
+        if (begin + length == end) return orsa::BasicString(chunk, length);
+    }
     // First pass: check the UTF-8 and count the units, so that the string is
     // allocated once at its size.
     std::uint64_t units = 0;
@@ -674,7 +797,6 @@ orsa::BasicString ListInStream::getString() {
         fail(token.begin, "expected a string, found one too long to hold");
     orsa::BasicString result;
     result.reserve(static_cast<std::size_t>(units));
-    char16_t chunk[256];
     std::size_t filled = 0;
     for (const unsigned char* s = begin; s < end;) {
         if (filled + 2 > std::size(chunk)) {
@@ -700,8 +822,18 @@ orsa::BasicString ListInStream::getString() {
 }
 
 GUID ListInStream::getGuid() {
-    Token token = takeValue(Lexeme::Guid, "a GUID");
+    // The lexer's test of a GUID, made once: 36 characters up to a delimiter or the
+    // end, the first dash after eight digits.
+    constexpr std::size_t kGuidLength = 36;
+    const std::size_t at = plainValueStart();
     GUID value;
+    if (at != kNoPlainValue && bytes_.size() - at >= kGuidLength && bytes_[at + 8] == '-' &&
+        (bytes_.size() - at == kGuidLength || isDelimiter(bytes_[at + kGuidLength])) &&
+        com::parseGuid(bytes_.data() + at, kGuidLength, value)) {
+        takePlain(at + kGuidLength);
+        return value;
+    }
+    Token token = takeValue(Lexeme::Guid, "a GUID");
     com::parseGuid(bytes_.data() + token.begin, token.end - token.begin, value);
     return value;
 }
