@@ -232,6 +232,9 @@ class TAVO_API ListInStream {
     void enterList(const Token& token);
     template <typename T>
     T getInteger(const char* expected);
+    // The general path of getInteger.
+    template <typename T>
+    __attribute__((noinline)) T getIntegerToken(const char* expected);
     std::string describe(const Token& token) const;
     [[noreturn]] void fail(std::size_t at, const std::string& message) const;
     [[noreturn]] void failExpected(const Token& found, const char* expected) const;

@@ -1,7 +1,8 @@
 // The platform's list-stream writer and reader objects: a tavo list stream bound to
 // a memory block through IStreamBinding.
+#include <memory>
 #include <optional>
-#include <string>
+#include <string_view>
 
 #include "com/object.h"
 #include "platform/catalog.h"
@@ -74,16 +75,17 @@ class ListStreamReader : public com::ComObjectRoot, public IStreamBinding, publi
         close();
         block_ = tavo::queryInterface<IMemoryBlock>(target);
         if (!block_) {
-            buffer_.clear();
+            buffer_.reset();
             stream_.emplace(std::string_view());
             return false;
         }
         start_ = block_->getPosition();
         std::uint64_t size = block_->getSize();
         std::uint64_t remaining = size > static_cast<std::uint64_t>(start_) ? size - start_ : 0;
-        buffer_.assign(remaining, '\0');
-        buffer_.resize(block_->read(buffer_.data(), remaining));
-        stream_.emplace(std::string_view(buffer_));
+        // The copy overwrites every byte it keeps: none is set before.
+        buffer_ = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(remaining));
+        const std::uint64_t copied = block_->read(buffer_.get(), remaining);
+        stream_.emplace(std::string_view(buffer_.get(), static_cast<std::size_t>(copied)));
         return true;
     }
 
@@ -98,7 +100,7 @@ class ListStreamReader : public com::ComObjectRoot, public IStreamBinding, publi
   private:
     tavo::InterfacePtr<IMemoryBlock> block_;
     std::int64_t start_ = 0;
-    std::string buffer_;
+    std::unique_ptr<char[]> buffer_;
     std::optional<tavo::ListInStream> stream_;
 };
 

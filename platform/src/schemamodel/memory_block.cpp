@@ -1,11 +1,10 @@
 // The platform's in-memory file, registered under both memory block classes.
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
-#include <vector>
 
 #include "com/object.h"
 #include "platform/catalog.h"
+#include "segmented_bytes.h"
 #include "tavo/stream_objects.h"
 
 namespace schemamodel {
@@ -22,7 +21,7 @@ class MemoryBlock : public com::ComObjectRoot, public IMemoryBlock {
         if (!buffer) return 0;
         std::uint64_t available = bytes_.size() - position_;
         std::uint64_t count = std::min(size, available);
-        if (count) std::memcpy(buffer, bytes_.data() + position_, count);
+        bytes_.copyOut(position_, buffer, count);
         position_ += count;
         return count;
     }
@@ -31,10 +30,7 @@ class MemoryBlock : public com::ComObjectRoot, public IMemoryBlock {
         if (!data || size == 0) return 0;
         // Overwrites up to the end, then appends the rest (the position never lies
         // past the end).
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        const std::uint64_t overwritten = std::min<std::uint64_t>(size, bytes_.size() - position_);
-        if (overwritten) std::memcpy(bytes_.data() + position_, bytes, overwritten);
-        bytes_.insert(bytes_.end(), bytes + overwritten, bytes + size);
+        bytes_.write(position_, data, size);
         position_ += size;
         return size;
     }
@@ -67,7 +63,7 @@ class MemoryBlock : public com::ComObjectRoot, public IMemoryBlock {
     void rewind() override { position_ = 0; }
 
   private:
-    std::vector<unsigned char> bytes_;
+    SegmentedBytes bytes_;
     std::uint64_t position_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "stored_values.h"
 
 #include <cstdint>
+#include <iterator>
 
 namespace schemamodel::stored {
 
@@ -58,9 +59,21 @@ void writePoints(tavo::ListOutStream& out, const std::vector<tavo::Point>& point
 
 std::vector<tavo::Point> readPoints(tavo::ListInStream& in) {
     in.getBeginOfList();
+    // Points are gathered here first, so that a list of the usual length is
+    // allocated once, at its size.
+    tavo::Point gathered[16];
+    std::size_t held = 0;
     std::vector<tavo::Point> points;
-    while (!in.atEndOfList()) points.push_back(readPoint(in));
+    while (!in.atEndOfList()) {
+        if (held == std::size(gathered)) {
+            points.insert(points.end(), gathered, gathered + held);
+            held = 0;
+        }
+        gathered[held++] = readPoint(in);
+    }
     in.getEndOfList();
+    if (points.empty()) return std::vector<tavo::Point>(gathered, gathered + held);
+    points.insert(points.end(), gathered, gathered + held);
     return points;
 }
 

@@ -199,7 +199,8 @@ ListOutStream::~ListOutStream() {
     }
 }
 
-void ListOutStream::flush() {
+// Out of line, so that the tokens' own paths stay short.
+__attribute__((noinline)) void ListOutStream::flush() {
     if (held_ == 0) return;
     const std::size_t size = held_;
     held_ = 0;
@@ -705,6 +706,11 @@ T ListInStream::getInteger(const char* expected) {
             return integerOf<T>(negative, magnitude);
         }
     }
+    return getIntegerToken<T>(expected);
+}
+
+template <typename T>
+T ListInStream::getIntegerToken(const char* expected) {
     const Token token = head();
     if (token.lexeme != Lexeme::Integer) failExpected(token, expected);
     consumeHead();
@@ -769,12 +775,30 @@ orsa::BasicString ListInStream::getString() {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes_.data());
     const unsigned char* begin = data + token.begin + 1;
     const unsigned char* end = data + token.end - 1;
-    // A short ASCII text without quotes, the usual case, is widened in one pass.
+    // A short text, the usual case, is decoded in one pass: it has no more units
+    // than bytes. A byte that is no UTF-8 stops it, and the passes below report it.
     char16_t chunk[256];
     if (static_cast<std::size_t>(end - begin) <= std::size(chunk)) {
         std::size_t length = 0;
-        for (const unsigned char* s = begin; s < end && *s < 0x80 && *s != '"'; ++s) chunk[length++] = *s;
-        if (begin + length == end) return orsa::BasicString(chunk, length);
+        const unsigned char* s = begin;
+        while (s < end) {
+            if (*s < 0x80) {
+                chunk[length++] = *s;
+                s += *s == '"' ? 2 : 1;  // a doubled quote inside the string
+                continue;
+            }
+            char32_t code;
+            const std::size_t taken = decodeUtf8(s, end, code);
+            if (taken == 0) break;
+            s += taken;
+            if (code >= 0x10000) {
+                chunk[length++] = static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
+                chunk[length++] = static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
+            } else {
+                chunk[length++] = static_cast<char16_t>(code);
+            }
+        }
+        if (s == end) return orsa::BasicString(chunk, length);
     }
     // First pass: check the UTF-8 and count the units, so that the string is
     // allocated once at its size.

@@ -373,6 +373,25 @@ TEST_F(RoundTripTest, LoadReplacesTheContentInPlaceWithFreshViews) {
     EXPECT_GT(next->getId(), 30);
 }
 
+// Lines of every length about the reader's gathering of sixteen points at a time
+// keep each point in order.
+TEST_F(RoundTripTest, PointListsOfAnyLengthKeepEveryPoint) {
+    for (int count : {0, 1, 15, 16, 17, 32, 33, 50}) {
+        SCOPED_TRACE(count);
+        std::vector<tavo::Point> points;
+        for (int i = 0; i < count; ++i) points.push_back({i * 10, i % 2 ? -i : i});
+        auto source = newSchema();
+        InterfacePtr<IItemModel> model;
+        source->createElement(model.put(), kLine, 0, 0);
+        tavo::queryInterface<ILineModel>(model.get())->setPoints(points);
+        auto target = newSchema();
+        load(*target, save(*source));
+        std::vector<tavo::Point> loaded;
+        tavo::queryInterface<ILineModel>(element(*target, 0).get())->getPoints(loaded);
+        EXPECT_EQ(loaded, points);
+    }
+}
+
 TEST_F(RoundTripTest, EmptyInputLoadsAsAnEmptySchema) {
     for (const char* stored : {"", "{}", " \n"}) {
         auto target = newSchema();

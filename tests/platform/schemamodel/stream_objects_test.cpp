@@ -1,7 +1,10 @@
 // The memory block and the list-stream writer and reader bound to it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <random>
+#include <vector>
 
 #include "model_test_support.h"
 #include "tavo/list_stream.h"
@@ -54,6 +57,64 @@ TEST_F(StreamObjectsTest, TheBlockReadsAndWritesAtItsPosition) {
     block->setSize(2);
     EXPECT_EQ(block->getPosition(), 2);
     EXPECT_EQ(block->read(buffer, 4), 0u);
+}
+
+// Seeded writes, overwrites, reads, seeks and size changes of every size up to a few
+// hundred kilobytes, on both block classes and beside a plain byte vector: the block
+// holds and gives exactly what the vector holds, wherever its memory is divided,
+// and blocks that go leave their memory to the next ones unchanged.
+TEST_F(StreamObjectsTest, LargeBlocksHoldEveryByteWhereverTheyAreWrittenAndCut) {
+    std::mt19937 random(7);
+    for (const GUID& clsid : {platform::kMemoryBlockClass, platform::kScratchMemoryBlockClass}) {
+        for (int round = 0; round < 6; ++round) {
+            auto block = make<IMemoryBlock>(clsid);
+            std::vector<unsigned char> expected;
+            std::uint64_t position = 0;
+            for (int step = 0; step < 120; ++step) {
+                // Mostly small pieces, now and then one past several segments.
+                const std::size_t size = random() % 4 == 0 ? random() % 700000 : random() % 9000;
+                switch (random() % 5) {
+                    case 0:
+                    case 1: {
+                        std::vector<unsigned char> data(size);
+                        for (auto& b : data) b = static_cast<unsigned char>(random());
+                        ASSERT_EQ(block->write(data.data(), data.size()), data.empty() ? 0u : data.size());
+                        if (expected.size() < position + size) expected.resize(position + size);
+                        std::copy(data.begin(), data.end(), expected.begin() + static_cast<std::ptrdiff_t>(position));
+                        position += size;
+                        break;
+                    }
+                    case 2: {
+                        std::vector<unsigned char> read(size, 0xEE);
+                        const std::uint64_t count = block->read(read.data(), read.size());
+                        const std::uint64_t available = expected.size() - position;
+                        ASSERT_EQ(count, std::min<std::uint64_t>(size, available));
+                        ASSERT_TRUE(std::equal(read.begin(), read.begin() + static_cast<std::ptrdiff_t>(count),
+                                               expected.begin() + static_cast<std::ptrdiff_t>(position)));
+                        position += count;
+                        break;
+                    }
+                    case 3: {
+                        const std::uint64_t target = expected.empty() ? 0 : random() % (expected.size() + 1);
+                        ASSERT_TRUE(block->seek(static_cast<std::int64_t>(target), kSeekFromStart, nullptr));
+                        position = target;
+                        break;
+                    }
+                    default: {
+                        const std::uint64_t target = random() % 2 ? expected.size() / 2 + size : expected.size() + size;
+                        block->setSize(target);
+                        expected.resize(target, 0);
+                        position = std::min(position, target);
+                        break;
+                    }
+                }
+                ASSERT_EQ(block->getSize(), expected.size());
+                ASSERT_EQ(static_cast<std::uint64_t>(block->getPosition()), position);
+            }
+            const std::string content = contentOf(*block);
+            ASSERT_TRUE(std::vector<unsigned char>(content.begin(), content.end()) == expected);
+        }
+    }
 }
 
 TEST_F(StreamObjectsTest, AWriterAndAReaderCarryAListThroughABlock) {
