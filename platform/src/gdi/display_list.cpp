@@ -2,25 +2,25 @@
 
 namespace platform {
 
-void DisplayList::append(const char* operation, std::span<const std::int64_t> arguments, pixan::HPEN pen,
-                         POINT start, std::u16string_view text) {
-    Record r;
-    r.operation = operation;
-    r.firstArgument = arguments_.size();
-    r.argumentCount = static_cast<std::uint32_t>(arguments.size());
-    r.firstChar = texts_.size();
-    r.textLength = static_cast<std::uint32_t>(text.size());
-    r.pen = pen;
-    r.start = start;
-    arguments_.insert(arguments_.end(), arguments.begin(), arguments.end());
-    texts_.append(text);
-    records_.push_back(r);
+void DisplayList::appendArguments(std::span<const std::int64_t> arguments) {
+    // The last call's arguments end their pool, so that they grow in place.
+    Record& r = records_.back();
+    if (!r.wide && !fitsNarrow(arguments)) widenLast();
+    if (r.wide)
+        wide_.insert(wide_.end(), arguments.begin(), arguments.end());
+    else
+        narrow_.insert(narrow_.end(), arguments.begin(), arguments.end());
+    r.argumentCount += static_cast<std::uint32_t>(arguments.size());
 }
 
-void DisplayList::appendArguments(std::span<const std::int64_t> arguments) {
-    // The last call's arguments end the pool, so that its own grow in place.
-    arguments_.insert(arguments_.end(), arguments.begin(), arguments.end());
-    records_.back().argumentCount += static_cast<std::uint32_t>(arguments.size());
+void DisplayList::widenLast() {
+    Record& r = records_.back();
+    const auto first = narrow_.begin() + static_cast<std::ptrdiff_t>(r.firstArgument);
+    const std::uint32_t at = offset(wide_.size());
+    wide_.insert(wide_.end(), first, narrow_.end());
+    narrow_.erase(first, narrow_.end());
+    r.firstArgument = at;
+    r.wide = true;
 }
 
 std::uint32_t DisplayList::stateIndex(const std::shared_ptr<const GdiDrawingState>& state) {
@@ -40,9 +40,23 @@ void DisplayList::setSource(const GdiBlitSource& source) {
 
 void DisplayList::appendCopy(const DisplayList& from, std::size_t index) {
     const Record& r = from.records_[index];
-    append(r.operation,
-           std::span<const std::int64_t>(from.arguments_.data() + r.firstArgument, r.argumentCount), r.pen,
-           r.start, std::u16string_view(from.texts_.data() + r.firstChar, r.textLength));
+    Record copy = r;
+    if (r.textLength != 0) {
+        copy.firstChar = offset(texts_.size());
+        texts_.append(from.texts_, r.firstChar, r.textLength);
+    }
+    if (r.wide) {
+        copy.firstArgument = offset(wide_.size());
+        const auto first = from.wide_.begin() + static_cast<std::ptrdiff_t>(r.firstArgument);
+        wide_.insert(wide_.end(), first, first + static_cast<std::ptrdiff_t>(r.argumentCount));
+    } else {
+        copy.firstArgument = offset(narrow_.size());
+        const auto first = from.narrow_.begin() + static_cast<std::ptrdiff_t>(r.firstArgument);
+        narrow_.insert(narrow_.end(), first, first + static_cast<std::ptrdiff_t>(r.argumentCount));
+    }
+    copy.state = kNone;
+    copy.source = kNone;
+    records_.push_back(copy);
     if (r.state != kNone) records_.back().state = stateIndex(from.states_[r.state - 1]);
     if (r.source != kNone) setSource(from.sources_[r.source - 1]);
 }
@@ -51,10 +65,16 @@ GdiCall DisplayList::call(std::size_t index) const {
     const Record& r = records_[index];
     GdiCall out;
     out.operation = r.operation;
-    out.arguments.assign(arguments_.begin() + static_cast<std::ptrdiff_t>(r.firstArgument),
-                         arguments_.begin() + static_cast<std::ptrdiff_t>(r.firstArgument + r.argumentCount));
+    const auto fill = [&](const auto& pool) {
+        const auto first = pool.begin() + static_cast<std::ptrdiff_t>(r.firstArgument);
+        out.arguments.assign(first, first + static_cast<std::ptrdiff_t>(r.argumentCount));
+    };
+    if (r.wide)
+        fill(wide_);
+    else
+        fill(narrow_);
     out.pen = r.pen;
-    out.text.assign(texts_, r.firstChar, r.textLength);
+    if (r.textLength != 0) out.text.assign(texts_, r.firstChar, r.textLength);
     if (r.state != kNone) out.drawnWith = states_[r.state - 1];
     out.start = r.start;
     if (r.source != kNone) out.source = sources_[r.source - 1];
@@ -70,14 +90,16 @@ std::vector<GdiCall> DisplayList::calls(std::size_t begin, std::size_t end) cons
 
 void DisplayList::clear() {
     records_.clear();
-    arguments_.clear();
+    narrow_.clear();
+    wide_.clear();
     texts_.clear();
     states_.clear();
     sources_.clear();
 }
 
 std::size_t DisplayList::capacityBytes() const {
-    return records_.capacity() * sizeof(Record) + arguments_.capacity() * sizeof(std::int64_t) +
+    return records_.capacity() * sizeof(Record) + narrow_.capacity() * sizeof(std::int32_t) +
+           wide_.capacity() * sizeof(std::int64_t) +
            texts_.capacity() * sizeof(char16_t) + states_.capacity() * sizeof(states_.front()) +
            sources_.capacity() * sizeof(GdiBlitSource);
 }

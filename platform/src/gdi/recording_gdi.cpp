@@ -147,8 +147,13 @@ GdiObject* RecordingGdi::State::liveObject(HandleId id, GdiObjectKind kind) {
 }
 
 DeviceContext* RecordingGdi::State::context(pixan::_VDC dc) {
+    // A drawing goes to one context call after call: the last one found is kept.
+    if (dc.id == lastContextId && lastContextId != 0) return lastContext;
     auto it = contexts.find(dc.id);
-    return it != contexts.end() ? &it->second : nullptr;
+    if (it == contexts.end()) return nullptr;
+    lastContextId = dc.id;
+    lastContext = &it->second;
+    return lastContext;
 }
 
 const DeviceContext* RecordingGdi::State::context(pixan::_VDC dc) const {
@@ -218,6 +223,10 @@ void RecordingGdi::State::removeContext(HandleId id) {
     if (calls.capacityBytes() <= kLargestSpareBytes && calls.capacityBytes() > spareList.capacityBytes()) {
         calls.clear();
         spareList = std::move(calls);
+    }
+    if (lastContextId == id) {
+        lastContextId = 0;
+        lastContext = nullptr;
     }
     contexts.erase(it);
 }

@@ -47,6 +47,8 @@ struct RecordingGdi::State {
     HandleId nextId = 1;  // shared by objects and contexts, so that neither passes for the other
     std::map<HandleId, GdiObject> objects;
     std::map<HandleId, DeviceContext> contexts;
+    HandleId lastContextId = 0;  // the context found last, kept until it is removed
+    DeviceContext* lastContext = nullptr;
     std::array<HandleId, kStockCount> stock{};
     HandleId defaultBitmap = 0;  // the 1 x 1 monochrome bitmap of new memory contexts
     GdiDeviceCaps display = GdiDeviceCaps::display(kScreenWidth, kScreenHeight, kScreenDpi);

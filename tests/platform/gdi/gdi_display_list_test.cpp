@@ -2,6 +2,7 @@
 // texts, pens, start positions and drawing states, in a context's list and in the
 // drawing of the bitmap a memory context draws into, and a context made after one
 // was deleted starts with nothing of the deleted one's calls.
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,8 +22,9 @@ struct Expected {
 };
 
 // Draws `count` rounds of one-pixel fills (as the grid draws its points), texts of
-// growing length, polylines of up to four points, calls that draw nothing and,
-// every 50 rounds, a new text colour, and notes what each call should read back as.
+// growing length, polylines of up to four points, calls that draw nothing (some with
+// an argument past 32 bits) and, every 50 rounds, a new text colour, and notes what
+// each call should read back as.
 std::vector<Expected> drawScene(RecordingGdi& gdi, pixan::_VDC dc, int count, int seed) {
     std::vector<Expected> expected;
     const pixan::HPEN black{gdi.getStockObject(BLACK_PEN).id};
@@ -56,6 +58,13 @@ std::vector<Expected> drawScene(RecordingGdi& gdi, pixan::_VDC dc, int count, in
         gdi.moveToEx(dc, x, i, nullptr);
         expected.push_back({{"moveToEx", {x, i}, {}}});
         position = POINT{x, i};
+
+        if (i % 13 == 0) {
+            // An argument beyond 32 bits among them.
+            const COLORREF beyond = 0x80000000u + static_cast<COLORREF>(i);
+            gdi.setBkColor(dc, beyond);
+            expected.push_back({{"setBkColor", {static_cast<std::int64_t>(beyond)}, {}}});
+        }
     }
     return expected;
 }
@@ -81,7 +90,10 @@ TEST_F(GdiDisplayLists, EveryCallOfALongListReadsBackAsIssued) {
     // Calls drawn between two changes of the state share one snapshot of it.
     const std::vector<GdiCall> calls = gdi.displayList(dc);
     EXPECT_EQ(calls[1].drawnWith, calls[2].drawnWith);
-    EXPECT_NE(calls[1].drawnWith, calls[50 * 4 + 2].drawnWith);
+    const auto lastDrawn =
+        std::find_if(calls.rbegin(), calls.rend(), [](const GdiCall& call) { return call.drawnWith != nullptr; });
+    ASSERT_NE(lastDrawn, calls.rend());
+    EXPECT_NE(calls[1].drawnWith, lastDrawn->drawnWith);
 }
 
 TEST_F(GdiDisplayLists, AContextMadeAfterADeletedOneStartsEmpty) {
