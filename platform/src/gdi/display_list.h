@@ -1,7 +1,8 @@
 // The calls recorded on a device context, or drawn into a bitmap, kept as plain
 // records over pools the whole list shares: the arguments of every call in one
-// array, their texts in one string, the drawing states and blit sources in small
-// tables that calls refer to by index. Recording a call allocates nothing once the
+// array (of 32-bit values, or of 64-bit ones for the rare call that needs them),
+// their texts in one string, the drawing states and blit sources in small tables
+// that calls refer to by index. Recording a call allocates nothing once the
 // pools have grown, and the list is cleared or freed in one step, however many
 // calls it holds. Reading a call back gives it as a GdiCall, exactly as issued.
 #pragma once
