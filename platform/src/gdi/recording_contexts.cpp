@@ -96,7 +96,7 @@ bool RecordingGdi::deleteDC(pixan::_VDC dc) {
     if (c->job) state_->jobs[static_cast<std::size_t>(c->job - 1)].status = GdiPrintJob::Status::aborted;
     state_->deselectAll(c->state);
     for (const GdiDeviceState& saved : c->saved) state_->deselectAll(saved);
-    state_->contexts.erase(dc.id);
+    state_->removeContext(dc.id);
     return true;
 }
 

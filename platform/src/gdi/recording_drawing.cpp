@@ -8,17 +8,14 @@ namespace platform {
 
 namespace {
 
-std::vector<std::int64_t> pointArguments(const POINT* points, std::int64_t count) {
-    std::vector<std::int64_t> out{count};
-    if (points)
-        for (std::int64_t i = 0; i < count; ++i) {
-            out.push_back(points[i].x);
-            out.push_back(points[i].y);
-        }
-    return out;
+// Adds the points of a call after its count, x then y of each.
+void appendPoints(DeviceContext* c, const POINT* points, std::int64_t count) {
+    if (!c || !points) return;
+    for (std::int64_t i = 0; i < count; ++i) {
+        const std::int64_t point[] = {points[i].x, points[i].y};
+        c->calls.appendArguments(point);
+    }
 }
-
-std::vector<std::int64_t> rectArguments(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 // Whether a raster operation leaves the source out: the result is the same for
 // S = 0 and S = 1 (bits k and k + 2 of the index byte, k = 4P + 2S + D).
@@ -64,7 +61,8 @@ bool RecordingGdi::lineTo(pixan::_VDC dc, int x, int y) {
 
 bool RecordingGdi::polyline(pixan::_VDC dc, const POINT* points, int count) {
     std::lock_guard lock(state_->mutex);
-    DeviceContext* c = state_->recorded(dc, "polyline", pointArguments(points, std::max(count, 0)), true);
+    DeviceContext* c = state_->recorded(dc, "polyline", {static_cast<std::int64_t>(std::max(count, 0))}, true);
+    appendPoints(c, points, std::max(count, 0));
     if (!c || !points || count < 2) return false;
     state_->drew(*c);
     return true;
@@ -72,7 +70,8 @@ bool RecordingGdi::polyline(pixan::_VDC dc, const POINT* points, int count) {
 
 bool RecordingGdi::polylineTo(pixan::_VDC dc, const POINT* points, DWORD count) {
     std::lock_guard lock(state_->mutex);
-    DeviceContext* c = state_->recorded(dc, "polylineTo", pointArguments(points, count), true);
+    DeviceContext* c = state_->recorded(dc, "polylineTo", {static_cast<std::int64_t>(count)}, true);
+    appendPoints(c, points, count);
     if (!c || !points || count == 0) return false;
     state_->drew(*c);
     c->state.position = points[count - 1];
@@ -81,7 +80,8 @@ bool RecordingGdi::polylineTo(pixan::_VDC dc, const POINT* points, DWORD count) 
 
 bool RecordingGdi::polyBezier(pixan::_VDC dc, const POINT* points, DWORD count) {
     std::lock_guard lock(state_->mutex);
-    DeviceContext* c = state_->recorded(dc, "polyBezier", pointArguments(points, count), true);
+    DeviceContext* c = state_->recorded(dc, "polyBezier", {static_cast<std::int64_t>(count)}, true);
+    appendPoints(c, points, count);
     if (!c || !points || count < 4 || (count - 1) % 3 != 0) return false;
     state_->drew(*c);
     return true;
@@ -89,7 +89,8 @@ bool RecordingGdi::polyBezier(pixan::_VDC dc, const POINT* points, DWORD count) 
 
 bool RecordingGdi::polyBezierTo(pixan::_VDC dc, const POINT* points, DWORD count) {
     std::lock_guard lock(state_->mutex);
-    DeviceContext* c = state_->recorded(dc, "polyBezierTo", pointArguments(points, count), true);
+    DeviceContext* c = state_->recorded(dc, "polyBezierTo", {static_cast<std::int64_t>(count)}, true);
+    appendPoints(c, points, count);
     if (!c || !points || count == 0 || count % 3 != 0) return false;
     state_->drew(*c);
     c->state.position = points[count - 1];
@@ -124,7 +125,8 @@ bool RecordingGdi::ellipse(pixan::_VDC dc, int left, int top, int right, int bot
 
 bool RecordingGdi::polygon(pixan::_VDC dc, const POINT* points, int count) {
     std::lock_guard lock(state_->mutex);
-    DeviceContext* c = state_->recorded(dc, "polygon", pointArguments(points, std::max(count, 0)), true);
+    DeviceContext* c = state_->recorded(dc, "polygon", {static_cast<std::int64_t>(std::max(count, 0))}, true);
+    appendPoints(c, points, std::max(count, 0));
     if (!c || !points || count < 2) return false;
     state_->drew(*c);
     return true;
@@ -132,9 +134,8 @@ bool RecordingGdi::polygon(pixan::_VDC dc, const POINT* points, int count) {
 
 int RecordingGdi::fillRect(pixan::_VDC dc, const RECT& rect, pixan::HBRUSH brush) {
     std::lock_guard lock(state_->mutex);
-    std::vector<std::int64_t> arguments = rectArguments(rect);
-    arguments.push_back(brush.id);
-    DeviceContext* c = state_->recorded(dc, "fillRect", std::move(arguments), true);
+    DeviceContext* c =
+        state_->recorded(dc, "fillRect", {rect.left, rect.top, rect.right, rect.bottom, brush.id}, true);
     if (!c || !isLiveBrush(*state_, brush)) return 0;
     state_->drew(*c);
     return 1;
@@ -142,9 +143,8 @@ int RecordingGdi::fillRect(pixan::_VDC dc, const RECT& rect, pixan::HBRUSH brush
 
 int RecordingGdi::frameRect(pixan::_VDC dc, const RECT& rect, pixan::HBRUSH brush) {
     std::lock_guard lock(state_->mutex);
-    std::vector<std::int64_t> arguments = rectArguments(rect);
-    arguments.push_back(brush.id);
-    DeviceContext* c = state_->recorded(dc, "frameRect", std::move(arguments), true);
+    DeviceContext* c =
+        state_->recorded(dc, "frameRect", {rect.left, rect.top, rect.right, rect.bottom, brush.id}, true);
     if (!c || !isLiveBrush(*state_, brush)) return 0;
     state_->drew(*c);
     return 1;
@@ -152,7 +152,7 @@ int RecordingGdi::frameRect(pixan::_VDC dc, const RECT& rect, pixan::HBRUSH brus
 
 bool RecordingGdi::invertRect(pixan::_VDC dc, const RECT& rect) {
     std::lock_guard lock(state_->mutex);
-    DeviceContext* c = state_->recorded(dc, "invertRect", rectArguments(rect), true);
+    DeviceContext* c = state_->recorded(dc, "invertRect", {rect.left, rect.top, rect.right, rect.bottom}, true);
     if (!c) return false;
     state_->drew(*c);
     return true;
@@ -160,7 +160,7 @@ bool RecordingGdi::invertRect(pixan::_VDC dc, const RECT& rect) {
 
 bool RecordingGdi::drawFocusRect(pixan::_VDC dc, const RECT& rect) {
     std::lock_guard lock(state_->mutex);
-    DeviceContext* c = state_->recorded(dc, "drawFocusRect", rectArguments(rect), true);
+    DeviceContext* c = state_->recorded(dc, "drawFocusRect", {rect.left, rect.top, rect.right, rect.bottom}, true);
     if (!c) return false;
     state_->drew(*c);
     return true;
@@ -170,12 +170,14 @@ bool RecordingGdi::fillRgn(pixan::_VDC dc, pixan::HRGN region, pixan::HBRUSH bru
     std::lock_guard lock(state_->mutex);
     // The region may change later: the call keeps its rectangles as they are now.
     const RectRegion* shape = state_->region(region);
-    std::vector<std::int64_t> arguments{region.id, brush.id};
-    if (shape) {
-        arguments.push_back(static_cast<std::int64_t>(shape->rects().size()));
-        for (const RECT& r : shape->rects()) arguments.insert(arguments.end(), {r.left, r.top, r.right, r.bottom});
+    DeviceContext* c = state_->recorded(dc, "fillRgn", {region.id, brush.id}, true);
+    if (c && shape) {
+        c->calls.appendArgument(static_cast<std::int64_t>(shape->rects().size()));
+        for (const RECT& r : shape->rects()) {
+            const std::int64_t corners[] = {r.left, r.top, r.right, r.bottom};
+            c->calls.appendArguments(corners);
+        }
     }
-    DeviceContext* c = state_->recorded(dc, "fillRgn", std::move(arguments), true);
     if (!c || !shape || !isLiveBrush(*state_, brush)) return false;
     state_->drew(*c);
     return true;
@@ -215,7 +217,7 @@ bool blitted(State& s, DeviceContext* c, pixan::_VDC source, const RECT& sourceA
         copied = GdiBlitSource{from->state.bitmap, bitmap ? bitmap->drawing.size() : 0,
                                from->state.mapping.toDevice(sourceArea)};
     }
-    c->calls.back().source = copied;
+    if (copied) c->calls.setSource(*copied);
     s.drew(*c);
     return true;
 }
@@ -243,7 +245,7 @@ bool RecordingGdi::stretchBlt(pixan::_VDC dc, int x, int y, int width, int heigh
 bool RecordingGdi::textOut(pixan::_VDC dc, int x, int y, const char16_t* text, int count) {
     std::lock_guard lock(state_->mutex);
     const std::u16string_view shown = textOf(text, std::max(count, 0));
-    DeviceContext* c = state_->recorded(dc, "textOut", {x, y, count}, true, std::u16string(shown));
+    DeviceContext* c = state_->recorded(dc, "textOut", {x, y, count}, true, shown);
     if (!c || count < 0 || (count > 0 && !text)) return false;
     state_->drew(*c);
     if (c->state.textAlign & TA_UPDATECP)
@@ -255,11 +257,11 @@ bool RecordingGdi::extTextOut(pixan::_VDC dc, int x, int y, UINT options, const 
                               UINT count, const int* dx) {
     std::lock_guard lock(state_->mutex);
     const RECT r = rect ? *rect : RECT{};
-    std::vector<std::int64_t> arguments{x, y, options, rect ? 1 : 0, r.left, r.top, r.right, r.bottom, count};
-    if (dx && text)
-        for (UINT i = 0; i < count; ++i) arguments.push_back(dx[i]);
     const std::u16string_view shown = text ? std::u16string_view(text, count) : std::u16string_view();
-    DeviceContext* c = state_->recorded(dc, "extTextOut", std::move(arguments), true, std::u16string(shown));
+    DeviceContext* c = state_->recorded(
+        dc, "extTextOut", {x, y, options, rect ? 1 : 0, r.left, r.top, r.right, r.bottom, count}, true, shown);
+    if (c && dx && text)
+        for (UINT i = 0; i < count; ++i) c->calls.appendArgument(dx[i]);
     if (!c || (count > 0 && !text)) return false;
     state_->drew(*c);
     if (c->state.textAlign & TA_UPDATECP) {
@@ -273,8 +275,8 @@ int RecordingGdi::drawText(pixan::_VDC dc, const char16_t* text, int count, RECT
     std::lock_guard lock(state_->mutex);
     const RECT r = rect ? *rect : RECT{};
     const std::u16string_view shown = textOf(text, count);
-    DeviceContext* c = state_->recorded(dc, "drawText", {count, r.left, r.top, r.right, r.bottom, format}, true,
-                                        std::u16string(shown));
+    DeviceContext* c =
+        state_->recorded(dc, "drawText", {count, r.left, r.top, r.right, r.bottom, format}, true, shown);
     if (!c || !rect || count < -1 || (count != 0 && !text)) return 0;
     const TextLayout layout = layOutText(state_->metricsOf(*c), shown, r, format);
     if (format & DT_CALCRECT) {
@@ -289,7 +291,7 @@ int RecordingGdi::drawText(pixan::_VDC dc, const char16_t* text, int count, RECT
 bool RecordingGdi::getTextExtentPoint32(pixan::_VDC dc, const char16_t* text, int count, SIZE* size) {
     std::lock_guard lock(state_->mutex);
     const std::u16string_view shown = textOf(text, std::max(count, 0));
-    DeviceContext* c = state_->recorded(dc, "getTextExtentPoint32", {count}, false, std::u16string(shown));
+    DeviceContext* c = state_->recorded(dc, "getTextExtentPoint32", {count}, false, shown);
     if (!c || !size || count < 0 || (count > 0 && !text)) return false;
     const FontMetrics metrics = state_->metricsOf(*c);
     *size = SIZE{metrics.width(shown), metrics.height};
@@ -351,8 +353,7 @@ int RecordingGdi::startPage(pixan::_VDC dc) {
 namespace {
 
 void closePage(DeviceContext& c, GdiPrintJob& job, std::size_t end) {
-    job.pages.emplace_back(c.calls.begin() + static_cast<std::ptrdiff_t>(c.pageStart),
-                           c.calls.begin() + static_cast<std::ptrdiff_t>(end));
+    job.pages.push_back(c.calls.calls(c.pageStart, end));
     job.pageOpen = false;
 }
 

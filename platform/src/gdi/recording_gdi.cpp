@@ -147,8 +147,13 @@ GdiObject* RecordingGdi::State::liveObject(HandleId id, GdiObjectKind kind) {
 }
 
 DeviceContext* RecordingGdi::State::context(pixan::_VDC dc) {
+    // A drawing goes to one context call after call: the last one found is kept.
+    if (dc.id == lastContextId && lastContextId != 0) return lastContext;
     auto it = contexts.find(dc.id);
-    return it != contexts.end() ? &it->second : nullptr;
+    if (it == contexts.end()) return nullptr;
+    lastContextId = dc.id;
+    lastContext = &it->second;
+    return lastContext;
 }
 
 const DeviceContext* RecordingGdi::State::context(pixan::_VDC dc) const {
@@ -157,24 +162,22 @@ const DeviceContext* RecordingGdi::State::context(pixan::_VDC dc) const {
 }
 
 DeviceContext* RecordingGdi::State::recorded(pixan::_VDC dc, const char* operation,
-                                             std::vector<std::int64_t> arguments, bool drawing, std::u16string text) {
+                                             std::span<const std::int64_t> arguments, bool drawing,
+                                             std::u16string_view text) {
     DeviceContext* c = context(dc);
     if (!c) return nullptr;
-    GdiCall call{operation, std::move(arguments), drawing ? c->state.pen : pixan::HPEN{}, std::move(text)};
-    if (drawing) call.start = c->state.position;
-    c->calls.push_back(std::move(call));
+    c->calls.append(operation, arguments, drawing ? c->state.pen : pixan::HPEN{},
+                    drawing ? c->state.position : POINT{}, text);
     return c;
 }
 
-GdiCall& RecordingGdi::State::drew(DeviceContext& c) {
+void RecordingGdi::State::drew(DeviceContext& c) {
     // Calls drawn with the same state share one snapshot.
     if (!c.snapshot || !sameDrawingState(*c.snapshot, c.state))
         c.snapshot = std::make_shared<const GdiDrawingState>(static_cast<const GdiDrawingState&>(c.state));
-    GdiCall& call = c.calls.back();
-    call.drawnWith = c.snapshot;
+    c.calls.setDrawnWith(c.snapshot);
     if (c.state.memory && c.state.bitmap.id != defaultBitmap)
-        if (GdiObject* bitmap = liveObject(c.state.bitmap.id)) bitmap->drawing.push_back(call);
-    return call;
+        if (GdiObject* bitmap = liveObject(c.state.bitmap.id)) bitmap->drawing.appendCopy(c.calls, c.calls.size() - 1);
 }
 
 void RecordingGdi::State::select(HandleId id) {
@@ -205,9 +208,27 @@ pixan::_VDC RecordingGdi::State::newContext(GdiDeviceKind kind, std::u16string p
     c.state.bkColour = RGB(255, 255, 255);
     c.printer = std::move(printerName);
     selectAll(c.state);
+    c.calls = std::exchange(spareList, DisplayList{});
     HandleId id = nextId++;
     contexts[id] = std::move(c);
     return pixan::_VDC{id};
+}
+
+void RecordingGdi::State::removeContext(HandleId id) {
+    auto it = contexts.find(id);
+    if (it == contexts.end()) return;
+    // A list larger than a busy screen's would hold its room for good: it is freed.
+    constexpr std::size_t kLargestSpareBytes = std::size_t{16} << 20;
+    DisplayList& calls = it->second.calls;
+    if (calls.capacityBytes() <= kLargestSpareBytes && calls.capacityBytes() > spareList.capacityBytes()) {
+        calls.clear();
+        spareList = std::move(calls);
+    }
+    if (lastContextId == id) {
+        lastContextId = 0;
+        lastContext = nullptr;
+    }
+    contexts.erase(it);
 }
 
 const GdiDeviceCaps& RecordingGdi::State::capsOf(const DeviceContext& c) const {
@@ -628,14 +649,14 @@ bool RecordingGdi::equalRgn(pixan::HRGN first, pixan::HRGN second) {
 std::vector<GdiCall> RecordingGdi::displayList(pixan::_VDC dc) const {
     std::lock_guard lock(state_->mutex);
     const DeviceContext* c = state_->context(dc);
-    return c ? c->calls : std::vector<GdiCall>{};
+    return c ? c->calls.calls() : std::vector<GdiCall>{};
 }
 
 std::vector<GdiCall> RecordingGdi::bitmapDrawing(pixan::HBITMAP bitmap) const {
     std::lock_guard lock(state_->mutex);
     auto it = state_->objects.find(bitmap.id);
     if (it == state_->objects.end() || it->second.description.kind != GdiObjectKind::bitmap) return {};
-    return it->second.drawing;
+    return it->second.drawing.calls();
 }
 
 std::vector<pixan::HGDIOBJ> RecordingGdi::liveObjects() const {

@@ -4,12 +4,16 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <map>
 #include <mutex>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "display_list.h"
 #include "gdi/recording_gdi.h"
 #include "gdi/text_metrics.h"
 
@@ -23,12 +27,12 @@ struct GdiObject {
     GdiObjectDescription description;
     int selections = 0;       // selected into contexts, saved states included
     HandleId owner = 0;       // bitmaps: the one context they are selected into
-    std::vector<GdiCall> drawing;  // bitmaps: the calls that drew into them
+    DisplayList drawing;      // bitmaps: the calls that drew into them
 };
 
 struct DeviceContext {
     GdiDeviceState state;
-    std::vector<GdiCall> calls;
+    DisplayList calls;
     std::vector<GdiDeviceState> saved;  // saveDC, oldest first
     std::u16string printer;             // the device: empty for the display
     // A printer context made for landscape sheets: the printer's capabilities turned.
@@ -43,11 +47,16 @@ struct RecordingGdi::State {
     HandleId nextId = 1;  // shared by objects and contexts, so that neither passes for the other
     std::map<HandleId, GdiObject> objects;
     std::map<HandleId, DeviceContext> contexts;
+    HandleId lastContextId = 0;  // the context found last, kept until it is removed
+    DeviceContext* lastContext = nullptr;
     std::array<HandleId, kStockCount> stock{};
     HandleId defaultBitmap = 0;  // the 1 x 1 monochrome bitmap of new memory contexts
     GdiDeviceCaps display = GdiDeviceCaps::display(kScreenWidth, kScreenHeight, kScreenDpi);
     std::map<std::u16string, GdiDeviceCaps, std::less<>> printers;
     std::vector<GdiPrintJob> jobs;
+    // The emptied list of the last context deleted, whose room the next context
+    // records into: a display painted again and again allocates nothing.
+    DisplayList spareList;
 
     State();
 
@@ -59,11 +68,17 @@ struct RecordingGdi::State {
 
     // Every call on a live context is kept, whether it succeeds or not: the list
     // shows what the caller asked for. Drawing calls note the pen and the position.
-    DeviceContext* recorded(pixan::_VDC dc, const char* operation, std::vector<std::int64_t> arguments,
-                            bool drawing = false, std::u16string text = {});
+    // Further arguments go to the returned context's list (appendArguments).
+    DeviceContext* recorded(pixan::_VDC dc, const char* operation, std::span<const std::int64_t> arguments,
+                            bool drawing = false, std::u16string_view text = {});
+    DeviceContext* recorded(pixan::_VDC dc, const char* operation, std::initializer_list<std::int64_t> arguments,
+                            bool drawing = false, std::u16string_view text = {}) {
+        return recorded(dc, operation, std::span<const std::int64_t>(arguments.begin(), arguments.size()), drawing,
+                        text);
+    }
     // The last call of the context drew: it keeps what it drew with, and a memory
     // context's bitmap keeps it too.
-    GdiCall& drew(DeviceContext& c);
+    void drew(DeviceContext& c);
 
     void select(HandleId id);
     void deselect(HandleId id);
@@ -71,6 +86,8 @@ struct RecordingGdi::State {
     void deselectAll(const GdiDeviceState& s);
 
     pixan::_VDC newContext(GdiDeviceKind kind, std::u16string printer);
+    // Frees a context; its list's room is kept for the next one when it is not large.
+    void removeContext(HandleId id);
     const GdiDeviceCaps& capsOf(const DeviceContext& c) const;
     SIZE surfaceOf(const DeviceContext& c) const;
     // The font selected into the context, and its metrics.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "control/flowchart/FlowchartControl.h"
 
@@ -217,11 +218,15 @@ void FlowchartControl::drawGrid(pixan::_VDC device, const ViewScale& scale, cons
         if (pen) gdi.deleteObject(pen);
     } else {
         // Points, chess and any mode this build does not know: one black pixel a point.
+        // The rows' positions are worked out once for every column.
+        std::vector<std::int32_t> rows;
+        if (j1 > j0) rows.reserve(static_cast<std::size_t>(j1 - j0));
+        for (std::int32_t j = j0; j < j1; ++j) rows.push_back(yAt(j));
         for (std::int32_t i = i0; i < i1; ++i) {
             const std::int32_t x = xAt(i);
             for (std::int32_t j = j0; j < j1; ++j) {
                 if (mode == kGridChess && (i & 1) == (j & 1)) continue;
-                const std::int32_t y = yAt(j);
+                const std::int32_t y = rows[static_cast<std::size_t>(j - j0)];
                 const RECT dot{x, y, x + 1, y + 1};
                 gdi.extTextOut(device, 0, 0, ETO_OPAQUE, &dot, nullptr, 0, nullptr);
             }
