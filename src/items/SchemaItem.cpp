@@ -61,6 +61,7 @@ void SchemaItem::setModel(IItemModel* model) {
     // The model owns its view: keep it without a count, and drop the reference the
     // caller handed over.
     model_ = model;
+    itemModel_ = model;
     if (model) model->Release();
 }
 

@@ -294,7 +294,8 @@ class SchemaItem : public ISchemaItemBase,
     tavo::InterfacePtr<I> modelAs() const {
         return tavo::queryInterface<I>(model_);
     }
-    tavo::InterfacePtr<IItemModel> itemModel() const { return modelAs<IItemModel>(); }
+    // The model as bound: it was handed over as an IItemModel, so it need not be asked.
+    tavo::InterfacePtr<IItemModel> itemModel() const { return tavo::InterfacePtr<IItemModel>(itemModel_); }
     // Tells the owner that the frame, points, ends, title or id changed.
     void noteChanged() {
         if (owner_) owner_->noteItemChanged(this);
@@ -313,6 +314,7 @@ class SchemaItem : public ISchemaItemBase,
   private:
     ConnectionPoint connectionPoint_;  // destroyed last: its sinks go after the images
     IUnknown* model_ = nullptr;
+    IItemModel* itemModel_ = nullptr;  // the same object as model_
     ItemHost* owner_ = nullptr;
     // Released from the last (centre) to the first (left), as members are destroyed.
     tavo::InterfacePtr<IUnknown> placementPictures_[kPlacementChoiceCount];

@@ -27,12 +27,14 @@ struct ISchemaIncrementalLoad : IUnknown {
     static constexpr GUID iid = com::guid("6F0B2C1E-5A7D-4E93-9C41-3B8D2E7A15C6");
     // 3: loads the stored schema `reader` holds, to the same content, settings and
     // view properties as IListStreamPersist::load, and fails alike (damaged input
-    // throws tavo::Exception and leaves the schema as it was). `present` is the
-    // schema's own stored form, written by its save with no change since: an element
-    // whose stored form in `reader` is byte for byte the one `present` holds for the
-    // same id stays the object it is, with its view; every other element is read and
-    // made anew, and elements absent from `reader` leave the schema. When `present`
-    // does not list the schema's elements in order, nothing is kept.
+    // throws tavo::Exception and leaves the schema as it was). An element whose
+    // stored form in `reader` is byte for byte the present one of the same id stays
+    // the object it is, with its view; every other element is read and made anew, and
+    // elements absent from `reader` leave the schema. The present forms are those of
+    // `present`, the schema's own stored form written by its save with no change
+    // since (when it does not list the schema's elements in order, nothing is kept),
+    // or, when `present` is null, each element's own stored form as it stands, which
+    // the element keeps from its last save until it changes.
     virtual void loadIncrementally(IListInStreamHolder* reader, IListInStreamHolder* present,
                                    schemamodel::SchemaLoadChanges& changes) = 0;
 };

@@ -93,6 +93,10 @@ class TAVO_API ListOutStream {
     void put(T) = delete;
     void putString(std::u16string_view text);
     void putBytes(const void* data, std::size_t size);
+    // Writes a whole list given as its text, as a stream wrote it (brackets included),
+    // where a value goes: the separator it is due, then the text unchanged. The text
+    // is not checked; a caller hands over only what a stream of this form wrote.
+    void putListText(std::string_view text);
 
     void putInt8(std::int8_t value) { put(value); }
     void putUInt8(std::uint8_t value) { put(value); }
@@ -148,6 +152,12 @@ class TAVO_API ListInStream {
     // text reads it with a stream of its own (a fast way past fields whose text is
     // only compared).
     std::string_view passList();
+    // Passes over the next value when it is the list `text`, the whole text of a list
+    // as passList gives it, and returns true; otherwise reads nothing and returns
+    // false. The input is only compared, byte for byte: a caller that knows the text
+    // of a well-formed list (nesting no deeper than this stream still allows) passes
+    // over it without a look at its bytes.
+    bool passListIf(std::string_view text);
     // True when the current list has no more fields (a list of an older version
     // may end early); a list cut off by the end of input is an error.
     bool atEndOfList();

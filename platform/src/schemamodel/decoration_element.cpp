@@ -18,7 +18,7 @@ const com::InterfaceEntry* DecorationElement::interfaceMap() {
 std::function<void()> DecorationElement::readPart(tavo::ListInStream& in, std::int32_t storedKind) {
     if (storedKind != kDecoration) throw tavo::StreamException(u"the stored element is not a decoration");
     DecorationData read = DecorationData::load(in);
-    return [this, read = std::move(read)]() mutable { data_ = std::move(read); };
+    return [this, read = std::move(read)]() mutable { data_.replace(std::move(read)); };
 }
 
 void DecorationElement::drawBody(BodyPainter& painter) {
@@ -26,7 +26,7 @@ void DecorationElement::drawBody(BodyPainter& painter) {
     frame.normalize();
     painter.usePen(resolveColor(kLineColor), tavo::TqLine{});
     useBackBrush(painter);
-    for (const auto& line : decorationOutline(data_.shape, data_.shapeOption, data_.angle, frame)) {
+    for (const auto& line : decorationOutline(data_->shape, data_->shapeOption, data_->angle, frame)) {
         const bool closed = line.size() > 2 && line.front() == line.back();
         if (closed) painter.fill(line);
         else painter.stroke(line);

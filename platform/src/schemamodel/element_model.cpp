@@ -38,13 +38,23 @@ void ElementModel::makeView() {
 
 // --- Stored form -------------------------------------------------------------------
 
-void ElementModel::writeStored(tavo::ListOutStream& out) const {
-    out.putBeginOfList();
-    out.put(kind_);
-    out.put(id_);
-    properties_.save(out);
-    writePart(out);
-    out.putEndOfList();
+void ElementModel::writeStored(tavo::ListOutStream& out) const { out.putListText(storedText()); }
+
+const std::string& ElementModel::storedText() const {
+    if (kept_.held()) return kept_.text();
+    std::string& text = kept_.rewrite();
+    {
+        tavo::StringSink sink(text);
+        tavo::ListOutStream out(sink);
+        out.putBeginOfList();
+        out.put(kind_);
+        out.put(id_);
+        properties_->save(out);
+        writePart(out);
+        out.putEndOfList();
+    }
+    kept_.keep();
+    return kept_.text();
 }
 
 void ElementModel::readStoredBody(tavo::ListInStream& in, std::int32_t storedKind) {
@@ -55,14 +65,14 @@ void ElementModel::readStoredBody(tavo::ListInStream& in, std::int32_t storedKin
 
     // Everything is read: from here on nothing can fail.
     orsa::BasicString storedName = read.name;
-    read.name = properties_.name;
-    properties_ = std::move(read);
+    read.name = properties_->name;
+    properties_.replace(std::move(read));
     if (owner_) {
         owner_->changeElementId(*this, storedId);
         owner_->changeElementName(*this, storedName);
     } else {
-        id_ = storedId;
-        properties_.name = storedName;
+        assignId(storedId);
+        assignName(storedName);
     }
     commitPart();
 }
@@ -86,14 +96,14 @@ bool ElementModel::setId(std::int32_t id) {
     if (id < 1) return false;
     if (id == id_) return true;
     if (owner_) return owner_->changeElementId(*this, id);
-    id_ = id;
+    assignId(id);
     return true;
 }
 
 bool ElementModel::setName(const orsa::BasicString& name) {
-    if (name == properties_.name) return true;
+    if (name == properties_->name) return true;
     if (owner_) return owner_->changeElementName(*this, name);
-    properties_.name = name;
+    assignName(name);
     return true;
 }
 
@@ -124,7 +134,9 @@ void ElementModel::getSchemaContext(ISchemaContext** context) {
 void ElementModel::attachObject(IUnknown* object, const GUID& kind) {
     for (auto it = attached_.begin(); it != attached_.end(); ++it) {
         if (!(it->first == kind)) continue;
-        if (object) it->second.assign(object);
+        if (object) {
+            if (it->second.get() != object) it->second.assign(object);
+        }
         else attached_.erase(it);
         return;
     }
@@ -146,44 +158,45 @@ void ElementModel::getAttachedObject(const GUID& kind, IUnknown** object) {
 // --- Geometry, colours and drawing -------------------------------------------------
 
 void ElementModel::setRect(const tavo::Rect& rect) {
-    properties_.rect = rect;
+    properties_.set(&ItemProperties::rect, rect);
     onRectChanged();
 }
 
 void ElementModel::getColor(std::int32_t kind, tavo::Color& colour) {
-    if (kind >= 0 && kind < kItemColorCount) colour = properties_.colors[kind];
+    if (kind >= 0 && kind < kItemColorCount) colour = properties_->colors[kind];
 }
 
 void ElementModel::setColor(std::int32_t kind, const tavo::Color& colour) {
-    if (kind >= 0 && kind < kItemColorCount) properties_.colors[kind] = colour;
+    if (kind < 0 || kind >= kItemColorCount || properties_->colors[kind] == colour) return;
+    properties_.change().colors[kind] = colour;
 }
 
 COLORREF ElementModel::resolveColor(std::int32_t kind) {
     if (kind < 0 || kind >= kItemColorCount) return 0;
-    return schemamodel::resolveColor(properties_.colors[kind], kind);
+    return schemamodel::resolveColor(properties_->colors[kind], kind);
 }
 
 bool ElementModel::intersectsRect(pixan::_VDC, const tavo::Rect& rect) { return bodyMeets(rect); }
 
 bool ElementModel::bodyMeets(const tavo::Rect& rect) {
-    tavo::Rect frame = properties_.rect;
+    tavo::Rect frame = properties_->rect;
     frame.normalize();
     return geometry::rectsIntersect(frame, rect);
 }
 
 tavo::Rect ElementModel::titleArea() {
-    tavo::Rect frame = properties_.rect;
+    tavo::Rect frame = properties_->rect;
     frame.normalize();
     return frame;
 }
 
 tavo::Rect ElementModel::boundingRect() {
-    tavo::Rect frame = properties_.rect;
+    tavo::Rect frame = properties_->rect;
     frame.normalize();
     const orsa::BasicString title = displayedTitle();
     if (title.empty()) return frame;
-    return geometry::unite(frame, layOutTitleText(title, properties_.font, titleArea(), properties_.hAlign,
-                                                  properties_.vAlign, false));
+    return geometry::unite(frame, layOutTitleText(title, properties_->font, titleArea(), properties_->hAlign,
+                                                  properties_->vAlign, false));
 }
 
 void ElementModel::draw(const IViewTransform* transform, pixan::_VDC dc, const tavo::Rect& clip) {
@@ -200,23 +213,23 @@ void ElementModel::draw(const IViewTransform* transform, pixan::_VDC dc, const t
 void ElementModel::drawTitle(BodyPainter& painter) {
     const orsa::BasicString title = displayedTitle();
     if (title.empty()) return;
-    painter.text(title, painter.transform().toDevice(titleTextRect()), properties_.font, resolveColor(kTextColor),
-                 properties_.hAlign, true);
+    painter.text(title, painter.transform().toDevice(titleTextRect()), properties_->font, resolveColor(kTextColor),
+                 properties_->hAlign, true);
 }
 
 void ElementModel::useBackBrush(BodyPainter& painter) {
-    if (properties_.transparent) painter.useNoBrush();
+    if (properties_->transparent) painter.useNoBrush();
     else painter.useBrush(resolveColor(kBackColor));
 }
 
 tavo::Rect ElementModel::titleTextRect() {
-    return layOutTitleText(displayedTitle(), properties_.font, titleArea(), properties_.hAlign, properties_.vAlign);
+    return layOutTitleText(displayedTitle(), properties_->font, titleArea(), properties_->hAlign, properties_->vAlign);
 }
 
 // --- Title ---------------------------------------------------------------------------
 
 orsa::BasicString ElementModel::displayedTitle() const {
-    return displayedText(properties_.title, properties_.boundLanguage);
+    return displayedText(properties_->title, properties_->boundLanguage);
 }
 
 void ElementModel::getPartRect(tavo::Rect& area, const IViewTransform* transform) {
@@ -233,8 +246,8 @@ void ElementModel::layOutTitle(pixan::_VDC, const IViewTransform*, const tavo::R
 }
 
 void ElementModel::getTitleRect(tavo::Rect& textRect, const tavo::Rect& area) {
-    textRect = layOutTitleText(displayedTitle(), layoutFont_ ? *layoutFont_ : properties_.font, area,
-                               properties_.hAlign, properties_.vAlign);
+    textRect = layOutTitleText(displayedTitle(), layoutFont_ ? *layoutFont_ : properties_->font, area,
+                               properties_->hAlign, properties_->vAlign);
 }
 
 }  // namespace schemamodel

@@ -11,6 +11,7 @@
 
 #include "com/object.h"
 #include "item_properties.h"
+#include "kept_stored_form.h"
 #include "schemamodel/class_ids.h"
 #include "schemamodel/item_interfaces.h"
 #include "schemamodel/schema_interfaces.h"
@@ -50,14 +51,18 @@ class ElementModel : public com::ComObjectRoot, public IItemModel, public IListS
     void joinOwner(ElementOwner* owner) { owner_ = owner; }
     void leaveOwner() { owner_ = nullptr; }
     // Unchecked: the schema has checked.
-    void assignId(std::int32_t id) { id_ = id; }
-    void assignName(const orsa::BasicString& name) { properties_.name = name; }
+    void assignId(std::int32_t id) {
+        if (id == id_) return;
+        kept_.drop();
+        id_ = id;
+    }
+    void assignName(const orsa::BasicString& name) { properties_.set(&ItemProperties::name, name); }
     void recordCreation(std::int32_t flag, std::int32_t designAlias) {
         creationFlag_ = flag;
         designAlias_ = designAlias;
     }
     void recordDesignAlias(std::int32_t designAlias) { designAlias_ = designAlias; }
-    const ItemProperties& properties() const { return properties_; }
+    const ItemProperties& properties() const { return *properties_; }
     std::int32_t kind() const { return kind_; }
     std::int32_t id() const { return id_; }
 
@@ -65,7 +70,11 @@ class ElementModel : public com::ComObjectRoot, public IItemModel, public IListS
     void makeView();
 
     // --- Stored form: {kind, id, {common data}, {the kind's data}} ----------------
+    // Writes the stored form: the kept text, written again first when the element
+    // changed since it was last written.
     void writeStored(tavo::ListOutStream& out) const;
+    // The text writeStored writes.
+    const std::string& storedText() const;
     // Reads what follows the kind up to the end of the element's list, all or
     // nothing: on damaged input it throws and the element is as it was. The stored id
     // is taken when the owner (if any) lets it; the stored name likewise.
@@ -75,51 +84,59 @@ class ElementModel : public com::ComObjectRoot, public IItemModel, public IListS
     std::int32_t getKind() override { return kind_; }
     std::int32_t getId() override { return id_; }
     bool setId(std::int32_t id) override;
-    void getTitleText(tavo::LocalWString& title) override { title = properties_.title; }
-    void setTitleText(const tavo::LocalWString& title) override { properties_.title = title; }
+    void getTitleText(tavo::LocalWString& title) override { title = properties_->title; }
+    void setTitleText(const tavo::LocalWString& title) override { properties_.set(&ItemProperties::title, title); }
     void getAttachedObject(const GUID& kind, IUnknown** object) override;
     void getView(IUnknown** view) override;
     bool setName(const orsa::BasicString& name) override;
-    void getName(orsa::BasicString& name) override { name = properties_.name; }
+    void getName(orsa::BasicString& name) override { name = properties_->name; }
     void getSchema(IGraphicalSchema** schema) override;
     bool isPlacing() override { return placing_; }
-    void setTabIndex(std::int32_t index) override { properties_.tabIndex = index; }
-    std::int32_t getTabIndex() override { return properties_.tabIndex; }
+    void setTabIndex(std::int32_t index) override { properties_.set(&ItemProperties::tabIndex, index); }
+    std::int32_t getTabIndex() override { return properties_->tabIndex; }
     void getStyleProvider(IUnknown** provider) override;
-    void setStyleProvider(IUnknown* provider) override { styleProvider_.assign(provider); }
-    void getBoundLanguage(orsa::BasicString& code) override { code = properties_.boundLanguage; }
-    void setSchemaContext(ISchemaContext* context) override { schemaContext_.assign(context); }
+    void setStyleProvider(IUnknown* provider) override {
+        if (styleProvider_.get() != provider) styleProvider_.assign(provider);
+    }
+    void getBoundLanguage(orsa::BasicString& code) override { code = properties_->boundLanguage; }
+    void setSchemaContext(ISchemaContext* context) override {
+        if (schemaContext_.get() != context) schemaContext_.assign(context);
+    }
     void getSchemaContext(ISchemaContext** context) override;
     bool intersectsRect(pixan::_VDC device, const tavo::Rect& rect) override;
-    void getRect(tavo::Rect& rect) override { rect = properties_.rect; }
+    void getRect(tavo::Rect& rect) override { rect = properties_->rect; }
     void setRect(const tavo::Rect& rect) override;
     void draw(const IViewTransform* transform, pixan::_VDC dc, const tavo::Rect& clip) override;
-    std::int32_t getPictureStretch() override { return properties_.pictureStretch; }
-    void setPictureStretch(std::int32_t stretch) override { properties_.pictureStretch = stretch; }
+    std::int32_t getPictureStretch() override { return properties_->pictureStretch; }
+    void setPictureStretch(std::int32_t stretch) override {
+        properties_.set(&ItemProperties::pictureStretch, stretch);
+    }
     void reservedSlot27() override {}
     void reservedSlot28() override {}
     void reservedSlot29() override {}
-    bool getTransparent() override { return properties_.transparent; }
-    void setTransparent(bool transparent) override { properties_.transparent = transparent; }
-    bool getHyperlink() override { return properties_.hyperlink; }
-    void setHyperlink(bool hyperlink) override { properties_.hyperlink = hyperlink; }
-    void getFont(tavo::Font& font) override { font = properties_.font; }
-    void setFont(const tavo::Font& font) override { properties_.font = font; }
+    bool getTransparent() override { return properties_->transparent; }
+    void setTransparent(bool transparent) override { properties_.set(&ItemProperties::transparent, transparent); }
+    bool getHyperlink() override { return properties_->hyperlink; }
+    void setHyperlink(bool hyperlink) override { properties_.set(&ItemProperties::hyperlink, hyperlink); }
+    void getFont(tavo::Font& font) override { font = properties_->font; }
+    void setFont(const tavo::Font& font) override { properties_.set(&ItemProperties::font, font); }
     void getColor(std::int32_t kind, tavo::Color& colour) override;
     void setColor(std::int32_t kind, const tavo::Color& colour) override;
-    void getToolTip(tavo::LocalWString& toolTip) override { toolTip = properties_.toolTip; }
-    void setToolTip(const tavo::LocalWString& toolTip) override { properties_.toolTip = toolTip; }
-    std::int32_t getVAlign() override { return properties_.vAlign; }
-    void setVAlign(std::int32_t align) override { properties_.vAlign = align; }
-    std::int32_t getHAlign() override { return properties_.hAlign; }
-    void setHAlign(std::int32_t align) override { properties_.hAlign = align; }
-    void setGroupId(std::int32_t group) override { properties_.groupId = group; }
-    std::int32_t getGroupId() override { return properties_.groupId; }
-    void setZOrder(std::int32_t order) override { properties_.zOrder = order; }
-    std::int32_t getZOrder() override { return properties_.zOrder; }
-    std::int32_t getPicturePlacement() override { return properties_.picturePlacement; }
-    void setPicturePlacement(std::int32_t placement) override { properties_.picturePlacement = placement; }
-    bool isTitleShown() override { return !properties_.title.isEmpty(); }
+    void getToolTip(tavo::LocalWString& toolTip) override { toolTip = properties_->toolTip; }
+    void setToolTip(const tavo::LocalWString& toolTip) override { properties_.set(&ItemProperties::toolTip, toolTip); }
+    std::int32_t getVAlign() override { return properties_->vAlign; }
+    void setVAlign(std::int32_t align) override { properties_.set(&ItemProperties::vAlign, align); }
+    std::int32_t getHAlign() override { return properties_->hAlign; }
+    void setHAlign(std::int32_t align) override { properties_.set(&ItemProperties::hAlign, align); }
+    void setGroupId(std::int32_t group) override { properties_.set(&ItemProperties::groupId, group); }
+    std::int32_t getGroupId() override { return properties_->groupId; }
+    void setZOrder(std::int32_t order) override { properties_.set(&ItemProperties::zOrder, order); }
+    std::int32_t getZOrder() override { return properties_->zOrder; }
+    std::int32_t getPicturePlacement() override { return properties_->picturePlacement; }
+    void setPicturePlacement(std::int32_t placement) override {
+        properties_.set(&ItemProperties::picturePlacement, placement);
+    }
+    bool isTitleShown() override { return !properties_->title.isEmpty(); }
     void reservedSlot51() override {}
     void attachObject(IUnknown* object, const GUID& kind) override;
     COLORREF resolveColor(std::int32_t kind) override;
@@ -129,7 +146,9 @@ class ElementModel : public com::ComObjectRoot, public IItemModel, public IListS
                      const tavo::Font& font) override;
     void prepareTitleLayout(pixan::_VDC device, const tavo::Font& font) override;
     void getBoundingRect(tavo::Rect& rect) override { rect = boundingRect(); }
-    void setBoundLanguage(const orsa::BasicString& code) override { properties_.boundLanguage = code; }
+    void setBoundLanguage(const orsa::BasicString& code) override {
+        properties_.set(&ItemProperties::boundLanguage, code);
+    }
     std::int32_t getCreationFlag() override { return creationFlag_; }
     std::int32_t getDesignAlias() override { return designAlias_; }
     void reservedSlot62() override {}
@@ -147,7 +166,13 @@ class ElementModel : public com::ComObjectRoot, public IItemModel, public IListS
     ElementModel(std::int32_t kind, std::int32_t id);
     ~ElementModel() override;
 
-    void changeKind(std::int32_t kind) { kind_ = kind; }
+    void changeKind(std::int32_t kind) {
+        if (kind == kind_) return;
+        kept_.drop();
+        kind_ = kind;
+    }
+    // The kept text, for the kinds' own stored parts.
+    KeptText& keptText() const { return kept_; }
     // The title text the model lays out: the bound language's, else the
     // language-less one, else the first.
     orsa::BasicString displayedTitle() const;
@@ -178,7 +203,9 @@ class ElementModel : public com::ComObjectRoot, public IItemModel, public IListS
   private:
     std::int32_t kind_;
     std::int32_t id_;
-    ItemProperties properties_;
+    // The stored form as last written; before every stored part, which refers to it.
+    mutable KeptText kept_;
+    StoredPart<ItemProperties> properties_{kept_};
     ElementOwner* owner_ = nullptr;
     tavo::InterfacePtr<IUnknown> view_;
     tavo::InterfacePtr<IUnknown> styleProvider_;

@@ -10,41 +10,41 @@ namespace schemamodel {
 class LineElement : public ElementModel, public ILineModel {
   public:
     static const com::InterfaceEntry* interfaceMap();
-    explicit LineElement(std::int32_t id) : ElementModel(kLine, id) {}
+    explicit LineElement(std::int32_t id) : ElementModel(kLine, id), data_(keptText()) {}
 
     const GUID& getClassId() override { return kLineElementClass; }
 
-    LineBeginAnchor& getBeginLink(LineBeginAnchor& anchor) override { return anchor = data_.begin; }
-    void setBeginLink(const LineBeginAnchor& anchor) override { data_.begin = anchor; }
-    std::int32_t getEndItemId() override { return data_.endItemId; }
-    void setEndItemId(const std::int32_t& id) override { data_.endItemId = id; }
-    bool isDecorative() override { return data_.decorative; }
-    void setDecorative(bool decorative) override { data_.decorative = decorative; }
-    void getPoints(std::vector<tavo::Point>& points) override { points = data_.points; }
-    void setPoints(const std::vector<tavo::Point>& points) override { data_.points = points; }
-    void appendPoint(const tavo::Point& point) override { data_.points.push_back(point); }
-    void getLineStyle(tavo::TqLine& style) override { style = data_.style; }
-    void setLineStyle(const tavo::TqLine& style) override { data_.style = style; }
-    void getLineMarkers(std::vector<LineMarker>& markers) override { markers = data_.markers; }
-    void setLineMarkers(const std::vector<LineMarker>& markers) override { data_.markers = markers; }
-    std::int32_t getTextLocation() override { return data_.textLocation; }
-    void setTextLocation(std::int32_t location) override { data_.textLocation = location; }
-    std::int32_t getBeginArrow() override { return data_.beginArrow; }
-    void setBeginArrow(std::int32_t arrow) override { data_.beginArrow = arrow; }
-    std::int32_t getEndArrow() override { return data_.endArrow; }
-    void setEndArrow(std::int32_t arrow) override { data_.endArrow = arrow; }
-    std::int32_t getBeginPort() override { return data_.beginPort; }
-    void setBeginPort(const std::int32_t& port) override { data_.beginPort = port; }
-    std::int32_t getEndPort() override { return data_.endPort; }
-    void setEndPort(const std::int32_t& port) override { data_.endPort = port; }
+    LineBeginAnchor& getBeginLink(LineBeginAnchor& anchor) override { return anchor = data_->begin; }
+    void setBeginLink(const LineBeginAnchor& anchor) override { data_.set(&LineData::begin, anchor); }
+    std::int32_t getEndItemId() override { return data_->endItemId; }
+    void setEndItemId(const std::int32_t& id) override { data_.set(&LineData::endItemId, id); }
+    bool isDecorative() override { return data_->decorative; }
+    void setDecorative(bool decorative) override { data_.set(&LineData::decorative, decorative); }
+    void getPoints(std::vector<tavo::Point>& points) override { points = data_->points; }
+    void setPoints(const std::vector<tavo::Point>& points) override { data_.set(&LineData::points, points); }
+    void appendPoint(const tavo::Point& point) override { data_.change().points.push_back(point); }
+    void getLineStyle(tavo::TqLine& style) override { style = data_->style; }
+    void setLineStyle(const tavo::TqLine& style) override { data_.set(&LineData::style, style); }
+    void getLineMarkers(std::vector<LineMarker>& markers) override { markers = data_->markers; }
+    void setLineMarkers(const std::vector<LineMarker>& markers) override { data_.set(&LineData::markers, markers); }
+    std::int32_t getTextLocation() override { return data_->textLocation; }
+    void setTextLocation(std::int32_t location) override { data_.set(&LineData::textLocation, location); }
+    std::int32_t getBeginArrow() override { return data_->beginArrow; }
+    void setBeginArrow(std::int32_t arrow) override { data_.set(&LineData::beginArrow, arrow); }
+    std::int32_t getEndArrow() override { return data_->endArrow; }
+    void setEndArrow(std::int32_t arrow) override { data_.set(&LineData::endArrow, arrow); }
+    std::int32_t getBeginPort() override { return data_->beginPort; }
+    void setBeginPort(const std::int32_t& port) override { data_.set(&LineData::beginPort, port); }
+    std::int32_t getEndPort() override { return data_->endPort; }
+    void setEndPort(const std::int32_t& port) override { data_.set(&LineData::endPort, port); }
     void getLineBounds(tavo::Rect& bounds) override { bounds = lineBounds(); }
     bool hitTestSegment(pixan::_VDC device, const tavo::Rect& rect, bool& onEnd, tavo::Point& direction,
                         bool& onMovableSegment, std::int32_t& segmentIndex, std::int32_t tolerance) override;
-    std::int32_t getMovableSegmentRule() override { return data_.movableRule; }
-    void setMovableSegmentRule(std::int32_t rule) override { data_.movableRule = rule; }
+    std::int32_t getMovableSegmentRule() override { return data_->movableRule; }
+    void setMovableSegmentRule(std::int32_t rule) override { data_.set(&LineData::movableRule, rule); }
 
   protected:
-    void writePart(tavo::ListOutStream& out) const override { data_.save(out); }
+    void writePart(tavo::ListOutStream& out) const override { data_->save(out); }
     std::function<void()> readPart(tavo::ListInStream& in, std::int32_t storedKind) override;
     void drawBody(BodyPainter& painter) override;
     // A line's label is drawn by the line's view over its body, not by the model.
@@ -57,7 +57,7 @@ class LineElement : public ElementModel, public ILineModel {
   private:
     tavo::Rect lineBounds() const;
 
-    LineData data_;
+    StoredPart<LineData> data_;
 };
 
 }  // namespace schemamodel

@@ -21,7 +21,14 @@ const com::InterfaceEntry* RoutePointElement::interfaceMap() {
     return map;
 }
 
-RoutePointElement::RoutePointElement(std::int32_t kind, std::int32_t id) : ElementModel(kind, id) {
+RoutePointElement::RoutePointElement(std::int32_t kind, std::int32_t id)
+    : ElementModel(kind, id),
+      RoutePointFacet(keptText()),
+      ConditionPointFacet(keptText()),
+      SwitchPointFacet(keptText()),
+      AddressingFacet(keptText()),
+      SubprocessPointFacet(keptText()),
+      EventHandlersFacet(keptText()) {
     fitHandlersToKind();
     layOutOutline(properties().rect);
 }
@@ -41,18 +48,21 @@ void RoutePointElement::changePointKind(std::int32_t kind) {
     layOutOutline(properties().rect);
 }
 
-void RoutePointElement::fitHandlersToKind() { handlers_.resize(static_cast<std::size_t>(eventCountOf(kind()))); }
+void RoutePointElement::fitHandlersToKind() {
+    const auto count = static_cast<std::size_t>(eventCountOf(kind()));
+    if (handlers_->size() != count) handlers_.change().resize(count);
+}
 
 void RoutePointElement::onRectChanged() { layOutOutline(properties().rect); }
 
 void RoutePointElement::writePart(tavo::ListOutStream& out) const {
     out.putBeginOfList();
-    route_.save(out);
-    branches_.save(out);
-    transitions_.save(out);
-    addressing_.save(out);
-    subprocess_.save(out);
-    stored::writeStrings(out, handlers_);
+    route_->save(out);
+    branches_->save(out);
+    transitions_->save(out);
+    addressing_->save(out);
+    subprocess_->save(out);
+    stored::writeStrings(out, *handlers_);
     out.putEndOfList();
 }
 
@@ -70,12 +80,12 @@ std::function<void()> RoutePointElement::readPart(tavo::ListInStream& in, std::i
             transitions = std::move(transitions), addressing = std::move(addressing),
             subprocess = std::move(subprocess), handlers = std::move(handlers)]() mutable {
         changeKind(storedKind);
-        route_ = std::move(route);
-        branches_ = std::move(branches);
-        transitions_ = std::move(transitions);
-        addressing_ = std::move(addressing);
-        subprocess_ = std::move(subprocess);
-        handlers_ = std::move(handlers);
+        route_.replace(std::move(route));
+        branches_.replace(std::move(branches));
+        transitions_.replace(std::move(transitions));
+        addressing_.replace(std::move(addressing));
+        subprocess_.replace(std::move(subprocess));
+        handlers_.replace(std::move(handlers));
         fitHandlersToKind();
     };
 }
@@ -83,25 +93,25 @@ std::function<void()> RoutePointElement::readPart(tavo::ListInStream& in, std::i
 tavo::Rect RoutePointElement::titleArea() {
     tavo::Rect area = ElementModel::titleArea();
     // A switch point's title stands above its transition bands.
-    if (kind() == kSwitchPoint) return switchTitleArea(area, transitions_.recordCount());
+    if (kind() == kSwitchPoint) return switchTitleArea(area, transitions_->recordCount());
     // The action point's band sits above its title.
-    if (kind() == kActionPoint && route_.bandVisible && route_.bandHeight > 0)
-        area.top = std::min(area.top + route_.bandHeight, area.bottom);
+    if (kind() == kActionPoint && route_->bandVisible && route_->bandHeight > 0)
+        area.top = std::min(area.top + route_->bandHeight, area.bottom);
     return area;
 }
 
 void RoutePointElement::drawBody(BodyPainter& painter) {
     tavo::Rect frame = properties().rect;
     frame.normalize();
-    painter.usePen(resolveColor(kLineColor), route_.border);
+    painter.usePen(resolveColor(kLineColor), route_->border);
     useBackBrush(painter);
-    painter.fill(route_.outline.empty() ? routePointOutline(kind(), frame) : route_.outline);
-    for (const auto& line : routePointInnerLines(kind(), frame, route_.bandVisible, route_.bandHeight))
+    painter.fill(route_->outline.empty() ? routePointOutline(kind(), frame) : route_->outline);
+    for (const auto& line : routePointInnerLines(kind(), frame, route_->bandVisible, route_->bandHeight))
         painter.stroke(line);
     if (kind() == kSwitchPoint)
-        drawTransitionBands(painter, frame, transitions_.records(),
+        drawTransitionBands(painter, frame, transitions_->records(),
                             {properties().font, properties().boundLanguage, resolveColor(kLineColor),
-                             resolveColor(kTextColor), route_.border});
+                             resolveColor(kTextColor), route_->border});
 }
 
 }  // namespace schemamodel

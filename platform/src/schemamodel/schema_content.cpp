@@ -74,6 +74,42 @@ tavo::InterfacePtr<IItemModel> SchemaContent::removeAt(std::int32_t index) {
     return std::move(entry.model);
 }
 
+std::vector<tavo::InterfacePtr<IItemModel>> SchemaContent::reloadWith(std::vector<Reloaded>&& elements,
+                                                                      std::int32_t storedLastId) {
+    std::vector<Entry> next;
+    next.reserve(elements.size());
+    std::vector<bool> kept(elements_.size(), false);
+    for (Reloaded& element : elements) {
+        if (element.keptIndex >= 0) {
+            const auto index = static_cast<std::size_t>(element.keptIndex);
+            kept[index] = true;
+            next.push_back(std::move(elements_[index]));
+        } else {
+            ElementModel* made = ElementModel::from(element.made.get());
+            next.push_back(Entry{std::move(element.made), made});
+        }
+    }
+    // Those that leave go first: an element read anew may take over an id or name.
+    std::vector<tavo::InterfacePtr<IItemModel>> gone;
+    for (std::size_t i = 0; i < elements_.size(); ++i) {
+        if (kept[i]) continue;
+        ids_.erase(elements_[i].element->id());
+        names_.erase(elements_[i].element->properties().name);
+        gone.push_back(std::move(elements_[i].model));
+    }
+    lastId_ = std::max(storedLastId, 0);
+    for (std::size_t i = 0; i < next.size(); ++i) {
+        const ElementModel& element = *next[i].element;
+        lastId_ = std::max(lastId_, element.id());
+        if (elements[i].keptIndex >= 0) continue;
+        ids_.insert(element.id());
+        if (!element.properties().name.empty()) names_.insert(element.properties().name);
+    }
+    elements_ = std::move(next);
+    nextSuffix_.clear();
+    return gone;
+}
+
 void SchemaContent::changeId(ElementModel& element, std::int32_t id) {
     ids_.erase(element.id());
     ids_.insert(id);

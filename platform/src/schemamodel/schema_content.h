@@ -57,6 +57,21 @@ class SchemaContent {
     // nothing, the model included, and tells which is held, the id first.
     Held appendUnlessHeld(tavo::InterfacePtr<IItemModel>&& model, ElementModel& element);
     tavo::InterfacePtr<IItemModel> removeAt(std::int32_t index);
+
+    // One element of a content loaded over this one: this content's element at
+    // `keptIndex`, or, where that is -1, the new element `made`.
+    struct Reloaded {
+        std::int32_t keptIndex;
+        tavo::InterfacePtr<IItemModel> made;
+    };
+    // Becomes the content of these elements in this order, as a fresh content that
+    // appended them after reserving ids up to `storedLastId` would be: the ids and
+    // names of the elements not kept leave the indices and those of the new ones come,
+    // and no name search is remembered. Unchecked: the caller has made sure that every
+    // id is above 0 and ids and names stay unique, and that every element of this
+    // content is kept once at most. Gives back the elements that left, in their order.
+    std::vector<tavo::InterfacePtr<IItemModel>> reloadWith(std::vector<Reloaded>&& elements,
+                                                           std::int32_t storedLastId);
     void changeId(ElementModel& element, std::int32_t id);
     void changeName(ElementModel& element, const orsa::BasicString& name);
 

@@ -353,6 +353,19 @@ void ListOutStream::putBytes(const void* data, std::size_t size) {
     out.finish();
 }
 
+void ListOutStream::putListText(std::string_view text) {
+    TokenWriter out(*this);
+    if (text.size() <= kHeldBytes - held_) {
+        std::memcpy(buffer_ + held_, text.data(), text.size());
+        held_ += text.size();
+    } else {
+        // Too long to hold: what is held goes first, then the text at once.
+        flush();
+        sink_.write(text.data(), text.size());
+    }
+    out.finish();
+}
+
 // --- ListInStream: tokens ------------------------------------------------------
 
 std::size_t ListInStream::skipSpace(std::size_t at) const noexcept {
@@ -639,6 +652,16 @@ std::string_view ListInStream::passList() {
     }
     fail(bytes_.size(), "expected '}' closing the list begun at byte " + std::to_string(begin) +
                             ", found the end of input");
+}
+
+bool ListInStream::passListIf(std::string_view text) {
+    const Token& token = head();
+    if (text.empty() || token.lexeme != Lexeme::BeginList || bytes_.compare(token.begin, text.size(), text) != 0)
+        return false;
+    pos_ = token.begin + text.size();
+    hasHead_ = false;
+    expect_ = Expect::SeparatorOrEnd;
+    return true;
 }
 
 bool ListInStream::atEndOfList() {

@@ -292,6 +292,9 @@ class FlowchartControl : public com::ComObjectRoot,
     // of dropped elements leave, the views of the elements made anew join, and the
     // list is ordered as binding the whole schema orders it.
     void bindReloadedItems(const schemamodel::SchemaLoadChanges& changes);
+    // Per item, whether its element is one of these ids; the index, when it describes
+    // the items, finds them without a walk.
+    std::vector<bool> itemsLeaving(const std::vector<std::int32_t>& droppedIds, const ItemIndex* index);
     // Takes the back colour and the z-order mode of the shown schema's view
     // properties, which it gives (null when it has none).
     tavo::InterfacePtr<IViewProperties> adoptViewProperties(IGraphicalSchema& shown);

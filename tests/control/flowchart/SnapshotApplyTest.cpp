@@ -76,6 +76,9 @@ class SnapshotApplyTest : public SnapshotFixture {
     struct Seen {
         std::string state;
         std::vector<std::int32_t> items;
+        // Each item's frame and title as the item holds them, beside the stored text.
+        std::vector<tavo::Rect> frames;
+        std::vector<std::u16string> titles;
         std::vector<std::uint32_t> selected;
         std::int32_t current;
         tavo::Point scroll;
@@ -83,8 +86,16 @@ class SnapshotApplyTest : public SnapshotFixture {
         bool operator==(const Seen&) const = default;
     };
     static Seen seen(SnapshotApplyTest& test, FlowchartControl& c) {
-        Seen s{test.stateText(c), {}, {}, c.currentItemId, c.scrollPos, c.canUndo(), c.canRedo()};
-        for (const auto& item : c.items) s.items.push_back(item->getId());
+        Seen s{test.stateText(c), {}, {}, {}, {}, c.currentItemId, c.scrollPos, c.canUndo(), c.canRedo()};
+        for (const auto& item : c.items) {
+            s.items.push_back(item->getId());
+            tavo::Rect frame{};
+            item->getRect(frame);
+            s.frames.push_back(frame);
+            orsa::BasicString title;
+            item->getTitleText(title);
+            s.titles.push_back(std::u16string(title.view()));
+        }
         c.getSelectedItemIds(s.selected);
         return s;
     }

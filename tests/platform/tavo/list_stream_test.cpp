@@ -341,6 +341,48 @@ TEST(ListStreamReader, PassingAListGivesItsTextAndReadsOnAfterIt) {
     }
 }
 
+// A list passed over only when the input holds exactly its text there: the stream then
+// reads on after it; otherwise nothing is read, and the same value is there to read.
+TEST(ListStreamReader, PassingAGivenListComparesItWithTheInput) {
+    ListInStream in("{1 , {2,\"}\"}, {2,3},{2,3}}");
+    in.getBeginOfList();
+    EXPECT_FALSE(in.passListIf("{1}")) << "not a list";
+    EXPECT_EQ(in.getInt32(), 1);
+    EXPECT_TRUE(in.passListIf("{2,\"}\"}"));
+    for (const char* other : {"{2,4}", "{2,3,4}", "{2}", "", "{2,3}}"})
+        EXPECT_FALSE(in.passListIf(other)) << other;
+    EXPECT_TRUE(in.passListIf("{2,3}"));
+    EXPECT_EQ(in.passList(), "{2,3}");
+    EXPECT_FALSE(in.passListIf("{2,3}")) << "at the end of the list";
+    in.getEndOfList();
+    EXPECT_TRUE(in.atEnd());
+
+    // The separators are checked before the comparison, as for any value.
+    ListInStream joined("{{1}{1}}");
+    joined.getBeginOfList();
+    EXPECT_TRUE(joined.passListIf("{1}"));
+    EXPECT_THROW(joined.passListIf("{1}"), tavo::StreamException);
+}
+
+// A list written as its text stands where the value goes, with the separators a
+// value is due, long or short, and reaches the sink as a completed value does.
+TEST(ListStreamWriter, AListTextIsWrittenAsAValue) {
+    const std::string item = "{1,\"x\"}";
+    const std::string longList = "{" + std::string(9000, '7') + "}";
+    std::string text;
+    tavo::StringSink sink(text);
+    ListOutStream out(sink);
+    out.putListText(item);
+    EXPECT_EQ(text, item);
+    out.putBeginOfList();
+    out.putListText(item);
+    out.put(std::int32_t(2));
+    out.putListText(longList);
+    out.putListText(item);
+    out.putEndOfList();
+    EXPECT_EQ(text, item + ",{" + item + ",2," + longList + "," + item + "}");
+}
+
 // An older writer's list ends early: the reader takes defaults for the fields it lacks.
 TEST(ListStreamVersions, ShortListOfAnOlderWriterGivesDefaults) {
     struct Item {

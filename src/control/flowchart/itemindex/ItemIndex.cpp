@@ -82,6 +82,20 @@ bool ItemIndex::refresh(ISchemaItem* item) {
     return true;
 }
 
+bool ItemIndex::replaceAt(std::size_t position, ISchemaItem* item) {
+    if (!item || position >= entries_.size()) return false;
+    Entry& entry = entries_[position];
+    if (!entry.item || entry.id != item->getId()) return false;
+    auto line = tavo::queryInterface<ILineItem>(item);
+    if (static_cast<bool>(line) != static_cast<bool>(entry.line) ||
+        static_cast<bool>(tavo::queryInterface<IRoutePointItem>(item)) != entry.routePoint)
+        return false;
+    entry.item = item;
+    entry.line = std::move(line);
+    read(position);
+    return true;
+}
+
 std::int64_t ItemIndex::positionOf(std::int32_t id) const {
     const std::size_t* slot = byId_.find(id);
     return slot && *slot ? static_cast<std::int64_t>(*slot) - 1 : -1;

@@ -38,6 +38,11 @@ class ItemIndex {
     // False when the index holds no such item under the item's id.
     bool refresh(ISchemaItem* item);
 
+    // Puts `item` in the place of the item at `position`, which it replaces under the
+    // same id and of the same sort (a line, a route point or another shape), and reads
+    // it. False, with nothing changed, for an item that does not fit the place.
+    bool replaceAt(std::size_t position, ISchemaItem* item);
+
     // The position of the item with this id; -1 when there is none.
     std::int64_t positionOf(std::int32_t id) const;
     // Lines with an end attached to the item (or, for -1, with a free end).

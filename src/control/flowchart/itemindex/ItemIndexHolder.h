@@ -35,6 +35,16 @@ class ItemIndexHolder {
     // The items were replaced, reordered or changed by a writer that does not say
     // which: the index is dropped and built again at the next query.
     void invalidate() { index_.reset(); }
+    // Takes the index out while a writer replaces items, so that nothing reads or
+    // drops it meanwhile; the writer gives back what describes the items then.
+    std::optional<ItemIndex> take() {
+        std::optional<ItemIndex> taken = std::move(index_);
+        index_.reset();
+        return taken;
+    }
+    void giveBack(std::optional<ItemIndex>&& index) {
+        if (used_ && !building_) index_ = std::move(index);
+    }
     // Whether queries go through the index; without it every caller scans the list
     // (a test compares both ways).
     void setUsed(bool used) {
