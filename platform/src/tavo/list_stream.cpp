@@ -355,13 +355,16 @@ void ListOutStream::putBytes(const void* data, std::size_t size) {
 
 void ListOutStream::putListText(std::string_view text) {
     TokenWriter out(*this);
-    if (text.size() <= kHeldBytes - held_) {
-        std::memcpy(buffer_ + held_, text.data(), text.size());
-        held_ += text.size();
+    char*& at = out.at();  // past the separator, when one is due
+    if (text.size() <= static_cast<std::size_t>(buffer_ + kHeldBytes - at)) {
+        std::memcpy(at, text.data(), text.size());
+        at += text.size();
     } else {
         // Too long to hold: what is held goes first, then the text at once.
+        out.commit();
         flush();
         sink_.write(text.data(), text.size());
+        at = buffer_;
     }
     out.finish();
 }
