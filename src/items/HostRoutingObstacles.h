@@ -21,6 +21,13 @@ class HostRoutingObstacles final : public RoutingObstacles {
         auto end = host_.findItemById(endItemId);
         host_.collectObstacleRects(out, begin.get(), end.get(), margin);
     }
+    void collectObstacleRectsMeeting(std::vector<tavo::Rect>& out, const tavo::Rect& area, std::int32_t beginItemId,
+                                     std::int32_t endItemId, std::int32_t margin) const override {
+        auto begin = host_.findItemById(beginItemId);
+        auto end = host_.findItemById(endItemId);
+        host_.collectObstacleRectsMeeting(out, area, begin.get(), end.get(), margin);
+    }
+    bool indexesRoutePoints() const override { return host_.indexesRoutePoints(); }
     tavo::Size schemaExtent() const override {
         tavo::Size extent{};
         if (ISchemaOwner* owner = host_.schemaOwner()) owner->getSchemaExtent(extent);

@@ -15,6 +15,7 @@
 #include "win/gdi_types.h"
 
 #include "interfaces/ItemRecords.h"
+#include "items/geometry/RectGrid.h"
 
 namespace pelta {
 class BaseWindow;
@@ -91,6 +92,16 @@ class ItemHost {
     // shrunk by 1, the others grown by `margin`.
     virtual void collectObstacleRects(std::vector<tavo::Rect>& rects, ISchemaItem* begin, ISchemaItem* end,
                                       std::int32_t margin) = 0;
+    // The same rectangles in the same order, but only those whose closed box meets the
+    // closed box of `area`; by default the whole list, filtered.
+    virtual void collectObstacleRectsMeeting(std::vector<tavo::Rect>& rects, const tavo::Rect& area, ISchemaItem* begin,
+                                             ISchemaItem* end, std::int32_t margin) {
+        collectObstacleRects(rects, begin, end, margin);
+        std::erase_if(rects, [&area](const tavo::Rect& rect) { return !closedBoxesMeet(rect, area); });
+    }
+    // Whether that query costs what it finds rather than every route point, so that a
+    // routing asks it area by area.
+    virtual bool indexesRoutePoints() { return false; }
     // Clears `lineIds` and adds the connection lines whose begin is on the item.
     virtual void collectOutgoingConnections(std::int32_t itemId, std::vector<std::uint32_t>& lineIds) = 0;
     // The topmost item's port under the point for that line end: 1 to 4 a port,

@@ -43,6 +43,7 @@
 #include "control/flowchart/drag/DragGesture.h"
 #include "control/flowchart/drag/RubberBand.h"
 #include "control/flowchart/insertion/InsertionTools.h"
+#include "control/flowchart/ItemSelection.h"
 #include "control/flowchart/itemindex/ItemIndexHolder.h"
 #include "control/flowchart/panning/ControlPanningHost.h"
 #include "control/flowchart/panning/Panning.h"
@@ -188,11 +189,17 @@ class FlowchartControl : public com::ComObjectRoot,
     tavo::InterfacePtr<ISchemaItem> findItemById(std::int32_t id) override;
     bool isItemSelected(std::uint32_t id) override;
     void removeItemById(std::int32_t id) override;
-    void noteItemChanged(ISchemaItem* item) override { itemIndex.refresh(item); }
+    void noteItemChanged(ISchemaItem* item) override {
+        itemIndex.refresh(item);
+        selection.noteIdChanged(item);
+    }
     void markLinesForUpdate(const std::vector<std::uint32_t>& lineIds) override;
     void markLinesInRect(const tavo::Rect& rect) override;
     void collectObstacleRects(std::vector<tavo::Rect>& rects, ISchemaItem* begin, ISchemaItem* end,
                               std::int32_t margin) override;
+    void collectObstacleRectsMeeting(std::vector<tavo::Rect>& rects, const tavo::Rect& area, ISchemaItem* begin,
+                                     ISchemaItem* end, std::int32_t margin) override;
+    bool indexesRoutePoints() override { return itemIndex.current(items) != nullptr; }
     void collectOutgoingConnections(std::int32_t itemId, std::vector<std::uint32_t>& lineIds) override;
     std::int32_t hitTestItem(const tavo::Point& point, tavo::InterfacePtr<ISchemaItem>& item, std::uint32_t lineId,
                              std::int32_t endFlag) override;
@@ -398,6 +405,9 @@ class FlowchartControl : public com::ComObjectRoot,
     // nothing selected a line found there gives way to the line nearest the point.
     tavo::InterfacePtr<ISchemaItem> findItemAtPoint(pixan::_VDC device, const tavo::Point& point);
     tavo::InterfacePtr<ISchemaItem> findNearestLine(const tavo::Point& point);
+    // The lines of which findNearestLine picks, in paint order: all of them, or through
+    // the item index those that can be the nearest.
+    void collectLinesThatCanBeNearest(const tavo::Point& point, std::vector<tavo::InterfacePtr<ISchemaItem>>& ordered);
     // Re-lays the queued lines and, with `adjust`, offers them the shapes near them;
     // then every line with a free end but `exceptLineId` is offered shapes too.
     void updatePendingLines(std::uint32_t exceptLineId, bool adjust) override;
@@ -669,7 +679,7 @@ class FlowchartControl : public com::ComObjectRoot,
 
     // --- own fields, in declaration order -------------------------------------------------------
     std::vector<tavo::InterfacePtr<ISchemaItem>> items;
-    std::vector<tavo::InterfacePtr<ISchemaItem>> selection;
+    ItemSelection selection;
     // --- the drag gesture and the rubber band ---
     DragGesture drag{*this};
     RubberBand rubberBand{*this};

@@ -82,20 +82,22 @@ void FlowchartControl::renumberZOrder() {
 
 void FlowchartControl::insertItemAtZIndex(ISchemaItem* item, std::int32_t z) {
     if (!item || z < 0) return;  // an item without a z-index stays outside the list
-    itemIndex.invalidate();
     tavo::InterfacePtr<ISchemaItem> entry(item);
     const auto count = static_cast<std::int32_t>(items.size());
     if (zOrderMode == 0 && z < count) {
         // Positional: the item takes list position z; when the entry there holds the
         // same z-index, it and all after it move up by one.
+        itemIndex.invalidate();
         const auto at = items.begin() + z;
         if ((*at)->getZOrder() == z)
             for (auto it = at; it != items.end(); ++it) (*it)->setZOrder((*it)->getZOrder() + 1);
         items.insert(at, std::move(entry));
         return;
     }
-    // Ordered: after every entry whose z-index is not greater.
+    // Ordered: after every entry whose z-index is not greater. The index takes in an
+    // item added at the end.
     auto before = std::find_if(items.begin(), items.end(), [z](const auto& other) { return other->getZOrder() > z; });
+    if (before != items.end()) itemIndex.invalidate();
     items.insert(before, std::move(entry));
 }
 

@@ -3,6 +3,7 @@
 // them, the offer of items to lines, the router's obstacles and the attached-line
 // records.
 #include <algorithm>
+#include <cstdlib>
 
 #include "control/flowchart/FlowchartControl.h"
 #include "control/flowchart/SelectionRun.h"
@@ -10,6 +11,7 @@
 
 #include "foundation/ServiceGetters.h"
 #include "interfaces/IRoutePointItem.h"
+#include "items/geometry/RectGrid.h"
 
 namespace drafel {
 
@@ -31,6 +33,23 @@ bool overlapWithArea(const tavo::Rect& a, const tavo::Rect& b) {
            std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
 }
 
+
+// The route points as obstacles of one line: its own end items shrink by 1, so that
+// the router may start inside them; every other grows by the margin.
+class ObstacleEnds {
+  public:
+    ObstacleEnds(ISchemaItem* begin, ISchemaItem* end)
+        : begin_(begin), end_(end), beginId_(begin ? begin->getId() : -1), endId_(end ? end->getId() : -1) {}
+    tavo::Rect obstacle(std::int32_t id, const tavo::Rect& frame, std::int32_t margin) const {
+        const bool ownEnd = (begin_ && id == beginId_) || (end_ && id == endId_);
+        return ownEnd ? inflated(frame, -1, -1) : inflated(frame, margin, margin);
+    }
+
+  private:
+    ISchemaItem* begin_;
+    ISchemaItem* end_;
+    std::int32_t beginId_, endId_;
+};
 
 }  // namespace
 
@@ -152,24 +171,41 @@ void FlowchartControl::noteSelectedItemChanged() {
 void FlowchartControl::collectObstacleRects(std::vector<tavo::Rect>& rects, ISchemaItem* begin, ISchemaItem* end,
                                             std::int32_t margin) {
     rects.clear();
-    const std::int32_t beginId = begin ? begin->getId() : -1;
-    const std::int32_t endId = end ? end->getId() : -1;
-    const auto take = [&](std::int32_t id, const tavo::Rect& rect) {
-        // The line's own end points shrink, so that the router may start inside them.
-        const bool ownEnd = (begin && id == beginId) || (end && id == endId);
-        rects.push_back(ownEnd ? inflated(rect, -1, -1) : inflated(rect, margin, margin));
-    };
+    const ObstacleEnds ends{begin, end};
     if (ItemIndex* index = itemIndex.current(items)) {
         // The frames as the index last read them: a route point says when it moves.
         rects.reserve(index->routePoints().size());
-        for (std::size_t at : index->routePoints()) take(index->idAt(at), index->frameAt(at));
+        for (std::size_t at : index->routePoints())
+            rects.push_back(ends.obstacle(index->idAt(at), index->frameAt(at), margin));
         return;
     }
     for (const auto& item : items) {
         if (!item || !tavo::queryInterface<IRoutePointItem>(item.get())) continue;
         tavo::Rect rect{};
         item->getRect(rect);
-        take(item->getId(), rect);
+        rects.push_back(ends.obstacle(item->getId(), rect, margin));
+    }
+}
+
+void FlowchartControl::collectObstacleRectsMeeting(std::vector<tavo::Rect>& rects, const tavo::Rect& area,
+                                                   ISchemaItem* begin, ISchemaItem* end, std::int32_t margin) {
+    ItemIndex* index = itemIndex.current(items);
+    if (!index) {
+        ItemHost::collectObstacleRectsMeeting(rects, area, begin, end, margin);
+        return;
+    }
+    rects.clear();
+    const ObstacleEnds ends{begin, end};
+    // An obstacle reaches at most the margin (or the 1 an own end shrinks by, which a
+    // turned-over frame turns into growth) past its frame.
+    const std::int32_t reach = std::max(std::abs(margin), 1);
+    const tavo::Rect normal{std::min(area.left, area.right), std::min(area.top, area.bottom),
+                            std::max(area.left, area.right), std::max(area.top, area.bottom)};
+    std::vector<std::size_t> near;
+    index->routePointsMeeting(inflated(normal, reach, reach), near);
+    for (std::size_t at : near) {
+        const tavo::Rect rect = ends.obstacle(index->idAt(at), index->frameAt(at), margin);
+        if (closedBoxesMeet(rect, area)) rects.push_back(rect);
     }
 }
 

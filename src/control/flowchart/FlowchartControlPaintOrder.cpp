@@ -5,6 +5,7 @@
 // z-order: decorations and decorative lines at the bottom, then connection lines
 // that join two items, then connection lines with a free end (so that a dangling
 // line is never hidden under a finished one), and the route points on top.
+#include <algorithm>
 #include <unordered_set>
 
 #include "control/flowchart/FlowchartControl.h"
@@ -53,6 +54,29 @@ void FlowchartControl::collectItemsInPaintOrderMeeting(const tavo::Rect& rect, I
 }
 
 void FlowchartControl::collectSelectedItemsInPaintOrder(ItemList& ordered) {
+    if (ItemIndex* index = itemIndex.current(items)) {
+        // The selected items' positions by their ids; a selected item the index does
+        // not hold under its id (one outside the list among them) leaves it to the walk.
+        std::vector<std::size_t> positions;
+        positions.reserve(selection.size());
+        bool allHeld = true;
+        for (const auto& held : selection) {
+            if (!held) continue;
+            const std::int64_t at = index->positionOf(held->getId());
+            allHeld = at >= 0 && items[static_cast<std::size_t>(at)].get() == held.get();
+            if (!allHeld) break;
+            positions.push_back(static_cast<std::size_t>(at));
+        }
+        if (allHeld) {
+            std::sort(positions.begin(), positions.end());
+            positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+            index->sortInPaintOrder(positions, ownerPart.isFlowchartMode());
+            ordered.clear();
+            ordered.reserve(positions.size());
+            for (std::size_t at : positions) ordered.push_back(items[at]);
+            return;
+        }
+    }
     const std::unordered_set<ISchemaItem*> held = selectedItemSet();
     const auto selected = [&held](const tavo::InterfacePtr<ISchemaItem>& item) { return held.count(item.get()) != 0; };
     collectInPaintOrder(items, ownerPart.isFlowchartMode(), ordered, selected);

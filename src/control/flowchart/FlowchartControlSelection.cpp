@@ -49,10 +49,7 @@ void FlowchartControl::removeFromSelection(ISchemaItem* item) {
     if (found != selection.end()) selection.erase(found);
 }
 
-bool FlowchartControl::isItemSelected(std::uint32_t id) {
-    return std::any_of(selection.begin(), selection.end(),
-                       [id](const auto& held) { return static_cast<std::uint32_t>(held->getId()) == id; });
-}
+bool FlowchartControl::isItemSelected(std::uint32_t id) { return selection.holdsId(static_cast<std::int32_t>(id)); }
 
 // --- groups ----------------------------------------------------------------------------------------
 
@@ -233,21 +230,22 @@ bool FlowchartControl::onSetCursor(WPARAM wParam, LPARAM lParam) {
     }
 
     pixan::_VDC device = getReferenceDevice();
+    POINT screen{};
+    GetCursorPos(&screen);
+    ::ScreenToClient(hwnd(), &screen);
+    tavo::Point point{screen.x, screen.y};
+    clientToModelPoint(point);
     // The selected items first, topmost down; with nothing selected the item under the
     // pointer before the rest, so that it is not shadowed by a larger one beneath.
     std::vector<tavo::InterfacePtr<ISchemaItem>> candidates;
     std::vector<tavo::InterfacePtr<ISchemaItem>> ordered;
     collectSelectedItemsInPaintOrder(ordered);
     candidates.insert(candidates.end(), ordered.rbegin(), ordered.rend());
-    if (selection.empty()) {
-        POINT screen{};
-        GetCursorPos(&screen);
-        ::ScreenToClient(hwnd(), &screen);
-        tavo::Point point{screen.x, screen.y};
-        clientToModelPoint(point);
+    if (selection.empty())
         if (tavo::InterfacePtr<ISchemaItem> under = findItemAtPoint(device, point)) candidates.push_back(under);
-    }
-    collectItemsInPaintOrder(ordered);
+    // The rest: an item that is not selected sets its cursor only where its body
+    // touches the pointer (a selected one, asked above, answers the same again).
+    collectItemsInPaintOrderMeeting({point.x, point.y, point.x + 1, point.y + 1}, ordered);
     candidates.insert(candidates.end(), ordered.rbegin(), ordered.rend());
 
     for (const auto& candidate : candidates) {

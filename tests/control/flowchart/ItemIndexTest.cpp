@@ -9,6 +9,8 @@
 
 #include "PaintFixture.h"
 #include "gdi/svg_writer.h"
+#include "pelta/cursors.h"
+#include "win/user.h"
 
 namespace drafel::testing {
 namespace {
@@ -153,12 +155,38 @@ class ItemIndexEditTest : public ItemIndexTest {
         }
     }
 
+    // What a port search for a dragged line end finds at a point: the port and item.
+    struct PortHit {
+        std::int32_t port = 0;
+        ISchemaItem* item = nullptr;
+        friend bool operator==(const PortHit&, const PortHit&) = default;
+    };
     struct Seen {
         std::string picture;
         std::vector<ISchemaItem*> hits;
+        std::vector<PortHit> ports;
+        std::vector<ISchemaItem*> nearest;
+        std::vector<std::string> cursors;
+        std::vector<ISchemaItem*> selectedInPaintOrder;
+        tavo::Size extent{};
         Answers answers;
         friend bool operator==(const Seen&, const Seen&) = default;
     };
+    // A line of the list, chosen by the seed.
+    ISchemaItem* someLine() {
+        for (;;) {
+            ISchemaItem* item = control->items[static_cast<std::size_t>(below(static_cast<std::int32_t>(control->items.size())))].get();
+            if (tavo::queryInterface<ILineItem>(item)) return item;
+        }
+    }
+    // The pointer over the control at a model point (client pixels are model units
+    // here) and the cursor the control's items choose there.
+    std::string cursorAt(const tavo::Point& point) {
+        SetCursorPos(point.x, point.y);
+        SetCursor(nullptr);
+        const bool answered = control->onSetCursor(0, 0);
+        return std::to_string(answered) + pelta::cursorName(pelta::currentCursor());
+    }
     Seen look(std::uint32_t lookSeed) {
         seed = lookSeed;
         Seen seen;
@@ -174,6 +202,21 @@ class ItemIndexEditTest : public ItemIndexTest {
         gdi.deleteDC(canvas);
         for (int n = 0; n < 100; ++n)
             seen.hits.push_back(control->findItemAtPoint(control->getReferenceDevice(), somewhere()).get());
+        for (int n = 0; n < 100; ++n) {
+            const auto lineId = static_cast<std::uint32_t>(someLine()->getId());
+            tavo::InterfacePtr<ISchemaItem> found;
+            const std::int32_t port = control->hitTestItem(somewhere(), found, lineId, below(2));
+            seen.ports.push_back({port, found.get()});
+        }
+        for (int n = 0; n < 60; ++n) seen.nearest.push_back(control->findNearestLine(somewhere()).get());
+        for (int n = 0; n < 60; ++n) {
+            const tavo::Point at = somewhere();
+            seen.cursors.push_back(cursorAt({std::max(at.x, 0), std::max(at.y, 0)}));
+        }
+        std::vector<tavo::InterfacePtr<ISchemaItem>> selected;
+        control->collectSelectedItemsInPaintOrder(selected);
+        for (const auto& item : selected) seen.selectedInPaintOrder.push_back(item.get());
+        control->owner().getSchemaExtent(seen.extent);
         seen.answers = ask(lookSeed + 1);
         return seen;
     }
@@ -189,7 +232,7 @@ TEST_F(ItemIndexEditTest, AfterRandomEditsPaintingAndHitTestsAnswerAsTheScans) {
         control->setGridEnabled(false);  // the items' drawing alone
         for (const auto& item : control->items) item->setOwner(control);
         select({control->items[4].get(), control->items[130].get(), control->items[200].get()});
-        std::size_t hits = 0;
+        std::size_t hits = 0, ports = 0, nearest = 0, cursors = 0;
         for (int round = 0; round < 5; ++round) {
             for (int n = 0; n < 4; ++n) editAtRandom(true);
             look(seed);  // the index is built over the list as it now stands
@@ -201,9 +244,17 @@ TEST_F(ItemIndexEditTest, AfterRandomEditsPaintingAndHitTestsAnswerAsTheScans) {
             control->itemIndex.setUsed(true);
             ASSERT_EQ(indexed, scanned) << "round " << round;
             hits += static_cast<std::size_t>(std::count(scanned.hits.begin(), scanned.hits.end(), nullptr));
+            ports += static_cast<std::size_t>(
+                std::count_if(scanned.ports.begin(), scanned.ports.end(), [](const PortHit& hit) { return hit.port; }));
+            nearest += static_cast<std::size_t>(std::count(scanned.nearest.begin(), scanned.nearest.end(), nullptr));
+            cursors += static_cast<std::size_t>(std::count_if(scanned.cursors.begin(), scanned.cursors.end(),
+                                                              [](const std::string& c) { return c[0] == '1'; }));
             seed = lookSeed + 7;
         }
         EXPECT_LT(hits, std::size_t{5 * 100}) << "the points must hit items to compare";
+        EXPECT_GT(ports, std::size_t{20}) << "the points must find ports to compare";
+        EXPECT_LT(nearest, std::size_t{5 * 60}) << "the points must find lines to compare";
+        EXPECT_GT(cursors, std::size_t{20}) << "the items must choose cursors to compare";
     }
 }
 

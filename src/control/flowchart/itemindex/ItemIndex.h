@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -34,6 +35,10 @@ class ItemIndex {
 
     // Whether the index was built over this list as it stands (its length and ends).
     bool describes(const ItemList& items) const;
+    // Whether the list is the one the index describes with items added at its end.
+    bool isPrefixOf(const ItemList& items) const;
+    // Takes in the items added at the end of the list since the index last described it.
+    void appendFrom(const ItemList& items);
     // Reads the item again: its bounds, its paint layer and, for a line, its ends.
     // False when the index holds no such item under the item's id.
     bool refresh(ISchemaItem* item);
@@ -47,16 +52,30 @@ class ItemIndex {
     std::int64_t positionOf(std::int32_t id) const;
     // Lines with an end attached to the item (or, for -1, with a free end).
     void linesAttachedTo(std::int32_t itemId, std::vector<std::size_t>& positions) const;
-    // Lines whose polyline can touch the rectangle.
+    // Lines whose polyline can touch the rectangle (and those without a model).
     void linesNear(const tavo::Rect& rect, std::vector<std::size_t>& positions);
-    // Items other than lines whose bounding rectangle meets the rectangle.
+    // Items other than lines whose bounding rectangle meets the rectangle (and those
+    // without a model).
     void shapesMeeting(const tavo::Rect& rect, std::vector<std::size_t>& positions);
     // Items whose body can touch the rectangle (shapes by their bounding rectangle,
     // lines by their polyline's bounds grown by kLineTouchReach), in paint order: list
     // order in a flowchart, in a route map by layer and within a layer list order.
     void paintedMeeting(const tavo::Rect& rect, bool flowchart, std::vector<std::size_t>& positions);
+    // Lines with a title, in list order: a line's label reaches past its polyline.
+    void titledLines(std::vector<std::size_t>& positions) const;
+    // Items without a model, in list order: they answer from no stored geometry, so
+    // a query that must not miss what they answer takes them as candidates always.
+    void unplacedItems(std::vector<std::size_t>& positions) const;
+    // Puts positions in paint order: list order in a flowchart, in a route map by
+    // layer and within a layer list order.
+    void sortInPaintOrder(std::vector<std::size_t>& positions, bool flowchart) const;
+    // The largest right and bottom edges of the bounding rectangles of the items with a
+    // model, at least 0.
+    tavo::Size boundsExtent();
     // The route points, in list order.
     const std::vector<std::size_t>& routePoints() const { return routePoints_; }
+    // The route points whose frame (normalised) meets the rectangle, in list order.
+    void routePointsMeeting(const tavo::Rect& rect, std::vector<std::size_t>& positions);
     // The id and, for a route point, the frame of the item at a position, as last read.
     std::int32_t idAt(std::size_t position) const { return entries_[position].id; }
     const tavo::Rect& frameAt(std::size_t position) const { return entries_[position].frame; }
@@ -91,11 +110,18 @@ class ItemIndex {
         std::int32_t endItemId = -1;
         PaintLayer layer = PaintLayer::decoration;
         bool routePoint = false;
+        bool titled = false;
+        bool bounded = false;
         tavo::Rect frame{};
+        tavo::Rect bounds{};
     };
+    void enter(std::size_t position, ISchemaItem* item);
     void read(std::size_t position);
+    void noteBounds(Entry& entry, const tavo::Rect& bounds, bool placed);
     void noteEnds(std::size_t position, bool add);
-    void gather(SpatialGrid& grid, const tavo::Rect& rect, std::vector<std::size_t>& positions);
+    // Which of the items without a model a query adds to what the grid finds.
+    enum class Unplaced { none, lines, shapes };
+    void gather(SpatialGrid& grid, const tavo::Rect& rect, std::vector<std::size_t>& positions, Unplaced unplaced);
 
     std::vector<Entry> entries_;
     // Per item id, its position + 1 (0: none).
@@ -103,8 +129,14 @@ class ItemIndex {
     // Per item id, the lines with an end there, as last read.
     IdTable<std::vector<std::size_t>> linesByEndItem_;
     std::vector<std::size_t> routePoints_;
+    std::set<std::size_t> titledLines_;
+    std::set<std::size_t> unplaced_;
+    // The extent as last worked out; stale when an item at its edge moved inwards.
+    tavo::Size extent_{};
+    bool extentStale_ = false;
     SpatialGrid lines_;
     SpatialGrid shapes_;
+    SpatialGrid routePointFrames_;
     std::vector<std::uint32_t> found_;
     std::vector<std::size_t> shapesFound_;
 };

@@ -2,8 +2,9 @@
 // item list, an item read again whenever it says that its frame, points, ends or
 // title changed (refresh), and dropped when the list is replaced, reordered or
 // shortened, or when a writer cannot say which item it changed (invalidate), to be
-// built again at the next query. An index that no longer matches the list's length
-// and ends is built anew as well.
+// built again at the next query. Items added at the end of the list are taken in at
+// the next query; an index that no longer matches the list's length and ends
+// otherwise is built anew.
 #pragma once
 
 #include <optional>
@@ -18,6 +19,11 @@ class ItemIndexHolder {
     // the index is being built gets none: its caller scans.
     ItemIndex* current(const ItemIndex::ItemList& items) {
         if (building_ || !used_) return nullptr;
+        if (index_ && index_->isPrefixOf(items)) {
+            building_ = true;
+            index_->appendFrom(items);
+            building_ = false;
+        }
         if (!index_ || !index_->describes(items)) {
             building_ = true;
             index_.reset();
