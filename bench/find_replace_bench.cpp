@@ -66,12 +66,11 @@ struct SearchedMap {
     bool forth = true;
 };
 
-// One map per size, kept over the runs; the process is made first, so that it goes
-// after the maps at the end.
+// One map per size, kept over the runs and never destroyed: the loaded module and
+// its process outlive every benchmark, so nothing is torn down at exit.
 SearchedMap& mapOf(int points) {
-    loadedProcess();
-    static std::map<int, std::unique_ptr<SearchedMap>> maps;
-    auto& map = maps[points];
+    static auto* maps = new std::map<int, std::unique_ptr<SearchedMap>>();
+    auto& map = (*maps)[points];
     if (!map) map = std::make_unique<SearchedMap>(points);
     return *map;
 }
