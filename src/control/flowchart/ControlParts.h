@@ -198,7 +198,7 @@ class ItemUndoPart final : public ControlPart<IItemUndoSnapshot>, public ItemSta
     using ControlPart::ControlPart;
     void pushItemUndoSnapshot(const orsa::BasicString& stepName, std::uint32_t itemId) override;
     bool saveItemState(std::uint32_t id, IListOutStreamHolder& out) override;
-    void restoreItemState(std::uint32_t id, IListInStreamHolder& in) override;
+    bool restoreItemState(std::uint32_t id, IMemoryBlock& stored) override;
     void checkItemState(IMemoryBlock& stored) override;
     // Off: every such step is a snapshot of the whole state, the reference the steps
     // that keep one element are held to.

@@ -33,6 +33,17 @@ tavo::InterfacePtr<IItemModel> elementWithId(FlowchartControl& control, std::uin
     return element;
 }
 
+// The element kind a stored form begins with; damaged input throws.
+std::int32_t storedKindOf(IMemoryBlock& stored) {
+    std::int32_t kind = 0;
+    stateblocks::readFrom(stored, [&](IListInStreamHolder* reader) {
+        tavo::ListInStream& in = reader->getStream();
+        in.getBeginOfList();
+        kind = in.getInt32();
+    });
+    return kind;
+}
+
 }  // namespace
 
 void ItemUndoPart::pushItemUndoSnapshot(const orsa::BasicString& stepName, std::uint32_t itemId) {
@@ -52,30 +63,28 @@ bool ItemUndoPart::saveItemState(std::uint32_t id, IListOutStreamHolder& out) {
     return true;
 }
 
-void ItemUndoPart::restoreItemState(std::uint32_t id, IListInStreamHolder& in) {
+bool ItemUndoPart::restoreItemState(std::uint32_t id, IMemoryBlock& stored) {
     FlowchartControl& c = control();
     const tavo::InterfacePtr<IItemModel> element = elementWithId(c, id);
     const auto persist = tavo::queryInterface<IListStreamPersist>(element.get());
-    if (!persist) throw tavo::Exception(tavo::kArgumentExceptionId, u"no element carries the id the undo step keeps");
+    if (!persist || storedKindOf(stored) != element->getKind()) return false;
     const std::int32_t zOrder = element->getZOrder();
     const std::int32_t tabIndex = element->getTabIndex();
-    persist->load(&in);
+    stateblocks::readFrom(stored, [&](IListInStreamHolder* reader) { persist->load(reader); });
     // The item list is ordered by these two: where they moved, the items are bound
     // again as a whole reload binds them.
-    if (element->getZOrder() != zOrder || element->getTabIndex() != tabIndex)
-        return c.ownerPart.setSchema(c.getCurrentSchema());
+    if (element->getZOrder() != zOrder || element->getTabIndex() != tabIndex) {
+        c.ownerPart.setSchema(c.getCurrentSchema());
+        return true;
+    }
     if (const auto item = c.findItemById(static_cast<std::int32_t>(id))) c.noteItemChanged(item.get());
     // The element's frame or title may have grown or shrunk, and the extent with it.
     c.updateScrollBars();
+    return true;
 }
 
 void ItemUndoPart::checkItemState(IMemoryBlock& stored) {
-    std::int32_t kind = 0;
-    stateblocks::readFrom(stored, [&](IListInStreamHolder* reader) {
-        tavo::ListInStream& in = reader->getStream();
-        in.getBeginOfList();
-        kind = in.getInt32();
-    });
+    const std::int32_t kind = storedKindOf(stored);
     // Read into an element of a schema of its own, so that nothing of the control
     // takes part.
     tavo::InterfacePtr<IListStreamPersist> scratch;

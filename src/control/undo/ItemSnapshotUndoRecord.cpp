@@ -36,10 +36,13 @@ void ItemSnapshotUndoRecord::apply(UndoSnapshotTarget& owner) {
     owner.getSelectedItemIds(presentIds);
     const std::uint32_t presentCurrent = owner.currentId();
     const tavo::Point presentScroll = owner.scrollPosition();
-    tavo::InterfacePtr<IMemoryBlock> present = savedItem(items_, itemId_, platform::kMemoryBlockClass);
-
-    stateblocks::readFrom(*itemBlock_, [&](IListInStreamHolder* reader) { items_.restoreItemState(itemId_, *reader); });
-    itemBlock_ = std::move(present);
+    // Without the element (or with one of another kind) the element's part turns
+    // without a change, as the rest of the step does, so that the record stays in
+    // step with its place in the history.
+    tavo::InterfacePtr<IMemoryBlock> present = stateblocks::newBlock(platform::kMemoryBlockClass);
+    bool saved = false;
+    stateblocks::writeTo(*present, [&](IListOutStreamHolder* writer) { saved = items_.saveItemState(itemId_, *writer); });
+    if (saved && items_.restoreItemState(itemId_, *itemBlock_)) itemBlock_ = std::move(present);
 
     owner.selectItemsByIds(selectedIds_);
     owner.restoreCurrentId(currentId_);

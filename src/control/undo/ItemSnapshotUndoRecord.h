@@ -31,8 +31,9 @@ class ItemSnapshotUndoRecord final : public UndoRecord {
     // Throws tavo::Exception when no element carries the id.
     ItemSnapshotUndoRecord(ItemStateSource& items, UndoSnapshotSource& source, std::uint32_t itemId);
 
-    // Loads the kept element into the owner and keeps the form it replaced. When the
-    // kept form cannot be loaded, the owner and the record stay as they were.
+    // Loads the kept element into the owner and keeps the form it replaced; where the
+    // owner has no such element, only the selection, the current item and the scroll
+    // position turn.
     void apply(UndoSnapshotTarget& owner) override;
     // Damaged input throws tavo::Exception and leaves the record as it was.
     void write(IListOutStreamHolder& out) override;

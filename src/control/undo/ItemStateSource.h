@@ -6,7 +6,6 @@
 
 #include <cstdint>
 
-struct IListInStreamHolder;
 struct IListOutStreamHolder;
 struct IMemoryBlock;
 
@@ -17,10 +16,11 @@ class ItemStateSource {
     // Writes the stored form of the element with this id, as the schema's own stored
     // form holds it; false, with nothing written, when no element carries the id.
     virtual bool saveItemState(std::uint32_t id, IListOutStreamHolder& out) = 0;
-    // Loads a stored form written by saveItemState into the element with this id.
-    // Throws tavo::Exception when no element carries the id or the input is damaged,
-    // and then the element is as it was.
-    virtual void restoreItemState(std::uint32_t id, IListInStreamHolder& in) = 0;
+    // Loads the stored form `stored` holds, written by saveItemState, into the
+    // element with this id; false, with nothing changed, when no element carries the
+    // id or the element is of another kind than the stored one. Damaged input throws
+    // tavo::Exception, and then the element is as it was.
+    virtual bool restoreItemState(std::uint32_t id, IMemoryBlock& stored) = 0;
     // Reads the stored form `stored` holds as restoreItemState would and keeps none
     // of it: throws tavo::Exception where the input is damaged.
     virtual void checkItemState(IMemoryBlock& stored) = 0;

@@ -158,7 +158,7 @@ TEST_F(ReplaceAllStepsTest, ReplacesInTheWalkOrderAndEachItemStepUndoesAsAWholeS
     EXPECT_EQ(seen(*fast.control).state, after.state);
 }
 
-TEST_F(ReplaceAllStepsTest, AStoredHistoryKeepsTheItemStepsAndRefusesADamagedOne) {
+TEST_F(ReplaceAllStepsTest, AStoredHistoryKeepsTheItemStepsTurnsThemWithoutTheirElementsAndRefusesADamagedOne) {
     Shown shown = showMap();
     FlowchartControl& c = *shown.control;
     const std::string start = seen(c).state;
@@ -175,7 +175,18 @@ TEST_F(ReplaceAllStepsTest, AStoredHistoryKeepsTheItemStepsAndRefusesADamagedOne
     while (again.control->canUndo()) again.control->executeUndo();
     EXPECT_EQ(seen(*again.control).state, start);
 
-    // An item step whose element does not read leaves the history as it was.
+    // Where the elements are gone, each step still undoes and redoes, and only the
+    // selection, the current item and the scroll position turn.
+    tavo::InterfacePtr<IUnknown> emptyObject = newControl();
+    FlowchartControl& empty = controlOf(emptyObject.get());
+    const std::string emptyState = seen(empty).state;
+    readText(history, [&](IListInStreamHolder* reader) { empty.loadHistory(reader); });
+    ASSERT_EQ(empty.undoCount(), c.undoCount());
+    while (empty.canUndo()) empty.executeUndo();
+    while (empty.canRedo()) empty.executeRedo();
+    EXPECT_EQ(empty.undoCount(), c.undoCount());
+    EXPECT_EQ(seen(empty).state, emptyState);
+
     // An item step whose element does not read leaves the history as it was: the
     // first step's element becomes "{3,1}}" (kind and id, then the end).
     std::string damaged = history;
