@@ -1,11 +1,15 @@
-// Replace all over a route map of 1 000 route points whose titles hold the search
-// text once each, shown by a control of the loaded module: the replace form's run
-// through the control's search session, one undo step for each replaced point. The
-// runs alternate between two words, so that every run replaces at every point.
+// Replace all over a route map of 100, 1 000 and 5 000 route points whose titles hold
+// the search text once each, shown by a control of the loaded module: the replace
+// form's run through the control's search session, one undo step for each replaced
+// point. The runs alternate between two words, so that every run replaces at every
+// point; a run should cost about what the map costs, so the figures grow with the
+// number of points and not with its square.
 #include <benchmark/benchmark.h>
 
 #include "LoadedModule.h"
 
+#include <map>
+#include <memory>
 #include <string>
 
 #include "control/flowchart/FlowchartControl.h"
@@ -19,16 +23,14 @@ namespace {
 using drafel::FlowchartControl;
 using tavo::InterfacePtr;
 
-constexpr int kPoints = 1000;
-
 using drafel::bench::loadedProcess;
 
 struct SearchedMap {
-    SearchedMap() {
+    explicit SearchedMap(int points) {
         loadedProcess().createObject(drafel::clsid::kFlowchartControl, IUnknown::iid, unknown.putVoid());
         control = static_cast<FlowchartControl*>(tavo::queryInterface<IPropertyProvider>(unknown.get()).get());
         drafel::createGraphicalSchema(schema);
-        for (int i = 0; i < kPoints; ++i) {
+        for (int i = 0; i < points; ++i) {
             InterfacePtr<IItemModel> model;
             schema->createElement(model.put(), 2 + i % 9, 0, 0);
             const int x = (i % 40) * 160, y = (i / 40) * 120;
@@ -60,20 +62,30 @@ struct SearchedMap {
     FlowchartControl* control = nullptr;
     InterfacePtr<IGraphicalSchema> schema;
     drafel::FindService* find = nullptr;
+    // The titles hold "order" (else "sale"): the next run replaces it.
+    bool forth = true;
 };
 
-void ReplaceAllOverAThousandPoints(benchmark::State& state) {
-    static SearchedMap map;
-    bool forth = true;
+// One map per size, kept over the runs and never destroyed: the loaded module and
+// its process outlive every benchmark, so nothing is torn down at exit.
+SearchedMap& mapOf(int points) {
+    static auto* maps = new std::map<int, std::unique_ptr<SearchedMap>>();
+    auto& map = (*maps)[points];
+    if (!map) map = std::make_unique<SearchedMap>(points);
+    return *map;
+}
+
+void ReplaceAll(benchmark::State& state) {
+    SearchedMap& map = mapOf(static_cast<int>(state.range(0)));
     int calls = 0;
     for (auto _ : state) {
-        calls = forth ? map.replaceAll(u"order", u"sale") : map.replaceAll(u"sale", u"order");
-        forth = !forth;
+        calls = map.forth ? map.replaceAll(u"order", u"sale") : map.replaceAll(u"sale", u"order");
+        map.forth = !map.forth;
         benchmark::DoNotOptimize(calls);
     }
     state.counters["replaceCalls"] = calls;
 }
-BENCHMARK(ReplaceAllOverAThousandPoints)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReplaceAll)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

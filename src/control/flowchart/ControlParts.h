@@ -11,6 +11,8 @@
 #include "interfaces/ISchemaOwner.h"
 #include "interfaces/ISchemaViewState.h"
 #include "interfaces/IItemSelection.h"  // --- selection by ids for outside drivers ---
+#include "interfaces/IItemUndoSnapshot.h"
+#include "control/undo/ItemStateSource.h"
 #include "interfaces/ISearchableTexts.h"
 #include "interfaces/ItemInterfaces.h"
 #include "quent/event_container.h"
@@ -188,5 +190,22 @@ class SelectionPart final : public ControlPart<IItemSelection> {
     std::int32_t getCurrentItemId() override;
 };
 // --- end of selection by ids for outside drivers ---
+
+// Undo steps that keep one element, and what they take from the control and give
+// back (FlowchartControlItemUndo.cpp).
+class ItemUndoPart final : public ControlPart<IItemUndoSnapshot>, public ItemStateSource {
+  public:
+    using ControlPart::ControlPart;
+    void pushItemUndoSnapshot(const orsa::BasicString& stepName, std::uint32_t itemId) override;
+    bool saveItemState(std::uint32_t id, IListOutStreamHolder& out) override;
+    bool restoreItemState(std::uint32_t id, IMemoryBlock& stored) override;
+    void checkItemState(IMemoryBlock& stored) override;
+    // Off: every such step is a snapshot of the whole state, the reference the steps
+    // that keep one element are held to.
+    void setUsed(bool on) noexcept { used_ = on; }
+
+  private:
+    bool used_ = true;
+};
 
 }  // namespace drafel

@@ -50,6 +50,7 @@ const com::InterfaceEntry* FlowchartControl::interfaceMap() {
         com::memberEntry<C, IMemberInfo, &C::fieldScript>(),
         com::memberEntry<C, ISchemaViewState, &C::viewStatePart>(),
         com::memberEntry<C, IItemSelection, &C::selectionPart>(),
+        com::memberEntry<C, IItemUndoSnapshot, &C::itemUndoPart>(),
         com::entry<C, INotificationSink>(),
         com::memberEntry<C, ISearchableTexts, &C::searchablePart>(),
         com::entry<C, IConnectionPointContainer>(),

@@ -674,6 +674,7 @@ class FlowchartControl : public com::ComObjectRoot,
     DrawingLockPart drawingLock{*this};
     ValuePart valuePart{*this};
     SelectionPart selectionPart{*this};  // --- selection by ids for outside drivers ---
+    ItemUndoPart itemUndoPart{*this};
     // The handler objects the form binds to the field's events, by event id.
     std::map<std::uint32_t, tavo::InterfacePtr<IUnknown>> eventHandlers;
 

@@ -1,5 +1,6 @@
 // Named undo steps of the control: each holds a snapshot of the whole stored state
-// taken before its edit; undo and redo swap it with the present state. Also what a
+// taken before its edit (or of the one element an edit changes alone, see
+// FlowchartControlItemUndo.cpp); undo and redo swap it with the present state. Also what a
 // snapshot takes from the control and gives back (the stored state, the selection by
 // item ids, the current item, the scroll position), the Undo and Redo commands, and
 // whether the insertion tools may be used.
@@ -10,6 +11,7 @@
 
 #include "interfaces/ISchemaDocumentLink.h"
 #include "interfaces/ISchemaHostContext.h"
+#include "control/undo/ItemSnapshotUndoRecord.h"
 #include "control/undo/SnapshotUndoRecord.h"
 #include "interfaces/CommandIds.h"
 #include "foundation/Module.h"
@@ -34,6 +36,11 @@ orsa::BasicString withName(const orsa::BasicString& format, const orsa::BasicStr
 
 void FlowchartControl::createUndoRecord(UndoRecord** out, std::int32_t kind) {
     if (!out) return;
+    if (kind == kItemSnapshotUndoRecordKind) {
+        *out = new ItemSnapshotUndoRecord(itemUndoPart);
+        (*out)->AddRef();
+        return;
+    }
     if (kind != kSnapshotUndoRecordKind) {
         UndoManager::createUndoRecord(out, kind);
         return;

@@ -1,6 +1,7 @@
 #include "documents/find/SearchSession.h"
 
 #include "foundation/Module.h"
+#include "interfaces/IItemUndoSnapshot.h"
 #include "interfaces/ISchemaOwner.h"
 
 namespace drafel {
@@ -113,6 +114,18 @@ bool SearchSession::replace(const orsa::BasicString& replacement, std::int32_t m
     return answer;
 }
 
+// A replacement changes the item of its location alone, so its step keeps that item
+// where the owner can keep one item; else the step is a snapshot of the whole state.
+void SearchSession::recordReplaceStep(ISchemaOwner& owner) {
+    const orsa::BasicString name = loadModuleText("IDS_UNDO_CHANGE_REPLACE");
+    const std::int64_t item = itemIdOf(currentLocation_);
+    const auto itemSteps = tavo::queryInterface<IItemUndoSnapshot>(&owner);
+    if (itemSteps && item >= 0)
+        itemSteps->pushItemUndoSnapshot(name, static_cast<std::uint32_t>(item));
+    else
+        owner.pushUndoSnapshot(name);
+}
+
 bool SearchSession::replaceStep(const orsa::BasicString& replacement, std::int32_t mode, bool& done,
                                 bool& stepBegun) {
     if (!provider_) return false;
@@ -135,8 +148,7 @@ bool SearchSession::replaceStep(const orsa::BasicString& replacement, std::int32
     if (!stepBegun) {
         stepBegun = true;
         if (const auto locations = codec())
-            if (ISchemaOwner* owner = locations->getOwner())
-                owner->pushUndoSnapshot(loadModuleText("IDS_UNDO_CHANGE_REPLACE"));
+            if (ISchemaOwner* owner = locations->getOwner()) recordReplaceStep(*owner);
     }
     provider_->replaceAt(parameters_, currentLocation_, replacement, mode);
     const SearchLocation old = currentLocation_;

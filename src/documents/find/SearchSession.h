@@ -2,7 +2,8 @@
 // texts it is given (the control's route-map search provider) forward from match to
 // match with wrap-around, backward through the matches already visited, and, with
 // the item-step bit, from item to item. It replaces the current match and moves on,
-// one undo step per replace call, and says when a replace-all run is done.
+// one undo step per replace call (one that keeps only the item replaced in, where
+// the owner offers such steps), and says when a replace-all run is done.
 //
 // A find or a replace-all run ends at its second wrap-around: a run that comes back
 // to the first match of the route map a second time has walked every match once, so
@@ -49,6 +50,8 @@ class SearchSession {
     // findNext without starting a new count of wrap-arounds.
     bool findWithinRun();
     bool replaceStep(const orsa::BasicString& replacement, std::int32_t mode, bool& done, bool& stepBegun);
+    // The undo step of one replace call, before anything changes.
+    void recordReplaceStep(ISchemaOwner& owner);
     // The item id of a location; -1 for an empty text or one that is no location.
     std::int64_t itemIdOf(const SearchLocation& location);
     tavo::InterfacePtr<ISearchLocationCodec> codec();

@@ -69,21 +69,45 @@ const com::InterfaceEntry* RouteMapSearchProvider::interfaceMap() {
 
 template <class Visit>
 bool RouteMapSearchProvider::forEachItem(Visit&& visit) {
-    if (!schema_) return false;
+    return forEachItemFrom(0, visit);
+}
+
+template <class Visit>
+bool RouteMapSearchProvider::forEachItemFrom(std::int32_t from, Visit&& visit) {
+    if (!schema_ || from < 0) return false;
     const tavo::InterfacePtr<IGraphicalSchema> held(schema_);
     const std::int32_t count = held->getElementCount();
-    for (std::int32_t index = 0; index < count; ++index) {
+    for (std::int32_t index = from; index < count; ++index) {
         tavo::InterfacePtr<IItemModel> element;
         if (!held->getElement(element.put(), index) || !element) continue;
         SearchableItem item(element.get(), !skipTaskDescriptions_);
-        if (visit(item)) return true;
+        if (visit(item)) {
+            lastIndex_ = index;
+            return true;
+        }
     }
     return false;
 }
 
+std::int32_t RouteMapSearchProvider::indexOfItem(std::uint32_t id) {
+    if (!schema_) return -1;
+    const tavo::InterfacePtr<IGraphicalSchema> held(schema_);
+    const std::int32_t count = held->getElementCount();
+    const auto carries = [&](std::int32_t index) {
+        tavo::InterfacePtr<IItemModel> element;
+        return index >= 0 && index < count && held->getElement(element.put(), index) && element &&
+               static_cast<std::uint32_t>(element->getId()) == id;
+    };
+    // A walk from match to match and a replacement name the item found last.
+    if (carries(lastIndex_)) return lastIndex_;
+    for (std::int32_t index = 0; index < count; ++index)
+        if (carries(index)) return index;
+    return -1;
+}
+
 template <class Visit>
 bool RouteMapSearchProvider::withItem(std::uint32_t id, Visit&& visit) {
-    return forEachItem([&](SearchableItem& item) {
+    return forEachItemFrom(indexOfItem(id), [&](SearchableItem& item) {
         if (item.id() != id) return false;
         visit(item);
         return true;
@@ -117,7 +141,7 @@ bool RouteMapSearchProvider::matchAt(const SearchParameters& parameters, const o
     if (from.field == kNoSearchField) return false;
     const tavo::InterfacePtr<ISearchResults> results = makeSearchResults();
     bool startReached = false;
-    return forEachItem([&](SearchableItem& item) {
+    return forEachItemFrom(indexOfItem(from.itemId), [&](SearchableItem& item) {
         const auto found = [&](SearchField field, const orsa::BasicString& rest) {
             next = formatLocation(field, item.id()).append(rest);
             return true;

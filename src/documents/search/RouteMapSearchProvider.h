@@ -50,9 +50,18 @@ class RouteMapSearchProvider : public com::ComObjectRoot, public ISearchableText
 
   private:
     // Calls `visit` with each item of the bound schema in order until it answers
-    // true; false without a schema or when no call answered true.
+    // true, and keeps that item's index; false without a schema or when no call
+    // answered true.
     template <class Visit>
     bool forEachItem(Visit&& visit);
+    // The same from the element at index `from` on; false for a negative `from`.
+    template <class Visit>
+    bool forEachItemFrom(std::int32_t from, Visit&& visit);
+    // The index of the element with this id, -1 for none. The item the last
+    // operation found is tried first: a walk from match to match and a replace-all
+    // name it next, so that each of their steps costs the same however far into the
+    // map it is.
+    std::int32_t indexOfItem(std::uint32_t id);
     // Calls `visit` with the item of that id; false when no item has it.
     template <class Visit>
     bool withItem(std::uint32_t id, Visit&& visit);
@@ -61,6 +70,8 @@ class RouteMapSearchProvider : public com::ComObjectRoot, public ISearchableText
     IGraphicalSchema* schema_ = nullptr;  // not counted outside an operation
     bool undoSuppressed_ = false;
     bool skipTaskDescriptions_ = false;
+    // Where the last operation found its item; only a guess, checked by id.
+    std::int32_t lastIndex_ = 0;
 };
 
 }  // namespace drafel

@@ -286,11 +286,11 @@ TEST_F(UndoSnapshotTest, AStoredSnapshotWhoseStateWouldNotLoadFailsTheHistorysLo
     EXPECT_NE(schemaText(shown.get()), moved) << "every step undoes";
 }
 
-TEST_F(UndoSnapshotTest, TheRecordFactoryMakesSnapshotsAndDelegatesAndNothingElse) {
-    for (std::int32_t kind : {0, 1, 2, 3, -1}) {
+TEST_F(UndoSnapshotTest, TheRecordFactoryMakesSnapshotsItemStepsAndDelegatesAndNothingElse) {
+    for (std::int32_t kind : {0, 1, 2, 3, 4, -1}) {
         UndoRecordPtr record;
         control->createUndoRecord(record.put(), kind);
-        EXPECT_EQ(static_cast<bool>(record), kind == 0 || kind == 2) << kind;
+        EXPECT_EQ(static_cast<bool>(record), kind == 0 || kind == 2 || kind == 3) << kind;
         if (record) {
             EXPECT_EQ(record->kind(), kind);
         }

@@ -111,6 +111,32 @@ TEST_F(RouteMapSearchProviderTest, NextMatchGoesOnInsideTheFieldThenTheItemThenT
     }
 }
 
+// The provider goes on from the item it found last; an operation on an earlier
+// item, or on one of no item at all, still finds its item (or none).
+TEST_F(RouteMapSearchProviderTest, AnOperationFindsItsItemWhereverTheLastOneEnded) {
+    const SearchParameters parameters = SearchParameters::forText(u"order", 0);
+    for (const char* first : {"walk to the end", "no item"}) {
+        SCOPED_TRACE(first);
+        if (std::string(first) == "no item") {
+            orsa::BasicString ignored;
+            EXPECT_FALSE(texts->matchAt(parameters, u"Point/999/Title/en:0", ignored));
+        } else {
+            ASSERT_EQ(walk(u"order").back(), at(end, "Title/en:4"));
+        }
+        orsa::BasicString next;
+        EXPECT_TRUE(texts->matchAt(parameters, orsa::fromUtf8(at(action, "Title/en:0")), next));
+        EXPECT_EQ(orsa::toUtf8(next), at(action, "Title/ru:0"));
+        tavo::LocalWString title;
+        EXPECT_TRUE(texts->getTextAt(nullptr, orsa::fromUtf8(at(action, "Title/")), title));
+        EXPECT_EQ(orsa::toUtf8(title.getString(u"en")), "Approve order");
+    }
+    walk(u"order");
+    replace(at(action, "Code/").c_str(), u"order", u"sale");
+    orsa::BasicString code;
+    element(action).getName(code);
+    EXPECT_EQ(orsa::toUtf8(code), "sale1");
+}
+
 TEST_F(RouteMapSearchProviderTest, ReplacingAFieldMakesItsUndoStepBeforeTheChangeAndRedrawsWhereItShows) {
     const struct {
         std::string location;
