@@ -9,10 +9,15 @@ namespace host {
 class SessionLog {
   public:
     explicit SessionLog(std::ostream& out) : out_(out) {}
-    void write(const std::string& kind, const std::string& text) { out_ << kind << ": " << text << "\n"; }
+    void write(const std::string& kind, const std::string& text) {
+        if (!closed_) out_ << kind << ": " << text << "\n";
+    }
+    // The session is over: what its teardown does is not written.
+    void close() { closed_ = true; }
 
   private:
     std::ostream& out_;
+    bool closed_ = false;
 };
 
 }  // namespace host
