@@ -90,6 +90,15 @@ TEST(Examples, EverySessionGivesItsExpectedLogAndFiles) {
     EXPECT_GT(storedSchemas, 0) << "some session saves a schema";
 }
 
+// The route map the main job opens is the one its session builds with the mouse and
+// saves, so the stored file changes only with that session's output.
+TEST(Examples, TheMainJobsRouteMapIsTheOneItsSessionSaves) {
+    const fs::path examples = fs::path(DRAFEL_SOURCE_DIR) / "examples";
+    const std::string stored = readFile(examples / "order-route.qsh");
+    ASSERT_FALSE(stored.empty());
+    EXPECT_EQ(stored, readFile(examples / "order-route.expected" / "out" / "order-route.qsh"));
+}
+
 // The check of the stored schemas finds what it looks for: a stored flowchart, then
 // the same with one line spoiled.
 TEST(Examples, TheStoredSchemaCheckNamesLinesWithoutPointsAndEndsOffTheirItems) {
