@@ -472,6 +472,7 @@ bool ControlTarget::clipboard(const SessionAction& action, std::string& reason) 
                                    reason))
         return false;
     log_.write("clipboard", "bitmap written to " + path);
+    log_.notePicture(path);
     return true;
 }
 
@@ -494,9 +495,11 @@ bool ControlTarget::print(const SessionAction& action, std::string& reason) {
     }
     auto handler = require<ICommandHandler>(control_->object.get(), "its command handler");
     ui->setPrintFolder(action.text);
+    const std::size_t earlierPages = ui->printedPages().size();
     const bool handled = handler->executeCommand(CommandInvocation{preview ? drafel::kCmdPrintPreview : drafel::kCmdPrint, 0});
     ui->setPrintFolder("");
     log_.write("print", action.text + (preview ? " (preview" : " (print") + (handled ? ")" : ", not handled)"));
+    for (std::size_t i = earlierPages; i < ui->printedPages().size(); ++i) log_.notePicture(ui->printedPages()[i]);
     return true;
 }
 
@@ -570,6 +573,7 @@ bool ControlTarget::render(const SessionAction& action, std::string& reason) {
         return false;
     }
     log_.write("render", action.text);
+    log_.notePicture(action.text);
     return true;
 }
 
