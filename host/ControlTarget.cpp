@@ -22,6 +22,7 @@
 #include "win/user.h"
 #include "process/process.h"
 #include "quent/form_control.h"
+#include "quent/form_object.h"
 #include "schemamodel/class_ids.h"
 #include "schemamodel/interfaces.h"
 #include "services/command_handler.h"
@@ -52,8 +53,6 @@ constexpr GUID kFlowchartControlClass = com::guid("42248403-7748-49DA-B782-E4438
 // The platform's method-call object, which makes the script values of elements.
 constexpr GUID kMethodCallInfoClass = com::guid("AD84EA87-4405-499E-BC79-C8FFACAD9AF9");
 
-const char* const kEventNames[] = {"Selection", "OnActivate"};
-
 const char* const kKindNames[] = {"decoration", "line",      "entry",     "end",       "condition", "action",
                                   "switch",     "branching", "gathering", "processing", "subprocess"};
 
@@ -71,32 +70,6 @@ std::string idsText(const std::vector<std::uint32_t>& ids) {
     }
     return text;
 }
-
-// The form's side of the control's script events: each event becomes a log line
-// with the item current at that moment. After "cancel next" the next event that
-// carries a cancel flag (its second value) is cancelled, and the line says so.
-class EventLogger : public com::ComObjectRoot, public IControlEvents {
-  public:
-    static const com::InterfaceEntry* interfaceMap() {
-        static const com::InterfaceEntry map[] = {com::entry<EventLogger, IControlEvents>(), com::endOfMap()};
-        return map;
-    }
-    bool fireEvent(std::int32_t eventIndex, std::vector<tavo::Value>& values) override {
-        std::string name = eventIndex >= 0 && eventIndex < 2 ? kEventNames[eventIndex]
-                                                             : "event " + std::to_string(eventIndex);
-        if (selection) name += ' ' + std::to_string(selection->getCurrentItemId());
-        if (cancelNext && values.size() > 1) {
-            values[1] = tavo::Value(true);
-            cancelNext = false;
-            name += " (cancelled)";
-        }
-        if (log) log->write("event", name);
-        return true;
-    }
-    SessionLog* log = nullptr;
-    bool cancelNext = false;
-    drafel::IItemSelection* selection = nullptr;  // not counted: the control outlives the sink's use
-};
 
 template <class I>
 InterfacePtr<I> make(TIKO_Process& process, const GUID& clsid) {
@@ -148,55 +121,32 @@ std::string commandText(const SessionAction& action) {
 
 }  // namespace
 
-struct ControlTarget::Control {
-    InterfacePtr<IUnknown> object;
-    InterfacePtr<IControlWindow> window;
-    InterfacePtr<drafel::ISchemaOwner> owner;
-    InterfacePtr<drafel::IItemSelection> selection;
-    InterfacePtr<IConnectionPoint> eventPoint;
-    std::uint32_t eventCookie = 0;
-    // The sink the event point holds (not counted here): "cancel next" reaches it.
-    EventLogger* eventSink = nullptr;
-    // The control's key pre-translation (Tab, Esc, Enter), registered with the window
-    // service as its form would register it; held without a count, like the service.
-    IMessageFilter* keyFilter = nullptr;
-    IWindowService* windows = nullptr;
-    // The schemas the session opened, for the route-map mode [0] and the flowchart
-    // mode [1]: the control shows the one of its mode.
-    InterfacePtr<IGraphicalSchema> opened[2];
-    IGraphicalSchema* shown() { return opened[owner->isFlowchartMode() ? 1 : 0].get(); }
-};
-
 ControlTarget::ControlTarget(SessionLog& log, TIKO_Process& process, std::filesystem::path inputFolder)
     : log_(log), process_(process), inputFolder_(std::move(inputFolder)), documents_(process, inputFolder_) {}
 
 ControlTarget::~ControlTarget() {
-    if (!control_) return;
+    if (!own_) return;
     // The session is over: what the teardown does is not part of its log, and an
-    // operation of the control that fails here has nothing left to stop.
+    // operation of the control that fails here has nothing left to stop. The sink and
+    // the key filter go before the window.
+    const InterfacePtr<IControlWindow> window = own_->window;
+    own_.reset();
     try {
-        if (control_->keyFilter && control_->windows) control_->windows->removeMessageFilter(control_->keyFilter);
-        if (control_->eventPoint) control_->eventPoint->Unadvise(control_->eventCookie);
-        if (control_->window) control_->window->detach();
+        window->detach();
     } catch (...) {
     }
-    control_.reset();
 }
 
 void ControlTarget::createWindow(const WindowRequest& request) {
     log_.write("window", std::to_string(request.width) + " x " + std::to_string(request.height) + " at " +
                              std::to_string(request.screenX) + " " + std::to_string(request.screenY));
-    auto made = std::make_unique<Control>();
-    made->object = make<IUnknown>(process_, kFlowchartControlClass);
-    if (!made->object) throw std::runtime_error("the process cannot make the flowchart control");
-    made->window = require<IControlWindow>(made->object.get(), "its window interface");
-    made->owner = require<drafel::ISchemaOwner>(made->object.get(), "its owner interface");
-    made->selection = tavo::queryInterface<drafel::IItemSelection>(made->object.get());
-    control_ = std::move(made);
+    auto object = make<IUnknown>(process_, kFlowchartControlClass);
+    if (!object) throw std::runtime_error("the process cannot make the flowchart control");
+    own_ = std::make_unique<SessionControl>(std::move(object));
 
     // A window without a parent sits on the screen; its client area takes the script's
     // size once the border the control draws is known.
-    Control& c = *control_;
+    SessionControl& c = *own_;
     c.window->attach(nullptr);
     tavo::Rect rect{request.screenX, request.screenY, request.screenX + request.width,
                     request.screenY + request.height};
@@ -206,27 +156,15 @@ void ControlTarget::createWindow(const WindowRequest& request) {
     rect.right += request.width - (client.right - client.left);
     rect.bottom += request.height - (client.bottom - client.top);
     c.window->moveTo(rect);
-    pelta::setInputWindow(c.window->getWindow()->hwnd());
+    documents_.setWindowPlace(rect);
+    c.connect(process_, log_);
+    c.takeInput();
+    c.logClient(log_, "flowchart control");
+}
 
-    auto events = tavo::queryInterface<IConnectionPointContainer>(c.object.get());
-    if (events && SUCCEEDED(events->FindConnectionPoint(IControlEvents::iid, c.eventPoint.put())) && c.eventPoint) {
-        auto* sink = com::makeObject<EventLogger>();
-        sink->log = &log_;
-        sink->selection = c.selection.get();
-        if (FAILED(c.eventPoint->Advise(static_cast<IControlEvents*>(sink), &c.eventCookie))) c.eventPoint = nullptr;
-        else c.eventSink = sink;
-        sink->Release();
-    }
-    c.windows = static_cast<IWindowService*>(process_.getService(IWindowService::iid));
-    if (auto filter = tavo::queryInterface<IMessageFilter>(c.object.get()); filter && c.windows) {
-        c.keyFilter = filter.get();  // the control object holds it as long as the session
-        c.windows->addMessageFilter(c.keyFilter);
-    }
-    c.window->getWindow()->SetFocus();
-
-    c.window->getWindow()->GetClientRect(&client);
-    log_.write("control", "flowchart control, client " + std::to_string(client.right - client.left) + " x " +
-                              std::to_string(client.bottom - client.top));
+SessionControl* ControlTarget::control() {
+    SessionControl* shown = documents_.shownControl();
+    return shown ? shown : own_.get();
 }
 
 // The control leaves giving it the focus on a click to the form it sits in. The session
@@ -235,19 +173,31 @@ void ControlTarget::createWindow(const WindowRequest& request) {
 // A press while the editor still holds the focus leaves it there: that click ends the
 // edit.
 void ControlTarget::beforePress() {
-    if (!control_ || GetFocus()) return;
-    control_->window->getWindow()->SetFocus();
+    if (!own_ || GetFocus()) return;
+    control()->window->getWindow()->SetFocus();
 }
 
-pelta::BaseWindow* ControlTarget::window() { return control_ ? control_->window->getWindow() : nullptr; }
+pelta::BaseWindow* ControlTarget::window() { return own_ ? control()->window->getWindow() : nullptr; }
 
+// A line may close the document window the session drives (its close command): the
+// session's control is then the one it had before, which takes the input again.
 bool ControlTarget::perform(const SessionAction& action, SessionLog& log, std::string& reason) {
+    const bool done = performOnControl(action, log, reason);
+    if (own_ && documents_.forgetClosedWindows(log)) {
+        control()->takeInput();
+        control()->logClient(log, control() == own_.get() ? "the session's own flowchart control again"
+                                                          : "flowchart control of the document window");
+    }
+    return done;
+}
+
+bool ControlTarget::performOnControl(const SessionAction& action, SessionLog& log, std::string& reason) {
     const std::string& name = action.name;
-    if (!control_) {
+    if (!own_) {
         reason = "\"" + name + "\" needs a window first (window W H)";
         return false;
     }
-    Control& c = *control_;
+    SessionControl& c = *control();
     if (name == "mode") {
         const std::string& mode = action.words[0];
         if (mode != "flowchart" && mode != "routemap") {
@@ -287,11 +237,14 @@ bool ControlTarget::perform(const SessionAction& action, SessionLog& log, std::s
     if (name == "print") return print(action, reason);
     if (name == "clipboard") return clipboard(action, reason);
     if (name == "cancel") {
-        if (action.words[0] != "next" || !c.eventSink) {
-            reason = c.eventSink ? "\"cancel\" takes \"next\"" : "the control has no event sink";
+        if (action.words[0] != "next") {
+            reason = "\"cancel\" takes \"next\"";
             return false;
         }
-        c.eventSink->cancelNext = true;
+        if (!c.cancelNextEvent()) {
+            reason = "the control has no event sink";
+            return false;
+        }
         return true;
     }
     if (name == "printer" || name == "printers") return performPrinterLine(action, log, reason);
@@ -308,7 +261,7 @@ bool ControlTarget::perform(const SessionAction& action, SessionLog& log, std::s
         return true;
     }
     if (name == "script") return performScript(c.owner.get(), action, log, reason);
-    if (name == "document") return documents_.perform(action, *c.owner, c.opened[c.owner->isFlowchartMode() ? 1 : 0], log, reason);
+    if (name == "document") return documents_.perform(action, log, reason);
     reason = "\"" + name + "\" is not carried out by this host yet";
     return false;
 }
@@ -341,21 +294,21 @@ void ControlTarget::open(const SessionAction& action) {
     persist->load(holder.get());
     reader->close();
 
-    control_->owner->setSchema(schema.get());
+    control()->owner->setSchema(schema.get());
     log_.write("open", action.text + " (" + std::to_string(schema->getElementCount()) + " elements)");
-    control_->opened[control_->owner->isFlowchartMode() ? 1 : 0] = std::move(schema);
+    control()->opened[control()->owner->isFlowchartMode() ? 1 : 0] = std::move(schema);
 }
 
 void ControlTarget::select(const SessionAction& action) {
-    if (!control_->selection) throw SessionError(action.line, "the control offers no selection by item ids");
+    if (!control()->selection) throw SessionError(action.line, "the control offers no selection by item ids");
     std::vector<std::uint32_t> ids;
     for (std::int64_t id : action.numbers) {
         if (id < 1 || id > 0x7FFFFFFF) throw SessionError(action.line, "an item id is a number from 1 up");
         ids.push_back(static_cast<std::uint32_t>(id));
     }
-    control_->selection->selectItems(ids);
+    control()->selection->selectItems(ids);
     std::vector<std::uint32_t> selected;
-    control_->selection->getSelectedItemIds(selected);
+    control()->selection->getSelectedItemIds(selected);
     log_.write("selection", idsText(selected));
 }
 
@@ -379,20 +332,20 @@ bool ControlTarget::storedForm(IUnknown* object, std::string& stored) {
 // stores its form, and the form each control, so the control is stored first: it
 // ends what must not be stored with it, such as the line tool's unplaced line.
 bool ControlTarget::save(const SessionAction& action, std::string& reason) {
-    IGraphicalSchema* schema = control_->shown();
+    IGraphicalSchema* schema = control()->shown();
     if (!schema) {
         reason = "the control shows no schema the session opened";
         return false;
     }
     // The platform that saves a route map has the control check it first and saves
     // only when the check lets it go on.
-    if (!control_->owner->isFlowchartMode()) {
-        const bool goOn = control_->owner->checkSchema();
+    if (!control()->owner->isFlowchartMode()) {
+        const bool goOn = control()->owner->checkSchema();
         log_.write("check", goOn ? "saved" : "not saved");
         if (!goOn) return true;
     }
     std::string storedControl;
-    if (!storedForm(control_->object.get(), storedControl)) {
+    if (!storedForm(control()->object.get(), storedControl)) {
         reason = "the process cannot make a writer for the control";
         return false;
     }
@@ -493,10 +446,9 @@ bool ControlTarget::print(const SessionAction& action, std::string& reason) {
         pelta::Printers::instance().install(printer, true);
         log_.write("print", "installed the printer \"Printer\"");
     }
-    auto handler = require<ICommandHandler>(control_->object.get(), "its command handler");
     ui->setPrintFolder(action.text);
     const std::size_t earlierPages = ui->printedPages().size();
-    const bool handled = handler->executeCommand(CommandInvocation{preview ? drafel::kCmdPrintPreview : drafel::kCmdPrint, 0});
+    const bool handled = execute(CommandInvocation{preview ? drafel::kCmdPrintPreview : drafel::kCmdPrint, 0});
     ui->setPrintFolder("");
     log_.write("print", action.text + (preview ? " (preview" : " (print") + (handled ? ")" : ", not handled)"));
     for (std::size_t i = earlierPages; i < ui->printedPages().size(); ++i) log_.notePicture(ui->printedPages()[i]);
@@ -507,7 +459,7 @@ bool ControlTarget::print(const SessionAction& action, std::string& reason) {
 // holds them), the selection, the current item, the undo and redo steps, the zoom and
 // the scroll position (pixels).
 void ControlTarget::dump(SessionLog& log) {
-    Control& c = *control_;
+    SessionControl& c = *control();
     if (IGraphicalSchema* schema = c.shown()) {
         for (std::int32_t i = 0; i < schema->getElementCount(); ++i) {
             InterfacePtr<IItemModel> element;
@@ -563,7 +515,7 @@ void ControlTarget::dump(SessionLog& log) {
 // The control's view of its client area as the screen would show it, on its back
 // colour.
 bool ControlTarget::render(const SessionAction& action, std::string& reason) {
-    Control& c = *control_;
+    SessionControl& c = *control();
     RECT client{};
     c.window->getWindow()->GetClientRect(&client);
     platform::SvgCanvas canvas{client.right - client.left, client.bottom - client.top, c.window->getBackColorValue()};
@@ -619,12 +571,23 @@ bool ControlTarget::command(const SessionAction& action, std::string& reason) {
         reason = "\"command\" takes at most one parameter after the command's number";
         return false;
     }
-    auto handler = require<ICommandHandler>(control_->object.get(), "its command handler");
     std::string text = commandText(action) + shown;
     log_.write("command", text + " (issued)");
-    const bool handled = handler->executeCommand(invocation);
+    const bool handled = execute(invocation);
     log_.write("command", text + (handled ? " handled" : " not handled"));
     return true;
+}
+
+// A command goes to the document window the session drives, whose form handler takes
+// its own commands before the control gets the rest; without a window, to the control.
+bool ControlTarget::execute(const CommandInvocation& invocation) {
+    if (IUnknown* window = documents_.shownWindow()) return quent::executeWindowCommand(window, invocation);
+    return require<ICommandHandler>(control()->object.get(), "its command handler")->executeCommand(invocation);
+}
+
+bool ControlTarget::updateState(ICommandUIState* state) {
+    if (IUnknown* window = documents_.shownWindow()) return quent::updateWindowCommandState(window, state);
+    return require<ICommandHandler>(control()->object.get(), "its command handler")->updateCommandState(state);
 }
 
 // The state the control reports for a command, on a state object made as the platform
@@ -632,7 +595,6 @@ bool ControlTarget::command(const SessionAction& action, std::string& reason) {
 bool ControlTarget::state(const SessionAction& action, std::string& reason) {
     tavo::CompositeID id;
     if (!commandOf(action, id, reason)) return false;
-    auto handler = require<ICommandHandler>(control_->object.get(), "its command handler");
     auto* made = com::makeObject<platform::ScriptedCommandState>();
     InterfacePtr<ICommandUIState> held(static_cast<ICommandUIState*>(made));
     held->Release();  // the reference makeObject gave, now held
@@ -641,7 +603,7 @@ bool ControlTarget::state(const SessionAction& action, std::string& reason) {
     auto* box = com::makeObject<platform::RecordingFontBox>();
     made->setControl(static_cast<IFontNameControl*>(box));
     static_cast<IFontNameControl*>(box)->Release();
-    const bool handled = handler->updateCommandState(held.get());
+    const bool handled = updateState(held.get());
     std::string text = commandText(action) + (handled ? " handled" : " not handled") +
                        (made->enabled() ? ", enabled" : ", disabled") +
                        (made->checked() ? ", checked" : ", not checked");
@@ -683,14 +645,14 @@ bool ControlTarget::current(const SessionAction& action, std::string& reason) {
         call->makeElementValue(value, model.get(), orsa::BasicString(), nullptr);
     }
     log_.write("current", word);
-    control_->owner->setCurrentItemValue(value);
+    control()->owner->setCurrentItemValue(value);
     return true;
 }
 
 // The model of the item the control shows with `id`; null when it shows none.
 InterfacePtr<IItemModel> ControlTarget::shownModel(std::int32_t id) {
     InterfacePtr<IUnknown> object;
-    control_->owner->findItemObject(object.put(), id);
+    control()->owner->findItemObject(object.put(), id);
     const auto item = tavo::queryInterface<drafel::ISchemaItem>(object.get());
     if (!item) return {};
     InterfacePtr<IUnknown> model;
@@ -720,8 +682,8 @@ std::string entryText(const tavo::CompositeID& id) {
 }  // namespace
 
 void ControlTarget::afterRightClick() {
-    if (!control_) return;
-    auto form = tavo::queryInterface<IFormControl>(control_->object.get());
+    if (!own_) return;
+    auto form = tavo::queryInterface<IFormControl>(control()->object.get());
     if (!form) return;
     InterfacePtr<IUnknown> object;
     form->getContextCommandBand(object.put(), 0);

@@ -3,7 +3,8 @@
 // Input goes to the control's window; the control's own lines (mode, readonly, open,
 // select, command, state, settings, current, show-location, dump, render, save) go
 // through its interfaces, and its script events come back
-// to the log through the event sink a form would advise.
+// to the log through the event sink a form would advise. A document the session opens
+// shows in its own window, whose control the lines drive until that window closes.
 #pragma once
 
 #include <filesystem>
@@ -13,7 +14,9 @@
 #include <vector>
 
 #include "DocumentActions.h"
+#include "SessionControl.h"
 #include "SessionTarget.h"
+#include "services/command_handler.h"
 #include "schemamodel/item_interfaces.h"
 #include "schemamodel/schema_interfaces.h"
 #include "tavo/interface_ptr.h"
@@ -40,7 +43,12 @@ class ControlTarget : public SessionTarget {
     void afterRightClick() override;
 
   private:
-    struct Control;
+    // The control the session drives: the shown document window's, else its own.
+    SessionControl* control();
+    bool performOnControl(const SessionAction& action, SessionLog& log, std::string& reason);
+    // A command and its state through the shown document window, else the control.
+    bool execute(const CommandInvocation& invocation);
+    bool updateState(ICommandUIState* state);
     void open(const SessionAction& action);
     void select(const SessionAction& action);
     void dump(SessionLog& log);
@@ -66,7 +74,8 @@ class ControlTarget : public SessionTarget {
     SessionLog& log_;
     TIKO_Process& process_;
     std::filesystem::path inputFolder_;
-    std::unique_ptr<Control> control_;
+    // The control the session's window line made.
+    std::unique_ptr<SessionControl> own_;
     DocumentActions documents_;
     // The schemas of the elements that stand for items of another schema.
     std::vector<tavo::InterfacePtr<IGraphicalSchema>> foreignSchemas_;

@@ -1,24 +1,25 @@
 #include "DocumentActions.h"
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
+#include <system_error>
 #include <vector>
 
 #include "SessionLog.h"
 #include "com/object.h"
-#include "interfaces/ClassIds.h"
-#include "interfaces/ISchemaDocumentLink.h"
-#include "interfaces/ISchemaOwner.h"
+#include "interfaces/CommandIds.h"
 #include "interfaces/ItemInterfaces.h"
 #include "orsa/string.h"
 #include "process/process.h"
 #include "quent/document.h"
 #include "quent/document_exception.h"
+#include "quent/form_object.h"
 #include "schemamodel/schema_interfaces.h"
 #include "services/comparison.h"
+#include "services/document_manager.h"
+#include "services/file_service.h"
 #include "services/platform_objects.h"
+#include "services/ui_script.h"
 #include "tavo/base_values.h"
-#include "tavo/stream_objects.h"
 #include "tavo/url.h"
 
 namespace host {
@@ -114,64 +115,138 @@ class LogReport : public com::ComObjectRoot, public IDifferenceReport, public ID
     int depth_ = 0;
 };
 
+// Whether `path` is `folder` or lies below it (both absolute and normal).
+bool isWithin(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    auto p = path.begin();
+    for (auto f = folder.begin(); f != folder.end(); ++f, ++p) {
+        if (f->empty()) continue;  // the trailing separator of a folder path
+        if (p == path.end() || *p != *f) return false;
+    }
+    return true;
+}
+
+std::filesystem::path normalPath(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::absolute(path, error).lexically_normal();
+}
+
 }  // namespace
 
-// The stored file is read by the host, as its "open" line reads one, since the
-// session's folder lies outside the file service's working folder; the document
-// takes its bytes through a memory block and the file's name as its title.
-InterfacePtr<IUnknown> DocumentActions::makeDocument(const std::string& path, std::string& reason) {
-    InterfacePtr<IDocumentFactory> factory;
-    if (!process_.createObject(drafel::clsid::kSchemaDocumentFactory, IDocumentFactory::iid, factory.putVoid()) ||
-        !factory) {
-        reason = "the process cannot make a document factory";
-        return {};
+// The stored schemas beside the session are the session's inputs: the file service
+// reads them but never writes them, so that a plain save of one asks for a new file.
+// A session folder that holds the working folder stays writable.
+DocumentActions::DocumentActions(TIKO_Process& process, std::filesystem::path inputFolder)
+    : process_(process), inputFolder_(std::move(inputFolder)) {
+    if (inputFolder_.empty()) return;
+    auto* files = platform::FileService::from(static_cast<IUnknown*>(process_.getService(IFileService::iid)));
+    if (files && !isWithin(files->baseDirectory(), normalPath(inputFolder_))) files->addReadOnlyFolder(inputFolder_);
+}
+
+// The windows still open close without a question: the session is over.
+DocumentActions::~DocumentActions() {
+    platform::UIService* ui = platform::UIService::current();
+    while (!windows_.empty()) {
+        std::unique_ptr<OpenWindow> open = std::move(windows_.back());
+        windows_.pop_back();
+        open->control.reset();
+        try {
+            if (ui && ui->hasWindow(open->id)) ui->closeWindow(open->id, 0);
+        } catch (...) {
+        }
     }
-    IDocument* made = nullptr;
-    factory->createDocument(&made, orsa::BasicString(), nullptr);
-    auto document = InterfacePtr<IDocument>::adopt(made);
-    if (!document) {
-        reason = "the factory made no document";
-        return {};
-    }
-    if (path.empty()) return InterfacePtr<IUnknown>(document.get());
+}
+
+// A relative path names a file beside the session when there is one there, else one
+// in the working folder (a file the session saved); the factory opens it by its path
+// through the file service.
+tavo::InterfacePtr<IDocument> DocumentActions::makeDocument(const std::string& path, std::string& reason) {
+    auto* manager = static_cast<IDocumentManager*>(process_.getService(IDocumentManager::iid));
     std::filesystem::path file(path);
-    if (file.is_relative()) file = inputFolder_ / file;
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    if (in) bytes << in.rdbuf();
-    InterfacePtr<IMemoryBlock> block;
-    if (!in || !process_.createObject(platform::kScratchMemoryBlockClass, IMemoryBlock::iid, block.putVoid()) ||
-        !block) {
+    std::error_code missing;
+    if (!path.empty() && file.is_relative() && std::filesystem::exists(inputFolder_ / file, missing))
+        file = normalPath(inputFolder_ / file);
+    if (!path.empty() && !std::filesystem::is_regular_file(file, missing)) {
         reason = "cannot read the stored schema \"" + path + "\"";
         return {};
     }
-    const std::string stored = bytes.str();
-    block->write(stored.data(), stored.size());
-    block->rewind();
-    document->loadFrom(block.get());
-    document->setUrl(tavo::URL(u"file", orsa::fromUtf8(file.string())));
-    document->setTitle(orsa::fromUtf8(file.filename().string()));
-    return InterfacePtr<IUnknown>(document.get());
+    const orsa::BasicString extension =
+        orsa::fromUtf8(path.empty() ? "qsh" : file.extension().string().substr(file.has_extension() ? 1 : 0));
+    auto factory = tavo::InterfacePtr<IDocumentFactory>::adopt(platform::documentFactoryFor(manager, extension));
+    if (!factory) {
+        reason = "the document manager has no document type for \"" + (path.empty() ? "*.qsh" : path) + "\"";
+        return {};
+    }
+    IDocument* made = nullptr;
+    factory->createDocument(&made, orsa::fromUtf8(path.empty() ? std::string() : file.string()), nullptr);
+    auto document = tavo::InterfacePtr<IDocument>::adopt(made);
+    if (!document) reason = "the factory made no document";
+    return document;
 }
 
-// Shown as a document window shows it: in document mode, told of every change.
-void DocumentActions::show(drafel::ISchemaOwner& owner, InterfacePtr<IGraphicalSchema>& shown) {
-    InterfacePtr<IGraphicalSchema> schema;
-    if (auto value = tavo::queryInterface<IGraphicalSchemaValue>(document_.get())) value->getSchema(schema.put());
-    owner.setDocumentMode(true);
-    owner.setDocumentLink(tavo::queryInterface<drafel::ISchemaDocumentLink>(document_.get()).get());
-    owner.setSchema(schema.get());
-    shown = std::move(schema);
-}
-
-std::string DocumentActions::title() {
+// The window's title: its document's presentation.
+std::string DocumentActions::titleOf(const OpenWindow& open) {
     orsa::BasicString text;
-    auto document = tavo::queryInterface<IDocument>(document_.get());
-    return document ? orsa::toUtf8(document->getPresentation(text)) : std::string();
+    if (auto window = tavo::queryInterface<IFormWindow>(open.window.get())) window->getTitle(text);
+    return orsa::toUtf8(text);
 }
 
-bool DocumentActions::perform(const SessionAction& action, drafel::ISchemaOwner& owner,
-                              InterfacePtr<IGraphicalSchema>& shown, SessionLog& log, std::string& reason) {
+// The document makes its window; the platform shows it, and the window's form view
+// then adds the flowchart control, which takes the session's input from now on.
+bool DocumentActions::showInWindow(tavo::InterfacePtr<IDocument> document, SessionLog& log, std::string& reason) {
+    platform::UIService* ui = platform::UIService::current();
+    if (!ui) {
+        reason = "the process has no user-interface service";
+        return false;
+    }
+    auto open = std::make_unique<OpenWindow>();
+    open->document = std::move(document);
+    open->document->createWindow(open->window.put());
+    if (quent::FormState* form = quent::formStateOf(open->window.get())) {
+        form->clientOrigin = {place_.left, place_.top};
+        form->clientSize = {place_.right - place_.left, place_.bottom - place_.top};
+    }
+    WindowOpenParams params;
+    params.rect = place_;
+    ui->openDocumentWindow(open->window.get(), params, 0, 1, place_);
+    auto formWindow = tavo::queryInterface<IFormWindow>(open->window.get());
+    if (!formWindow || !ui->hasWindow(*formWindow->getWindowId())) {
+        reason = "the document window did not open";
+        return false;
+    }
+    open->id = *formWindow->getWindowId();
+    for (IUnknown* element : quent::hostedElements(open->window.get()))
+        if (tavo::queryInterface<drafel::ISchemaOwner>(element)) {
+            open->control = std::make_unique<SessionControl>(tavo::InterfacePtr<IUnknown>(element));
+            break;
+        }
+    if (!open->control) {
+        ui->closeWindow(open->id, 0);
+        reason = "the document window holds no flowchart control";
+        return false;
+    }
+    if (auto value = tavo::queryInterface<IGraphicalSchemaValue>(open->document.get()))
+        value->getSchema(open->control->opened[1].put());
+    open->control->connect(process_, log);
+    open->control->takeInput();
+    open->control->logClient(log, "flowchart control of the document window");
+    windows_.push_back(std::move(open));
+    return true;
+}
+
+bool DocumentActions::forgetClosedWindows(SessionLog& log) {
+    platform::UIService* ui = platform::UIService::current();
+    bool changed = false;
+    for (std::size_t at = windows_.size(); at-- > 0;) {
+        if (ui && ui->hasWindow(windows_[at]->id)) continue;
+        changed = changed || at + 1 == windows_.size();
+        log.write("document", "closed " + titleOf(*windows_[at]));
+        windows_[at]->control.reset();
+        windows_.erase(windows_.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    return changed;
+}
+
+bool DocumentActions::perform(const SessionAction& action, SessionLog& log, std::string& reason) {
     const std::string verb = action.words.empty() ? std::string() : action.words[0];
     const bool needsPath = verb == "open" || verb == "compare";
     if (action.words.size() != (needsPath ? 2u : 1u) || (!needsPath && verb != "new" && verb != "close" && verb != "title")) {
@@ -179,53 +254,55 @@ bool DocumentActions::perform(const SessionAction& action, drafel::ISchemaOwner&
         return false;
     }
     if (verb == "open" || verb == "new") {
+        tavo::InterfacePtr<IDocument> made;
         try {
-            InterfacePtr<IUnknown> made = makeDocument(needsPath ? action.words[1] : std::string(), reason);
-            if (!made) return false;
-            document_ = std::move(made);
+            made = makeDocument(needsPath ? action.words[1] : std::string(), reason);
         } catch (const quent::DocumentException& e) {
+            // A damaged file is the user's to mend: the run goes on with what was open.
             log.write("document", "cannot read " + action.words[1] + ": " + orsa::toUtf8(e.text()));
             return true;
         }
-        show(owner, shown);
-        log.write("document", (verb == "open" ? "opened " : "new ") + title());
+        if (!made || !showInWindow(std::move(made), log, reason)) return false;
+        log.write("document", (verb == "open" ? "opened " : "new ") + titleOf(*windows_.back()));
         return true;
     }
-    auto document = tavo::queryInterface<IDocument>(document_.get());
-    if (!document) {
+    if (windows_.empty()) {
         reason = "no document is open";
         return false;
     }
+    OpenWindow& shown = *windows_.back();
     if (verb == "title") {
-        log.write("document", title());
+        log.write("document", titleOf(shown));
         return true;
     }
     if (verb == "close") {
-        if (!document->queryClose()) {
-            log.write("document", "kept open: " + title());
-            return true;
-        }
-        log.write("document", "closed " + title());
-        owner.setDocumentLink(nullptr);
-        document_.reset();
+        // The window's close command asks the document's question.
+        quent::executeWindowCommand(shown.window.get(), CommandInvocation{drafel::kStdCommand3, 0});
+        platform::UIService* ui = platform::UIService::current();
+        if (ui && ui->hasWindow(shown.id)) log.write("document", "kept open: " + titleOf(shown));
         return true;
     }
-    InterfacePtr<IUnknown> other;
+    return compare(action.words[1], log, reason);
+}
+
+bool DocumentActions::compare(const std::string& path, SessionLog& log, std::string& reason) {
+    tavo::InterfacePtr<IDocument> other;
     try {
-        other = makeDocument(action.words[1], reason);
+        other = makeDocument(path, reason);
     } catch (const quent::DocumentException& e) {
-        log.write("document", "cannot read " + action.words[1] + ": " + orsa::toUtf8(e.text()));
+        log.write("document", "cannot read " + path + ": " + orsa::toUtf8(e.text()));
         return true;
     }
     if (!other) return false;
-    auto comparer = InterfacePtr<IValueComparer>::adopt(static_cast<IValueComparer*>(com::makeObject<SessionComparer>()));
-    auto report = InterfacePtr<IDifferenceReport>::adopt(static_cast<IDifferenceReport*>(com::makeObject<LogReport>()));
+    IDocument* document = windows_.back()->document.get();
+    auto comparer = tavo::InterfacePtr<IValueComparer>::adopt(static_cast<IValueComparer*>(com::makeObject<SessionComparer>()));
+    auto report = tavo::InterfacePtr<IDifferenceReport>::adopt(static_cast<IDifferenceReport*>(com::makeObject<LogReport>()));
     static_cast<LogReport*>(report.get())->setLog(&log);
-    auto lister = tavo::queryInterface<drafel::IDifferenceLister>(document_.get());
-    auto comparable = tavo::queryInterface<drafel::IComparable>(document_.get());
+    auto lister = tavo::queryInterface<drafel::IDifferenceLister>(document);
+    auto comparable = tavo::queryInterface<drafel::IComparable>(document);
     tavo::LocaleKeySet languages;
     const bool equal = comparable && comparable->isEqualTo(other.get(), comparer.get(), languages);
-    log.write("compare", action.words[1] + (equal ? ": equal" : ": differs"));
+    log.write("compare", path + (equal ? ": equal" : ": differs"));
     std::vector<drafel::DifferenceLine> lines;
     if (lister) lister->listDifferences(other.get(), comparer.get(), report.get(), languages, lines);
     return true;

@@ -73,6 +73,7 @@ int runSession(const std::vector<host::SessionAction>& actions, TIKO_Process& pr
             std::cout << "error: " << e.what() << "\n";
             status = 1;
         }
+        log.close();
     }
     if (ui) ui->log().setListener({});
     platform::setBeepListener({});

@@ -43,4 +43,9 @@ struct RegisteredDocumentType {
 };
 __attribute__((visibility("default"))) const std::vector<RegisteredDocumentType>& registeredDocumentTypes(
     IDocumentManager* manager);
+// The factory the manager opens and makes documents through: the one registered with
+// the first type whose extensions hold `extension` (letter case does not count), with a
+// reference added; null when no such type has a factory.
+__attribute__((visibility("default"))) IDocumentFactory* documentFactoryFor(IDocumentManager* manager,
+                                                                          const orsa::BasicString& extension);
 }  // namespace platform

@@ -66,9 +66,12 @@ class TIKO_API FileService : public com::ComObjectRoot, public IFileService {
 
     void setBaseDirectory(const std::filesystem::path& base);
     const std::filesystem::path& baseDirectory() const { return base_; }
+    // A folder whose files the service reads but never writes, inside the base or
+    // outside it (a host's stored inputs); its files report the read-only attribute.
+    void addReadOnlyFolder(const std::filesystem::path& folder);
     void addProtocol(const orsa::BasicString& protocol) { protocols_.push_back(protocol); }
     // The file a URL names, or an empty path when it is not a "file" or "sfile" URL
-    // inside the base.
+    // inside the base or a read-only folder.
     std::filesystem::path resolve(const tavo::URL& url) const;
 
     bool isProtocolSupported(const orsa::BasicString& protocol) override;
@@ -80,7 +83,10 @@ class TIKO_API FileService : public com::ComObjectRoot, public IFileService {
     ~FileService() override = default;
 
   private:
+    bool isReadOnly(const std::filesystem::path& path) const;
+
     std::filesystem::path base_;
+    std::vector<std::filesystem::path> readOnlyFolders_;
     std::vector<orsa::BasicString> protocols_;
 };
 

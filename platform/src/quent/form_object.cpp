@@ -181,7 +181,8 @@ class HostedElement : public com::ComObjectRoot, public IFormElementLayout {
 
     void setRect(const tavo::Rect& rect) override {
         if (!window) return;
-        if (!window->getWindow()) window->attach(HWND{});
+        // The control's window object is there from the start; its window is made here.
+        if (!window->getWindow() || !window->getWindow()->hwnd()) window->attach(HWND{});
         window->moveTo({origin.x + rect.left, origin.y + rect.top, origin.x + rect.right, origin.y + rect.bottom});
     }
     void setAnchor(std::int32_t edge, std::int32_t, std::int32_t, std::int32_t) override { anchors.push_back(edge); }

@@ -1,5 +1,7 @@
 #include "services/document_manager.h"
 
+#include <algorithm>
+
 #include "com/object.h"
 #include "platform/catalog.h"
 #include "services/platform_objects.h"
@@ -46,7 +48,30 @@ class DocumentManager : public com::ComObjectRoot, public IDocumentManager {
 ServiceRegistration registration{IDocumentManager::iid,
                                  []() -> IUnknown* { return static_cast<IDocumentManager*>(com::makeObject<DocumentManager>()); }};
 
+bool equalNoCase(const orsa::BasicString& a, const orsa::BasicString& b) {
+    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; };
+    if (a.length() != b.length()) return false;
+    for (std::size_t i = 0; i < a.length(); ++i)
+        if (lower(a[i]) != lower(b[i])) return false;
+    return true;
+}
+
 }  // namespace
+
+IDocumentFactory* documentFactoryFor(IDocumentManager* manager, const orsa::BasicString& extension) {
+    auto* stand = dynamic_cast<DocumentManager*>(manager);
+    if (!stand) return nullptr;
+    for (std::size_t i = 0; i < stand->types_.size(); ++i) {
+        const auto& extensions = stand->types_[i].description.extensions;
+        IDocumentFactory* factory = stand->factories_[i];
+        if (!factory || std::none_of(extensions.begin(), extensions.end(),
+                                     [&](const orsa::BasicString& e) { return equalNoCase(e, extension); }))
+            continue;
+        factory->AddRef();
+        return factory;
+    }
+    return nullptr;
+}
 
 const std::vector<RegisteredDocumentType>& registeredDocumentTypes(IDocumentManager* manager) {
     static const std::vector<RegisteredDocumentType> none;

@@ -155,12 +155,22 @@ void FileService::setBaseDirectory(const fs::path& base) {
     base_ = fs::absolute(base, ec).lexically_normal();
 }
 
+void FileService::addReadOnlyFolder(const fs::path& folder) {
+    std::error_code ec;
+    readOnlyFolders_.push_back(fs::absolute(folder, ec).lexically_normal());
+}
+
+bool FileService::isReadOnly(const fs::path& path) const {
+    return std::any_of(readOnlyFolders_.begin(), readOnlyFolders_.end(),
+                       [&](const fs::path& folder) { return isInside(path, folder); });
+}
+
 fs::path FileService::resolve(const tavo::URL& url) const {
     // "sfile" names the file a host gave a schema, in the same folder as "file".
     if ((!equalNoCase(url.protocol(), u"file") && !equalNoCase(url.protocol(), u"sfile")) || url.path().empty())
         return {};
     fs::path path = (base_ / fs::path(orsa::toUtf8(url.path()))).lexically_normal();
-    return isInside(path, base_) ? path : fs::path();
+    return isInside(path, base_) || isReadOnly(path) ? path : fs::path();
 }
 
 bool FileService::isProtocolSupported(const orsa::BasicString& protocol) {
@@ -172,6 +182,7 @@ IUnknown* FileService::openStream(const tavo::URL& url, std::uint32_t flags) {
     fs::path path = resolve(url);
     if (path.empty()) fail("not a file inside the working folder", url);
     if (flags & kOpenForWriting) {
+        if (isReadOnly(path)) fail("the file may only be read", url);
         // The file is made (or emptied) at once, so that a file that cannot be
         // written fails here and not when the stream goes.
         std::error_code ec;
@@ -190,7 +201,8 @@ IFileInfo* FileService::getFileInfo(const tavo::URL& url, std::int32_t) {
     std::error_code ec;
     if (path.empty() || !fs::is_regular_file(path, ec)) return nullptr;
     fs::perms perms = fs::status(path, ec).permissions();
-    std::uint32_t attributes = (perms & fs::perms::owner_write) == fs::perms::none ? kFileAttributeReadOnly : 0;
+    std::uint32_t attributes =
+        (perms & fs::perms::owner_write) == fs::perms::none || isReadOnly(path) ? kFileAttributeReadOnly : 0;
     std::uint64_t size = fs::file_size(path, ec);
     return com::makeObject<FileInfo>(attributes, ec ? 0 : size);
 }

@@ -129,6 +129,27 @@ TEST_F(SchemaDocumentWindowTest, TheShownWindowSetsUpAControlOfTheDocument) {
     EXPECT_EQ(window.getTitle(title), orsa::BasicString(u"Order *")) << "the control's change reaches the title";
 }
 
+// The control takes the form's client area on the screen in a window of its own, where
+// input can reach it.
+TEST_F(SchemaDocumentWindowTest, TheControlsWindowFillsTheFormsClientArea) {
+    tavo::InterfacePtr<IUnknown> made;
+    document->createWindow(made.put());
+    quent::FormState* form = quent::formStateOf(made.get());
+    ASSERT_NE(form, nullptr);
+    form->clientOrigin = {30, 20};
+    form->clientSize = {320, 240};
+    ui().openDocumentWindow(made.get(), WindowOpenParams{}, 0, 1, tavo::Rect{});
+    windows.push_back(made);
+    const std::vector<IUnknown*> elements = quent::hostedElements(made.get());
+    ASSERT_EQ(elements.size(), 1u);
+    auto control = tavo::queryInterface<IControlWindow>(elements[0]);
+    ASSERT_TRUE(control);
+    ASSERT_NE(control->getWindow()->hwnd(), HWND{}) << "the control has a window";
+    tavo::Rect rect;
+    control->getWindowRect(rect);
+    EXPECT_EQ(rect, (tavo::Rect{30, 20, 350, 260}));
+}
+
 TEST_F(SchemaDocumentWindowTest, TheWindowAnswersItsCommandsBeforeTheControl) {
     SchemaDocumentWindow& window = openWindow();
     using W = SchemaDocumentWindow;

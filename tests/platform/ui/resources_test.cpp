@@ -234,6 +234,51 @@ TEST_F(Files, FileInfoTellsAReadOnlyFile) {
     EXPECT_EQ(info->getAttributes() & kFileAttributeReadOnly, kFileAttributeReadOnly);
 }
 
+// A read-only folder, outside the base or inside it: its files are read and report the
+// read-only attribute, and nothing is written there; the rest of the base stays writable.
+TEST_F(Files, AReadOnlyFolderIsReadButNeverWritten) {
+    std::filesystem::create_directories(base_ / "stored");
+    std::filesystem::create_directories(base_ / "in" / "inputs");
+    std::ofstream(base_ / "stored" / "a.qsh") << "{1}";
+    std::ofstream(base_ / "in" / "inputs" / "b.qsh") << "{2}";
+    platform::FileService::from(files_)->addReadOnlyFolder(base_ / "stored");
+    platform::FileService::from(files_)->addReadOnlyFolder(base_ / "in" / "inputs");
+    const std::string outside = (base_ / "stored" / "a.qsh").string();
+    const struct {
+        const char* path;
+        const char* bytes;
+    } readOnly[] = {{outside.c_str(), "{1}"}, {"inputs/b.qsh", "{2}"}, {"out/../inputs/b.qsh", "{2}"}};
+    for (const auto& c : readOnly) {
+        SCOPED_TRACE(c.path);
+        auto stream = open(c.path, 0x108);
+        auto bytes = tavo::queryInterface<IMemoryBlock>(stream.get());
+        ASSERT_TRUE(bytes);
+        std::string read(static_cast<std::size_t>(bytes->getSize()), '\0');
+        bytes->read(read.data(), read.size());
+        EXPECT_EQ(read, c.bytes);
+        auto info = tavo::InterfacePtr<IFileInfo>::adopt(files_->getFileInfo(fileUrl(c.path), 0));
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->getAttributes() & kFileAttributeReadOnly, kFileAttributeReadOnly);
+        try {
+            open(c.path, 0x12);
+            ADD_FAILURE() << "opened for writing";
+        } catch (const tavo::Exception& e) {
+            EXPECT_EQ(e.id(), platform::kFileErrorId);
+        }
+    }
+    std::ifstream stored(base_ / "stored" / "a.qsh");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(stored)), std::istreambuf_iterator<char>()), "{1}");
+    EXPECT_EQ(onDisk("inputs/b.qsh"), "{2}");
+    std::ofstream(base_ / "outside.qsh") << "{3}";
+    const std::string beside = (base_ / "outside.qsh").string();
+    EXPECT_THROW(open(beside.c_str(), 0x108), tavo::Exception) << "only the folder itself is opened up";
+    auto written = open("out/c.qsh", 0x12);
+    EXPECT_TRUE(written) << "the rest of the base stays writable";
+    auto info = tavo::InterfacePtr<IFileInfo>::adopt(files_->getFileInfo(fileUrl("out/c.qsh"), 0));
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->getAttributes() & kFileAttributeReadOnly, 0u);
+}
+
 TEST_F(Files, ProtocolsAreKnownWithoutRegardToCase) {
     EXPECT_TRUE(files_->isProtocolSupported(u"file"));
     EXPECT_TRUE(files_->isProtocolSupported(u"FILE"));
