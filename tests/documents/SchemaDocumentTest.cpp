@@ -278,6 +278,25 @@ TEST_F(SchemaDocumentTest, SavingInPlaceAsACopyAndFromAHost) {
     EXPECT_EQ(disposer.count, 1u) << "the disposal owner is let go";
 }
 
+// A file the service refuses to write (one outside the working folder) is shown once;
+// the save fails and the document stays as it was.
+TEST_F(SchemaDocumentTest, AFileThatCannotBeWrittenIsShownAndTheSaveFails) {
+    auto document = newDocument();
+    SchemaDocument& d = documentOf(document.get());
+    d.makeUntitled(u"k.0", u"Order");
+    tavo::queryInterface<ISchemaDocumentLink>(document.get())->markModified();
+    for (std::int32_t mode : {SchemaDocument::kSave, SchemaDocument::kSaveAs, SchemaDocument::kSaveCopy}) {
+        SCOPED_TRACE(mode);
+        ui().log().clear();
+        ui().script().push(UIAnswer::file("../outside-" + std::to_string(::getpid()) + ".qsh"));
+        EXPECT_FALSE(d.save(mode));
+        EXPECT_EQ(ui().log().lines("exception").size(), 1u);
+        EXPECT_EQ(presentation(document.get()), "Order *");
+        EXPECT_TRUE(document->getUrl().isEmpty());
+    }
+    EXPECT_FALSE(fs::exists(fs::path("..") / ("outside-" + std::to_string(::getpid()) + ".qsh")));
+}
+
 TEST_F(SchemaDocumentTest, DialogSavesOfSaveAndSaveAsAddARecentFile) {
     auto* storage = static_cast<ISettingsStorage*>(process->getService(ISettingsStorage::iid));
     const auto recentFiles = [&] {

@@ -125,17 +125,25 @@ bool SchemaDocument::askForTarget(tavo::URL& target) {
     return true;
 }
 
+// A file the service cannot open or write is shown to the user and the save fails;
+// the document keeps its file, title and modified flag. Other errors pass on.
 bool SchemaDocument::writeToUrl(const tavo::URL& target, std::int32_t mode) {
     IFileService* files = getFileService();
     if (!files) return false;
-    auto stream = tavo::InterfacePtr<IUnknown>::adopt(files->openStream(target, kOpenForWritingNew));
-    if (!stream) return false;
-    if (mode == kSaveCopy)
-        writeSchema(stream.get());
-    else
-        saveTo(stream.get());
-    auto file = tavo::queryInterface<IFileStream>(stream.get());
-    return !file || file->flush();
+    try {
+        auto stream = tavo::InterfacePtr<IUnknown>::adopt(files->openStream(target, kOpenForWritingNew));
+        if (!stream) return false;
+        if (mode == kSaveCopy)
+            writeSchema(stream.get());
+        else
+            saveTo(stream.get());
+        auto file = tavo::queryInterface<IFileStream>(stream.get());
+        return !file || file->flush();
+    } catch (const tavo::Exception& error) {
+        if (error.id() != platform::kFileErrorId) throw;
+        if (IUIService* ui = getUIService()) ui->reportException(error, 0, true, 0, ExceptionReportOptions{});
+        return false;
+    }
 }
 
 }  // namespace drafel
