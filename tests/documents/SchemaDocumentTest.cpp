@@ -15,6 +15,7 @@
 #include "quent/document_exception.h"
 #include "schemamodel/item_interfaces.h"
 #include "services/comparison.h"
+#include "services/document_manager.h"
 #include "services/file_service.h"
 #include "services/recent_files.h"
 #include "services/recent_style_list.h"
@@ -51,6 +52,17 @@ class EventsSink : public com::ComObjectRoot, public IDocumentEvents {
     void onDetached() override { heard.push_back("detached"); }
     void onHostCommand() override { heard.push_back("host command"); }
     std::vector<std::string> heard;
+};
+
+// A disposal owner that counts how often the object it disposes of left it.
+class DisposalProbe : public com::ComObjectRoot, public IDisposalOwner {
+  public:
+    static const com::InterfaceEntry* interfaceMap() {
+        static const com::InterfaceEntry map[] = {com::entry<DisposalProbe, IDisposalOwner>(), com::endOfMap()};
+        return map;
+    }
+    void onOwnedObjectLeft() override { ++left; }
+    int left = 0;
 };
 
 // Writes the tree a comparison reports, a line a node, indented by depth.
@@ -328,6 +340,58 @@ TEST_F(SchemaDocumentTest, DialogSavesOfSaveAndSaveAsAddARecentFile) {
     ui().script().push(UIAnswer::file((folder / "second.qsh").string()));
     ASSERT_TRUE(d.save(SchemaDocument::kSaveAs));
     EXPECT_EQ(recentFiles(), (std::vector<std::string>{"second.qsh", "first.qsh"})) << "the newest first";
+}
+
+// The disposal owner hears once that its document left it: when the document goes,
+// when it is disposed of, or when, hosted, it is saved as a file; an owner that does not
+// listen is only let go.
+TEST_F(SchemaDocumentTest, TheDisposalOwnerHearsOnceThatItsDocumentLeftIt) {
+    const auto probe = tavo::InterfacePtr<DisposalProbe>::adopt(com::makeObject<DisposalProbe>());
+    auto disposalOf = [](IDocument* document) { return tavo::queryInterface<IOwnedDisposable>(document); };
+
+    auto destroyed = newDocument();
+    disposalOf(destroyed.get())->setOwner(probe.get());
+    EXPECT_EQ(probe->left, 0);
+    destroyed.reset();
+    EXPECT_EQ(probe->left, 1) << "the document went";
+
+    auto disposed = newDocument();
+    disposalOf(disposed.get())->setOwner(probe.get());
+    disposalOf(disposed.get())->dispose();
+    EXPECT_EQ(probe->left, 2) << "disposed of";
+    disposed.reset();
+    EXPECT_EQ(probe->left, 2) << "it left its owner already";
+
+    testing_support::CountingOuter silent;
+    const unsigned alone = silent.count;
+    auto plain = newDocument();
+    disposalOf(plain.get())->setOwner(&silent);
+    plain.reset();
+    EXPECT_EQ(silent.count, alone) << "an owner that does not listen is let go";
+}
+
+TEST_F(SchemaDocumentTest, AHostedDocumentSavedAsAFileLeavesItsOwnersAndTheManagerKeepsIt) {
+    auto* manager = static_cast<IDocumentManager*>(process->getService(IDocumentManager::iid));
+    ASSERT_TRUE(manager);
+    const auto probe = tavo::InterfacePtr<DisposalProbe>::adopt(com::makeObject<DisposalProbe>());
+    auto hosted = newDocument();
+    hosted->setHosted(true);
+    tavo::queryInterface<IOwnedDisposable>(hosted.get())->setOwner(probe.get());
+    SchemaDocument& h = documentOf(hosted.get());
+
+    ui().script().push(UIAnswer::button(UIAnswer::Kind::cancel));
+    EXPECT_FALSE(h.save(SchemaDocument::kSaveAs));
+    EXPECT_EQ(probe->left, 0) << "a cancelled dialog leaves it hosted";
+    EXPECT_TRUE(platform::adoptedDocuments(manager).empty());
+
+    ui().script().push(UIAnswer::file((folder / "left.qsh").string()));
+    ASSERT_TRUE(h.save(SchemaDocument::kSaveAs));
+    EXPECT_EQ(probe->left, 1);
+    EXPECT_EQ(platform::adoptedDocuments(manager), std::vector<IDocument*>{hosted.get()});
+    IDocument* kept = hosted.get();
+    hosted.reset();
+    EXPECT_EQ(presentation(kept), "left.qsh") << "the manager keeps the document open";
+    EXPECT_EQ(probe->left, 1) << "it left its disposal owner once";
 }
 
 TEST_F(SchemaDocumentTest, TheDisposalOwnerIsAPartOfItsOwn) {

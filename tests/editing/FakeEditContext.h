@@ -94,6 +94,7 @@ class FakeEditContext : public EditContext {
     void deleteSelection() override { calls.push_back("delete"); }
     HWND window() override { return {}; }
     IUnknown* printable() override { return nullptr; }
+    IUnknown* metadataObject() override { return metadata; }
     void drawForPrint(pixan::_VDC, const ViewScale&, const tavo::Rect&, bool) override { calls.push_back("print draw"); }
     std::int32_t designAlias() override { return 0; }
     ItemHost& itemHost() override { return host; }
@@ -132,6 +133,8 @@ class FakeEditContext : public EditContext {
 
     tavo::InterfacePtr<ISearchableTexts> searchable;
     bool editingTitle = false;
+    // The object the route map belongs to (not counted).
+    IUnknown* metadata = nullptr;
 };
 
 }  // namespace drafel::testing

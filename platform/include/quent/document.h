@@ -61,6 +61,13 @@ struct IOwnedDisposable : IUnknown {
     virtual void dispose() = 0;                  // 4
 };
 
+// The owner an object is disposed by (the object's IOwnedDisposable owner): told once
+// when the object leaves it, being destroyed or leaving its host.
+struct IDisposalOwner : IUnknown {
+    static constexpr GUID iid = com::guid("494C003E-5048-4C19-BC6C-7ABC8FFCB4DF");
+    virtual void onOwnedObjectLeft() = 0;  // 3
+};
+
 // Told of each document a factory makes, before the document is named or read.
 struct IDocumentCreationObserver : IUnknown {
     static constexpr GUID iid = com::guid("5C2E9A41-7D3B-4F62-8E15-B9A0C4D7E213");

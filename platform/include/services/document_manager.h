@@ -8,6 +8,7 @@
 #include "orsa/string.h"
 #include "tavo/url.h"
 
+struct IDocument;
 struct IDocumentFactory;
 
 // The description of one document type.
@@ -32,6 +33,9 @@ struct IDocumentManager : IUnknown {
     // Fills `description` with the registered description of the document type;
     // leaves it as it was for a type nobody registered.
     virtual void getFileType(const GUID& typeId, FileTypeDescription& description) = 0;
+    // 6: takes over a document that left its host: the manager keeps it open (counted)
+    // from now on.
+    virtual void adoptDocument(IDocument* document) = 0;
 };
 
 namespace platform {
@@ -48,4 +52,6 @@ __attribute__((visibility("default"))) const std::vector<RegisteredDocumentType>
 // reference added; null when no such type has a factory.
 __attribute__((visibility("default"))) IDocumentFactory* documentFactoryFor(IDocumentManager* manager,
                                                                           const orsa::BasicString& extension);
+// The documents the stand-in's manager took over, in order (not counted for the caller).
+__attribute__((visibility("default"))) std::vector<IDocument*> adoptedDocuments(IDocumentManager* manager);
 }  // namespace platform

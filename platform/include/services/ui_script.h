@@ -164,6 +164,10 @@ class TIKO_API UIService : public com::ComObjectRoot, public IUIService {
     const std::vector<pixan::HFONT>& liveFontHandles() const { return liveFonts_; }
     const DragSource* lastDragSource() const;
     void setWindowMode(std::int32_t mode) { windowMode_ = mode; }
+    // The next document window asked for is not opened: openDocumentWindow throws a
+    // quent::UIServiceException with this reason instead (as it does for a window that
+    // does not initialise).
+    void failNextDocumentWindow(std::string reason) { windowFailure_ = std::move(reason); }
     // A window that hasWindow then knows, until closeWindow closes it.
     void addOpenWindow(const GUID& windowId) { openWindows_.push_back(windowId); }
     void setDefaultZoom(std::int32_t percent) { defaultZoom_ = percent; }
@@ -256,6 +260,7 @@ class TIKO_API UIService : public com::ComObjectRoot, public IUIService {
     tavo::Color currentColors_[3];
     std::int32_t commandRefreshes_ = 0;
     std::int32_t windowMode_ = 0;
+    std::string windowFailure_;
     std::int32_t lastBorderAnswer_ = -1;
     std::int32_t defaultZoom_ = 100;
 };

@@ -45,6 +45,9 @@ inline constexpr GUID kColorTypeId = com::guid("9CD510C7-ABFC-11D4-9434-004095E1
 inline constexpr GUID kOutputSettingTypeId = com::guid("16EA9312-EFCE-4546-9ED1-ECDDC88EF3BB");
 // The print-dialog enumeration: 0 with the print dialog, any other code without.
 inline constexpr GUID kPrintDialogTypeId = com::guid("CB4FF083-77CD-4444-B9B9-98139F954B94");
+// The print-mode enumeration: 0 print, 1 preview. The value factory registered under
+// the same class id makes its values.
+inline constexpr GUID kPrintModeTypeId = com::guid("890DDED4-C98A-444E-A644-23E3FC2DF421");
 }  // namespace tavo
 
 // A list of values (the choices of a property editor), and the platform's knowledge

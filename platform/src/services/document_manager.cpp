@@ -4,7 +4,9 @@
 
 #include "com/object.h"
 #include "platform/catalog.h"
+#include "quent/document.h"
 #include "services/platform_objects.h"
+#include "tavo/interface_ptr.h"
 #include "tavo/resource_bundle.h"
 
 namespace platform {
@@ -41,8 +43,13 @@ class DocumentManager : public com::ComObjectRoot, public IDocumentManager {
             if (type.description.typeId == typeId) description = type.description;
     }
 
+    void adoptDocument(IDocument* document) override {
+        if (document) adopted_.emplace_back(document);
+    }
+
     std::vector<RegisteredDocumentType> types_;
     std::vector<IDocumentFactory*> factories_;
+    std::vector<tavo::InterfacePtr<IDocument>> adopted_;
 };
 
 ServiceRegistration registration{IDocumentManager::iid,
@@ -77,6 +84,13 @@ const std::vector<RegisteredDocumentType>& registeredDocumentTypes(IDocumentMana
     static const std::vector<RegisteredDocumentType> none;
     auto* stand = dynamic_cast<DocumentManager*>(manager);
     return stand ? stand->types_ : none;
+}
+
+std::vector<IDocument*> adoptedDocuments(IDocumentManager* manager) {
+    std::vector<IDocument*> documents;
+    if (auto* stand = dynamic_cast<DocumentManager*>(manager))
+        for (const auto& document : stand->adopted_) documents.push_back(document.get());
+    return documents;
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "gdi/recording_gdi.h"
 #include "pelta/metrics.h"
@@ -13,6 +14,7 @@
 #include "services/ui_script.h"
 
 #include "quent/form.h"
+#include "quent/form_exceptions.h"
 #include "quent/form_object.h"
 
 #include "pelta/input_state.h"
@@ -180,13 +182,16 @@ void UIService::openDocumentWindow(IUnknown* window, const WindowOpenParams& par
     log_.write("window", "open document window (kind " + std::to_string(params.kind) + ", document kind " +
                              std::to_string(params.documentKind) + (show ? ", shown" : ", hidden") + ", " +
                              windowName(window) + ")");
+    const auto fail = [this](const std::string& reason) {
+        log_.write("window", "the document window did not open: " + reason);
+        throw quent::UIServiceException(orsa::fromUtf8("The document window did not open: " + reason));
+    };
+    if (!windowFailure_.empty()) fail(std::exchange(windowFailure_, std::string()));
     // Shown is initialised: its controller sets up the form's elements.
     auto formWindow = tavo::queryInterface<IFormWindow>(window);
     quent::giveWindowId(window);
-    if (!formWindow || !formWindow->initializeForm()) {
-        log_.write("window", "the document window did not open");
-        return;
-    }
+    if (!formWindow) fail("it is not a form window");
+    if (!formWindow->initializeForm()) fail("its form refused to initialise");
     const GUID id = *formWindow->getWindowId();
     openWindows_.push_back(id);
     documentWindows_.emplace_back(id, tavo::InterfacePtr<IUnknown>(window));

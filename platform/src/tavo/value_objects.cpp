@@ -212,6 +212,8 @@ class ValueTypes : public com::ComObjectRoot, public IValueTypes {
 
 platform::PlatformClassRegistration valueFactoryClass{com::guid("1B98D45F-784E-47F1-A33F-02D9C0B4A73B"),
                                                       &com::createInstance<ValueFactory>, {}, "ValueFactory"};
+platform::PlatformClassRegistration printModeFactoryClass{kPrintModeTypeId, &com::createInstance<ValueFactory>, {},
+                                                          "PrintModeValueFactory"};
 platform::PlatformClassRegistration valueTypesClass{com::guid("112ADCAB-9658-4654-907D-5377097C4E6F"),
                                                     &com::createInstance<ValueTypes>, {}, "ValueTypes"};
 platform::PlatformClassRegistration colorValueClass{com::guid("9CD510C5-ABFC-11D4-9434-004095E12FC7"),

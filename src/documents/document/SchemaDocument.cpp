@@ -70,7 +70,22 @@ const com::InterfaceEntry* SchemaDocument::interfaceMap() {
 SchemaDocument::SchemaDocument()
     : events_(static_cast<IDocument*>(this), static_cast<IConnectionPointContainer*>(this), IDocumentEvents::iid) {}
 
-SchemaDocument::~SchemaDocument() = default;
+// The schema and what goes with it go first; the disposal owner hears of the going
+// before it is let go, and the owner goes last.
+SchemaDocument::~SchemaDocument() {
+    schemaValue_.reset();
+    searchProvider_.reset();
+    schemaContext_.reset();
+    schema_.reset();
+    leaveDisposalOwner();
+    owner_.reset();
+}
+
+void SchemaDocument::leaveDisposalOwner() {
+    // Cleared before the call: an owner that reaches back finds the document without it.
+    const tavo::InterfacePtr<IUnknown> owner = std::move(disposalOwner_);
+    if (auto told = tavo::queryInterface<IDisposalOwner>(owner.get())) told->onOwnedObjectLeft();
+}
 
 HRESULT SchemaDocument::finalConstruct() {
     createGraphicalSchema(schema_);
@@ -99,7 +114,7 @@ ULONG SchemaDocument::DisposablePart::Release() { return static_cast<IDocument&>
 void SchemaDocument::DisposablePart::dispose() {
     const tavo::InterfacePtr<IUnknown> keep(static_cast<IDocument*>(&document_));
     document_.closeWindows();
-    document_.disposalOwner_.reset();
+    document_.leaveDisposalOwner();
     document_.owner_.reset();
 }
 

@@ -193,6 +193,8 @@ class SchemaDocument : public com::ComObjectRoot,
     bool writeToUrl(const tavo::URL& target, std::int32_t mode);
     void writeSchema(IUnknown* stream);
     void fireEvent(void (IDocumentEvents::*event)());
+    // The disposal owner is told that the document leaves it, and let go.
+    void leaveDisposalOwner();
 
     tavo::InterfacePtr<IUnknown> owner_;
     tavo::InterfacePtr<IUnknown> disposalOwner_;

@@ -117,9 +117,11 @@ bool SchemaDocument::askForTarget(tavo::URL& target) {
         if (!disposalOwner_) return false;
         const tavo::InterfacePtr<IUnknown> self(static_cast<IDocument*>(this));
         fireEvent(&IDocumentEvents::onDetached);
-        disposalOwner_.reset();
+        leaveDisposalOwner();
         owner_.reset();
         hosted_ = false;
+        // The platform's document manager keeps the document open from now on.
+        if (IDocumentManager* manager = getDocumentManager()) manager->adoptDocument(this);
     }
     target = tavo::URL(u"file", request.chosenFiles.front()).normalize();
     return true;

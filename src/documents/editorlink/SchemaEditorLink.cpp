@@ -1,13 +1,17 @@
 #include "documents/editorlink/SchemaEditorLink.h"
 
+#include <memory>
+
 #include "control/base/StateBlocks.h"
 #include "control/flowchart/FlowchartControl.h"
 #include "documents/document/SchemaDocument.h"
 #include "foundation/ComUtilities.h"
 #include "foundation/ServiceGetters.h"
+#include "quent/form_exceptions.h"
 #include "schemamodel/item_interfaces.h"
 #include "services/notification_service.h"
 #include "services/ui_service.h"
+#include "tavo/context_exception.h"
 #include "tavo/stream_objects.h"
 
 namespace drafel {
@@ -98,15 +102,22 @@ void SchemaEditorLink::openEditorWindow(const orsa::BasicString& title, const ta
     static_cast<SchemaDocument*>(document.get())->takeSchema(copy);
     tavo::InterfacePtr<IUnknown> window;
     document->createWindow(window.put());
-    // Titles and tooltips stored under the main language go back to the language-less key.
-    for (std::int32_t at = 0; at < copy->getElementCount(); ++at) {
-        tavo::InterfacePtr<IItemModel> element;
-        if (!copy->getElement(element.put(), at) || !element) continue;
-        tavo::InterfacePtr<IUnknown> view;
-        element->getView(view.put());
-        if (auto binding = tavo::queryInterface<IItemModelBinding>(view.get())) binding->unbindTextsFromMainLanguage();
+    // A window the user-interface service cannot show reaches a script caller as a
+    // script error that carries the service's exception.
+    try {
+        // Titles and tooltips stored under the main language go back to the language-less key.
+        for (std::int32_t at = 0; at < copy->getElementCount(); ++at) {
+            tavo::InterfacePtr<IItemModel> element;
+            if (!copy->getElement(element.put(), at) || !element) continue;
+            tavo::InterfacePtr<IUnknown> view;
+            element->getView(view.put());
+            if (auto binding = tavo::queryInterface<IItemModelBinding>(view.get()))
+                binding->unbindTextsFromMainLanguage();
+        }
+        if (ui && window) ui->openDocumentWindow(window.get(), editorWindowParams(), 0, 1, tavo::Rect{});
+    } catch (const quent::UIServiceException& raised) {
+        throw tavo::ContextException(std::make_shared<quent::UIServiceException>(raised));
     }
-    if (ui && window) ui->openDocumentWindow(window.get(), editorWindowParams(), 0, 1, tavo::Rect{});
 }
 
 void SchemaEditorLink::printSchema(bool withDialog) {

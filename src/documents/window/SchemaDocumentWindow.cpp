@@ -14,6 +14,7 @@
 #include "services/command_handler.h"
 #include "services/item_property_events.h"
 #include "services/output_mode_setting.h"
+#include "services/picture_service.h"
 #include "services/property_palette.h"
 #include "services/ui_service.h"
 #include "tavo/local_string.h"
@@ -142,7 +143,14 @@ void SchemaDocumentWindow::adjustWindowFlags(IUnknown* first, IUnknown*, std::in
 orsa::BasicString& SchemaDocumentWindow::getTitle(orsa::BasicString& title) { return document_.getPresentation(title); }
 
 tavo::TqPicture& SchemaDocumentWindow::getPicture(tavo::TqPicture& picture) {
-    picture = tavo::TqPicture(tavo::URL(u"tqres", u"kelda/_fileTypeQSH.zip"));
+    // The stored-schema file type's picture, as the picture service gives its image at
+    // 100 %; empty when the service gives none.
+    picture = tavo::TqPicture();
+    tavo::InterfacePtr<IUnknown> image;
+    if (IPictureService* pictures = getPictureService())
+        pictures->getImage(image.put(), tavo::TqPicture(tavo::URL(u"tqres", u"kelda/_fileTypeQSH.zip")), 0, 100, 0, 0,
+                           0, 0, 0, 0, 0);
+    if (auto shown = tavo::queryInterface<IPictureImage>(image.get())) picture = shown->getPicture();
     return picture;
 }
 

@@ -54,8 +54,12 @@ std::int32_t lastIndexOf(const std::vector<SHORT>& ids, SHORT id) {
 }  // namespace
 
 tavo::Value enumerationValue(const GUID& type, std::int32_t code) {
+    return enumerationValue(classes::kValueFactory, type, code);
+}
+
+tavo::Value enumerationValue(const GUID& factoryClass, const GUID& type, std::int32_t code) {
     tavo::InterfacePtr<IValueFactory> factory;
-    createValueFactory(factory, classes::kValueFactory);
+    createValueFactory(factory, factoryClass);
     if (!factory) return tavo::Value(static_cast<double>(code));
     tavo::IValue* made = nullptr;
     factory->makeValue(&made, type, code);

@@ -26,9 +26,11 @@ namespace drafel {
 inline constexpr GUID kDuplexTypeId = com::guid("F23B073F-5088-4644-BE56-E7C90AFB8D99");
 inline constexpr GUID kMarginMirroringTypeId = com::guid("D20103A6-BF97-4912-91F7-D954EF1A68EA");
 
-// A value of one of the platform's enumerations, made by its value factory; a plain
-// number without the factory.
+// A value of one of the platform's enumerations, made by the value factory of
+// `factoryClass` (the platform's general one when none is named); a plain number
+// without the factory.
 tavo::Value enumerationValue(const GUID& type, std::int32_t code);
+tavo::Value enumerationValue(const GUID& factoryClass, const GUID& type, std::int32_t code);
 // The code an enumeration value holds, or a number's; false for any other value.
 bool enumerationCode(const tavo::Value& value, std::int32_t& code);
 

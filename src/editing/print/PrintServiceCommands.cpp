@@ -2,6 +2,7 @@
 // of the output commands.
 #include <vector>
 
+#include "editing/print/PageSetupDialog.h"
 #include "editing/print/PrintService.h"
 #include "foundation/ComUtilities.h"
 #include "foundation/Module.h"
@@ -14,6 +15,7 @@
 #include "tavo/list_stream.h"
 #include "tavo/resource_bundle.h"
 #include "tavo/stream_objects.h"
+#include "tavo/value_objects.h"
 
 namespace drafel {
 
@@ -56,7 +58,8 @@ void PrintService::updateOutputCommandState(ICommandUIState& state) { state.setE
 
 void PrintService::executePrintCommand(const CommandInvocation& command) {
     const bool preview = command.command == kCmdPrintPreview;
-    std::vector<tavo::Value> values{tavo::Value(preview ? 1.0 : 0.0), tavo::Value(false)};
+    std::vector<tavo::Value> values{enumerationValue(tavo::kPrintModeTypeId, tavo::kPrintModeTypeId, preview ? 1 : 0),
+                                    tavo::Value(false)};
     context_.raiseControlEvent(kBeforePrintEvent, values);
     if (cancelled(values)) return;
     if (!checkPrintersInstalled()) return;

@@ -6,6 +6,7 @@
 #include "editing/print/PrintRecords.h"
 #include "editing/print/PrintService.h"
 #include "foundation/ComUtilities.h"
+#include "foundation/ConfigurationSupport.h"
 #include "foundation/ErrorTexts.h"
 #include "foundation/Module.h"
 #include "foundation/ServiceGetters.h"
@@ -189,7 +190,15 @@ void PrintService::printPage(pixan::_VDC device, PrintJob& job) {
 }
 
 orsa::BasicString PrintService::getPrintTitle() {
-    return context_.flowchartSchema() ? orsa::BasicString() : loadModuleText("IDS_DEFAULT_PRINT_TITLE");
+    // A route map that belongs to an object is titled as the platform presents that object.
+    if (IUnknown* metadata = context_.metadataObject()) {
+        if (const auto support = platformConfigurationSupport()) {
+            orsa::BasicString title;
+            support->getPresentation(metadata, title);
+            return title;
+        }
+    }
+    return context_.owner().isFlowchartMode() ? orsa::BasicString() : loadModuleText("IDS_DEFAULT_PRINT_TITLE");
 }
 
 bool PrintService::pageSetupFromPrint(bool fromPrint) { return showPageSetupDialog(fromPrint); }

@@ -8,8 +8,10 @@
 #include "pelta/printing.h"
 #include "quent/document.h"
 #include "quent/form.h"
+#include "quent/form_exceptions.h"
 #include "services/document_opener.h"
 #include "services/ui_script.h"
+#include "tavo/context_exception.h"
 
 namespace drafel::testing {
 namespace {
@@ -77,6 +79,27 @@ TEST_F(SchemaEditorLinkTest, TheOpenerMayTakeTheRequestAndNoSchemaOpensNothing) 
     platform::DocumentOpener::takesOpenRequests() = true;
     link->openEditorWindow(u"Order", tavo::URL(u"file", u"/data/order.qsh"));
     EXPECT_TRUE(ui().documentWindows().empty()) << "the platform opened it itself";
+}
+
+// The window the user-interface service cannot show: the caller gets a script error
+// that carries the service's exception, and nothing stays open.
+TEST_F(SchemaEditorLinkTest, AWindowTheServiceCannotShowReachesTheCallerAsAScriptError) {
+    value->setSchema(schema.get());
+    const tavo::URL file(u"file", u"/data/order.qsh");
+    ui().failNextDocumentWindow("no room on the screen");
+    try {
+        link->openEditorWindow(u"Order", file);
+        ADD_FAILURE() << "the failure was swallowed";
+    } catch (const tavo::ContextException& raised) {
+        ASSERT_NE(raised.inner(), nullptr);
+        EXPECT_EQ(raised.inner()->id(), quent::kUIServiceExceptionId);
+        EXPECT_NE(dynamic_cast<const quent::UIServiceException*>(raised.inner()), nullptr);
+        EXPECT_EQ(raised.text(), raised.inner()->text());
+        EXPECT_NE(orsa::toUtf8(raised.text()).find("no room on the screen"), std::string::npos);
+    }
+    EXPECT_TRUE(ui().documentWindows().empty());
+    link->openEditorWindow(u"Order", file);
+    EXPECT_EQ(ui().documentWindows().size(), 1u) << "the next window opens";
 }
 
 TEST_F(SchemaEditorLinkTest, PrintingGoesToTheControlThatShowsTheSchema) {

@@ -14,6 +14,7 @@
 #include "quent/form_object.h"
 #include "services/boolean_switch.h"
 #include "services/command_state_script.h"
+#include "services/picture_service.h"
 #include "services/recent_files.h"
 #include "services/ui_script.h"
 
@@ -212,6 +213,28 @@ TEST_F(SchemaDocumentWindowTest, FlagsFollowTheFirstObjectAndTheSwitch) {
     window.adjustWindowFlags(nullptr, nullptr, &flags);
     EXPECT_EQ(flags, 0x1);
     booleanSwitch->setValue(wasOn);
+}
+
+// The window's picture is the image the picture service gives for the stored-schema
+// file type at 100 %; without an image the picture is empty.
+TEST_F(SchemaDocumentWindowTest, ThePictureIsTheFileTypesImageFromThePictureService) {
+    SchemaDocumentWindow& window = openWindow();
+    auto* pictures = platform::PictureService::from(static_cast<IUnknown*>(process->getService(IPictureService::iid)));
+    ASSERT_NE(pictures, nullptr);
+    const orsa::BasicString url(u"tqres://kelda/_fileTypeQSH.zip");
+    pictures->clearRequests();
+    tavo::TqPicture picture(tavo::URL(u"file", u"left over.png"));
+    EXPECT_EQ(orsa::toUtf8(window.getPicture(picture).url().text()), orsa::toUtf8(url));
+    ASSERT_EQ(pictures->requests().size(), 1u);
+    const platform::PictureRequest& asked = pictures->requests()[0];
+    EXPECT_EQ(orsa::toUtf8(asked.url), orsa::toUtf8(url));
+    EXPECT_EQ(asked.percent, 100);
+    EXPECT_FALSE(asked.infoOnly) << "the image is asked for";
+    EXPECT_EQ(asked.interfaceVariant, 0);
+    EXPECT_EQ(asked.pictureScale, 0);
+
+    pictures->setUnavailable(url);
+    EXPECT_TRUE(window.getPicture(picture).isEmpty());
 }
 
 TEST_F(SchemaDocumentWindowTest, ClosingAsksTheDocumentsQuestion) {

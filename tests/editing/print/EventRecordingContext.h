@@ -76,6 +76,7 @@ class EventRecordingContext final : public EditContext {
     void deleteSelection() override { inner_.deleteSelection(); }
     HWND window() override { return inner_.window(); }
     IUnknown* printable() override { return inner_.printable(); }
+    IUnknown* metadataObject() override { return inner_.metadataObject(); }
     tavo::InterfacePtr<ISearchableTexts> searchableTexts() override { return inner_.searchableTexts(); }
     bool isEditingTitle() override { return inner_.isEditingTitle(); }
     void drawForPrint(pixan::_VDC device, const ViewScale& scale, const tavo::Rect& target,

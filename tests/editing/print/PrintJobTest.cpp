@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "../FakeEditContext.h"
 #include "PrintSettingsFixture.h"
 #include "editing/print/PrintService.h"
 #include "interfaces/CommandIds.h"
 #include "pelta/printing.h"
 #include "schemamodel/schema_interfaces.h"
+#include "services/configuration_support.h"
+#include "services/printable.h"
 #include "services/ui_script.h"
 #include "win/muldiv.h"
 
@@ -163,6 +166,60 @@ TEST_F(PrintJobTest, TheJobWritesEachPageAsAnSvgOfThePrintableArea) {
     EXPECT_FALSE(fs::exists(folder / "page-3.svg"));
     std::error_code ec;
     fs::remove_all(folder, ec);
+}
+
+// The job's title: the platform's presentation of the object the route map belongs to,
+// else empty for a flowchart and the default title for a route map.
+TEST_F(PrintJobTest, TheTitleIsThePresentationOfTheMetadataObjectElseTheDefault) {
+    auto& support = platform::ConfigurationSupportRecorder::instance();
+    support.reset();
+    support.presentation = u"Order processing";
+    const auto metadata = tavo::InterfacePtr<IUnknown>::adopt(platform::createMetadataOwner(com::guid("6C1B6E58-2F0D-4B0A-9E77-3D5A1F8C2B41")));
+    const std::string fallback = orsa::toUtf8(loadModuleText("IDS_DEFAULT_PRINT_TITLE"));
+    ASSERT_FALSE(fallback.empty());
+    const struct {
+        const char* what;
+        IUnknown* metadata;
+        bool supportAvailable;
+        bool flowchartMode;
+        std::string title;
+        std::size_t presentationCalls;
+    } cases[] = {
+        {"no metadata object", nullptr, true, false, fallback, 0},
+        {"no metadata object, flowchart mode", nullptr, true, true, "", 0},
+        {"a metadata object", metadata.get(), true, false, "Order processing", 1},
+        {"a metadata object, flowchart mode", metadata.get(), true, true, "Order processing", 1},
+        {"no configuration support", metadata.get(), false, false, fallback, 0},
+    };
+    for (const auto& c : cases) {
+        support.calls.clear();
+        support.available = c.supportAvailable;
+        FakeEditContext fake;
+        fake.metadata = c.metadata;
+        fake.ownerFake.flowchartMode = c.flowchartMode;
+        PrintService service(fake);
+        EXPECT_EQ(orsa::toUtf8(service.getPrintTitle()), c.title) << c.what;
+        const auto asked = support.callsOf("getPresentation");
+        ASSERT_EQ(asked.size(), c.presentationCalls) << c.what;
+        if (!asked.empty()) {
+            EXPECT_EQ(asked[0]->objects.at(0).get(), c.metadata) << "the object presented";
+        }
+    }
+    support.reset();
+    support.presentation = u"Order processing";
+
+    // The control's own print callbacks reach the object the host gave it.
+    auto printable = tavo::queryInterface<IPrintable>(object.get());
+    ASSERT_TRUE(printable);
+    control->owner().setFlowchartMode(false);
+    EXPECT_EQ(orsa::toUtf8(printable->getPrintTitle()), fallback);
+    control->owner().setMetadataObject(metadata.get());
+    EXPECT_EQ(orsa::toUtf8(printable->getPrintTitle()), "Order processing");
+    control->owner().setFlowchartMode(true);
+    EXPECT_EQ(orsa::toUtf8(printable->getPrintTitle()), "Order processing") << "in flowchart mode too";
+    control->owner().setMetadataObject(nullptr);
+    EXPECT_EQ(orsa::toUtf8(printable->getPrintTitle()), "") << "a flowchart without one has no title";
+    support.reset();
 }
 
 }  // namespace

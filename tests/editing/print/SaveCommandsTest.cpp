@@ -24,6 +24,7 @@
 #include "services/ui_script.h"
 #include "tavo/list_stream.h"
 #include "tavo/stream_objects.h"
+#include "tavo/value_objects.h"
 
 namespace drafel::testing {
 namespace {
@@ -205,8 +206,16 @@ TEST_F(SaveCommandsTest, Event5HasCode1ForThePreviewAnd0ForPrintAndACancelStopsT
     service.executePrintCommand(CommandInvocation{kCmdPrint, 0});
     ASSERT_EQ(events.raised.size(), 2u);
     EXPECT_EQ(events.raised[0].id, 5);
-    EXPECT_EQ(events.raised[0].values[0].getNumber(), 1.0);
-    EXPECT_EQ(events.raised[1].values[0].getNumber(), 0.0);
+    // The first value is the print-mode enumeration's, made by its value factory.
+    const auto printMode = [](const tavo::Value& value) {
+        auto enumeration = tavo::queryInterface<IEnumerationValue>(value.getObject());
+        auto asValue = tavo::queryInterface<tavo::IValue>(value.getObject());
+        if (!enumeration || !asValue || !asValue->getTypeId()) return std::string("not an enumeration value");
+        return com::toString(*asValue->getTypeId()) + " " + std::to_string(enumeration->getCode());
+    };
+    const std::string mode = com::toString(tavo::kPrintModeTypeId);
+    EXPECT_EQ(printMode(events.raised[0].values[0]), mode + " 1") << "a preview";
+    EXPECT_EQ(printMode(events.raised[1].values[0]), mode + " 0") << "a print";
     const auto asked = ui->log().lines("print");
     EXPECT_NE(std::find(asked.begin(), asked.end(), "print: preview with dialog"), asked.end());
     EXPECT_NE(std::find(asked.begin(), asked.end(), "print: print with dialog"), asked.end());

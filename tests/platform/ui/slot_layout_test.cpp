@@ -6,7 +6,9 @@
 #include <cstring>
 
 #include "services/appearance_service.h"
+#include "quent/document.h"
 #include "services/clipboard_service.h"
+#include "services/document_manager.h"
 #include "services/file_service.h"
 #include "services/notification_service.h"
 #include "services/output_mode_setting.h"
@@ -14,6 +16,7 @@
 #include "services/property_palette.h"
 #include "services/ui_service.h"
 #include "services/window_service.h"
+#include "tavo/value_objects.h"
 
 namespace {
 
@@ -85,6 +88,9 @@ TEST(SlotLayout, OtherServices) {
         {"getFocusWindow", slotOf(&IWindowService::getFocusWindow), 20},
         {"getImage", slotOf(&IPictureService::getImage), 23},
         {"message filter", slotOf(&IMessageFilter::preTranslateMessage), 3},
+        {"adoptDocument", slotOf(&IDocumentManager::adoptDocument), 6},
+        {"disposal owner told", slotOf(&IDisposalOwner::onOwnedObjectLeft), 3},
+        {"makeValue", slotOf(&IValueFactory::makeValue), 3},
     });
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gdi/recording_gdi.h"
+#include "quent/form_exceptions.h"
 #include "tavo/base_values.h"
 #include "support/ComFakes.h"
 #include "ui_test_support.h"
@@ -136,6 +137,27 @@ TEST_F(UIKeeps, WindowsTheHostAnnouncedAreKnownUntilClosed) {
     EXPECT_EQ(*ui_->getWindowMode(), 1);
     standIn_->setDefaultZoom(150);
     EXPECT_EQ(ui_->getDefaultZoom(ZoomQuery{}), 150);
+}
+
+// A document window the service cannot show is not kept: the call raises the
+// service's exception, with the reason a test gave for the next window or its own.
+TEST_F(UIKeeps, ADocumentWindowItCannotShowRaisesTheServicesException) {
+    const auto raised = [this](IUnknown* window) {
+        try {
+            ui_->openDocumentWindow(window, WindowOpenParams{}, 0, 1, tavo::Rect{});
+        } catch (const quent::UIServiceException& e) {
+            EXPECT_EQ(e.id(), quent::kUIServiceExceptionId);
+            return orsa::toUtf8(e.text());
+        }
+        return std::string("nothing raised");
+    };
+    auto notAWindow = newToken();
+    standIn_->failNextDocumentWindow("no room on the screen");
+    EXPECT_EQ(raised(notAWindow.get()), "The document window did not open: no room on the screen");
+    EXPECT_EQ(raised(notAWindow.get()), "The document window did not open: it is not a form window")
+        << "the reason given was for one window";
+    EXPECT_TRUE(standIn_->documentWindows().empty());
+    EXPECT_EQ(lastLine(), "window: the document window did not open: it is not a form window");
 }
 
 TEST_F(UIKeeps, CommandRefreshesAndPrintsAreCountedAndLogged) {

@@ -124,6 +124,8 @@ void ControlEditContext::drawForPrint(pixan::_VDC device, const ViewScale& scale
 
 IUnknown* ControlEditContext::printable() { return static_cast<IPrintable*>(&control_.printablePart); }
 
+IUnknown* ControlEditContext::metadataObject() { return control_.metadataObject; }
+
 tavo::Point ControlEditContext::scrollPosition() { return control_.scrollPos; }
 
 void ControlEditContext::deleteSelection() {

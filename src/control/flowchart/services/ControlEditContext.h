@@ -71,6 +71,7 @@ class ControlEditContext final : public EditContext {
     void deleteSelection() override;
     HWND window() override;
     IUnknown* printable() override;
+    IUnknown* metadataObject() override;
     void drawForPrint(pixan::_VDC device, const ViewScale& scale, const tavo::Rect& target,
                       bool pageDrawOption) override;
 

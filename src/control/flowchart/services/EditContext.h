@@ -151,6 +151,9 @@ class EditContext {
     // The control's print-job callbacks (IPrintable, not counted), for the platform's
     // print service.
     virtual IUnknown* printable() = 0;
+    // The object the shown route map belongs to, as the host set it (not counted); null
+    // when the host set none. The print title is the platform's presentation of it.
+    virtual IUnknown* metadataObject() = 0;
     virtual void drawForPrint(pixan::_VDC device, const ViewScale& scale, const tavo::Rect& target,
                               bool pageDrawOption) = 0;
 
