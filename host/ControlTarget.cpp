@@ -425,6 +425,7 @@ bool ControlTarget::clipboard(const SessionAction& action, std::string& reason) 
                                    reason))
         return false;
     log_.write("clipboard", "bitmap written to " + path);
+    log_.notePicture(path);
     return true;
 }
 
@@ -446,9 +447,11 @@ bool ControlTarget::print(const SessionAction& action, std::string& reason) {
         log_.write("print", "installed the printer \"Printer\"");
     }
     ui->setPrintFolder(action.text);
+    const std::size_t earlierPages = ui->printedPages().size();
     const bool handled = execute(CommandInvocation{preview ? drafel::kCmdPrintPreview : drafel::kCmdPrint, 0});
     ui->setPrintFolder("");
     log_.write("print", action.text + (preview ? " (preview" : " (print") + (handled ? ")" : ", not handled)"));
+    for (std::size_t i = earlierPages; i < ui->printedPages().size(); ++i) log_.notePicture(ui->printedPages()[i]);
     return true;
 }
 
@@ -522,6 +525,7 @@ bool ControlTarget::render(const SessionAction& action, std::string& reason) {
         return false;
     }
     log_.write("render", action.text);
+    log_.notePicture(action.text);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "SessionPage.h"
 #include "pelta/input_state.h"
 #include "pelta/metrics.h"
 #include "platform/input.h"
@@ -158,6 +159,12 @@ void SessionRunner::performChecked(const SessionAction& action) {
         if (action.numbers[0] <= 0) throw SessionError(action.line, "a tick needs a positive number of milliseconds");
         if (platform::UIService* ui = platform::UIService::current())
             ui->dragSettings().tickMs = static_cast<std::uint32_t>(action.numbers[0]);
+        return;
+    }
+    if (name == "page") {
+        std::string error;
+        if (!writeSessionPage(action.text, log_.record(), error)) throw SessionError(action.line, error);
+        log_.write("page", action.text);
         return;
     }
     if (name == "wait") {

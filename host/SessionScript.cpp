@@ -31,6 +31,7 @@ const std::map<std::string, Shape, std::less<>>& shapes() {
         {"current", {"w"}},         {"show-location", {"w"}},
         {"clipboard", {"r"}},       {"cancel", {"w"}},
         {"printer", {"p..."}},      {"printers", {"w"}},
+        {"page", {"p"}},
     };
     return table;
 }

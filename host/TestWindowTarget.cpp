@@ -195,6 +195,7 @@ bool TestWindowTarget::perform(const SessionAction& action, SessionLog& log, std
             return false;
         }
         log.write("render", action.text);
+        log.notePicture(action.text);
         return true;
     }
     if (name == "command" || name == "state") {

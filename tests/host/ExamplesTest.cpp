@@ -90,6 +90,39 @@ TEST(Examples, EverySessionGivesItsExpectedLogAndFiles) {
     EXPECT_GT(storedSchemas, 0) << "some session saves a schema";
 }
 
+// The route map the main job opens is the one its session builds with the mouse and
+// saves, so the stored file changes only with that session's output.
+TEST(Examples, TheMainJobsRouteMapIsTheOneItsSessionSaves) {
+    const fs::path examples = fs::path(DRAFEL_SOURCE_DIR) / "examples";
+    const std::string stored = readFile(examples / "order-route.qsh");
+    ASSERT_FALSE(stored.empty());
+    EXPECT_EQ(stored, readFile(examples / "order-route.expected" / "out" / "order-route.qsh"));
+}
+
+// The main job saves the edited route map, closes it without a question and opens the
+// saved file: its items are those shown before the save, and the comparison with the
+// original names the edited points only.
+TEST(Examples, TheMainJobReopensTheItemsItSavedAndComparesThemWithTheOriginal) {
+    std::istringstream log(readFile(fs::path(DRAFEL_SOURCE_DIR) / "examples" / "main-job.log"));
+    std::vector<std::vector<std::string>> dumps(1);
+    std::vector<std::string> documentLines, comparedPoints;
+    for (std::string line; std::getline(log, line);) {
+        if (line.rfind("dump: item ", 0) == 0) dumps.back().push_back(line);
+        else if (!dumps.back().empty()) dumps.emplace_back();
+        if (line.rfind("document: ", 0) == 0 || line.rfind("message: ", 0) == 0) documentLines.push_back(line);
+        if (line.rfind("compare:     ", 0) == 0 && line[13] != ' ') comparedPoints.push_back(line.substr(13));
+    }
+    if (dumps.back().empty()) dumps.pop_back();
+    ASSERT_EQ(dumps.size(), 3u) << "opened, replaced, reopened";
+    EXPECT_NE(dumps[0], dumps[1]);
+    EXPECT_EQ(dumps[1], dumps[2]);
+    EXPECT_EQ(documentLines, (std::vector<std::string>{"document: opened order-route.qsh", "document: order-route.qsh *",
+                                                       "document: order-route.qsh", "document: closed order-route.qsh",
+                                                       "document: opened order-route.qsh"}));
+    EXPECT_EQ(comparedPoints,
+              (std::vector<std::string>{"EntryPoint1", "SwitchPoint8", "ActionPoint12", "ActionPoint14"}));
+}
+
 // The check of the stored schemas finds what it looks for: a stored flowchart, then
 // the same with one line spoiled.
 TEST(Examples, TheStoredSchemaCheckNamesLinesWithoutPointsAndEndsOffTheirItems) {

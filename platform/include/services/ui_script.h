@@ -143,6 +143,10 @@ class TIKO_API UIService : public com::ComObjectRoot, public IUIService {
     // when empty.
     void setPrintFolder(std::string folder) { printFolder_ = std::move(folder); }
     const std::string& printFolder() const { return printFolder_; }
+    // The pages the print jobs wrote there, each as the folder and the file's name, in
+    // the order written.
+    void notePrintedPage(std::string path) { printedPages_.push_back(std::move(path)); }
+    const std::vector<std::string>& printedPages() const { return printedPages_; }
 
     // Read-back of what the service was given.
     const FileDialogParams* lastFileRequest() const { return lastFileRequest_ ? &*lastFileRequest_ : nullptr; }
@@ -241,6 +245,7 @@ class TIKO_API UIService : public com::ComObjectRoot, public IUIService {
     DragLoopSettings dragSettings_;
     FormRunner formRunner_;
     std::string printFolder_;
+    std::vector<std::string> printedPages_;
     std::optional<FileDialogParams> lastFileRequest_;
     std::vector<ToolTipArea> toolTips_;
     tavo::Value lastFindText_;

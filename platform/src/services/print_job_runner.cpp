@@ -128,6 +128,7 @@ void runPrintJob(UIService& service, IUnknown* printableObject, bool preview, bo
                     std::ofstream(std::filesystem::path(service.printFolder()) / name, std::ios::binary)
                         << writer.writePage(printed, i);
                     log.write("print", "page " + std::to_string(record.nFromPage + i) + " written to " + name);
+                    service.notePrintedPage((std::filesystem::path(service.printFolder()) / name).generic_string());
                 }
             }
         }
