@@ -12,6 +12,7 @@
 #include "control/undo/ItemStateSource.h"
 #include "control/undo/UndoRecord.h"
 #include "control/undo/UndoSnapshotTarget.h"
+#include "control/undo/UserPosition.h"
 #include "tavo/geometry.h"
 #include "tavo/interface_ptr.h"
 #include "tavo/stream_objects.h"
@@ -50,10 +51,7 @@ class ItemSnapshotUndoRecord final : public UndoRecord {
     ItemStateSource& items_;
     std::uint32_t itemId_ = 0;
     tavo::InterfacePtr<IMemoryBlock> itemBlock_;
-    std::int32_t scrollX_ = 0;
-    std::int32_t scrollY_ = 0;
-    std::vector<std::uint32_t> selectedIds_;
-    std::uint32_t currentId_ = 0xFFFFFFFFu;
+    UserPosition position_;
 };
 
 }  // namespace drafel

@@ -18,32 +18,18 @@ tavo::InterfacePtr<IMemoryBlock> savedState(UndoSnapshotSource& source, const GU
 }  // namespace
 
 SnapshotUndoRecord::SnapshotUndoRecord(UndoSnapshotSource& source)
-    : stateBlock_(savedState(source, platform::kMemoryBlockClass)),
-      scrollX_(source.scrollPosition().x),
-      scrollY_(source.scrollPosition().y),
-      currentId_(source.currentId()) {
-    source.getSelectedItemIds(selectedIds_);
-}
+    : stateBlock_(savedState(source, platform::kMemoryBlockClass)), position_(UserPosition::of(source)) {}
 
 void SnapshotUndoRecord::apply(UndoSnapshotTarget& owner) {
-    std::vector<std::uint32_t> presentIds;
-    owner.getSelectedItemIds(presentIds);
-    const std::uint32_t presentCurrent = owner.currentId();
-    const tavo::Point presentScroll = owner.scrollPosition();
+    UserPosition presentPosition = UserPosition::of(owner);
     tavo::InterfacePtr<IMemoryBlock> present = savedState(owner, platform::kScratchMemoryBlockClass);
 
     // The present state just saved is also where a failed load goes back to.
     stateblocks::readFrom(*stateBlock_, [&](IListInStreamHolder* reader) { owner.restoreState(*reader, *present); });
     stateBlock_ = std::move(present);
 
-    owner.selectItemsByIds(selectedIds_);
-    owner.restoreCurrentId(currentId_);
-    selectedIds_ = std::move(presentIds);
-    currentId_ = presentCurrent;
-
-    if (scroll() != presentScroll) owner.restoreScroll(scroll());
-    scrollX_ = presentScroll.x;
-    scrollY_ = presentScroll.y;
+    position_.restoreInto(owner, presentPosition);
+    position_ = std::move(presentPosition);
 
     owner.showRestoredState();
 }
@@ -62,11 +48,7 @@ void SnapshotUndoRecord::write(IListOutStreamHolder& out) {
         const std::string bytes = stateblocks::contents(*stateBlock_);
         stream.putBytes(bytes.data(), bytes.size());
     }
-    stream.put(scrollX_);
-    stream.put(scrollY_);
-    stream.put(static_cast<std::int32_t>(selectedIds_.size()));
-    for (std::uint32_t id : selectedIds_) stream.put(id);
-    stream.put(currentId_);
+    position_.write(stream);
     stream.putEndOfList();
 }
 
@@ -79,21 +61,12 @@ void SnapshotUndoRecord::read(IListInStreamHolder& in) {
         const std::vector<std::uint8_t> bytes = stream.getBytes();
         block = stateblocks::blockWith(platform::kMemoryBlockClass, bytes.data(), bytes.size());
     }
-    const std::int32_t x = stream.getInt32();
-    const std::int32_t y = stream.getInt32();
-    // The count only bounds the loop: each id must be there in the input.
-    const std::int32_t count = stream.getInt32();
-    std::vector<std::uint32_t> ids;
-    for (std::int32_t i = 0; i < count; ++i) ids.push_back(stream.getUInt32());
-    const std::uint32_t current = stream.getUInt32();
+    UserPosition position = UserPosition::read(stream);
     stream.skipListContent();
     stream.getEndOfList();
 
     stateBlock_ = std::move(block);
-    scrollX_ = x;
-    scrollY_ = y;
-    selectedIds_ = std::move(ids);
-    currentId_ = current;
+    position_ = std::move(position);
 }
 
 }  // namespace drafel

@@ -9,6 +9,7 @@
 #include "control/undo/UndoRecord.h"
 #include "control/undo/UndoSnapshotSource.h"
 #include "control/undo/UndoSnapshotTarget.h"
+#include "control/undo/UserPosition.h"
 #include "tavo/geometry.h"
 #include "tavo/interface_ptr.h"
 #include "tavo/stream_objects.h"
@@ -34,18 +35,15 @@ class SnapshotUndoRecord final : public UndoRecord {
     std::int32_t kind() const override { return kSnapshotUndoRecordKind; }
 
     IMemoryBlock* stateBlock() const noexcept { return stateBlock_.get(); }
-    tavo::Point scroll() const noexcept { return {scrollX_, scrollY_}; }
-    const std::vector<std::uint32_t>& selectedIds() const noexcept { return selectedIds_; }
-    std::uint32_t currentId() const noexcept { return currentId_; }
+    tavo::Point scroll() const noexcept { return position_.scroll(); }
+    const std::vector<std::uint32_t>& selectedIds() const noexcept { return position_.selectedIds(); }
+    std::uint32_t currentId() const noexcept { return position_.currentId(); }
 
   private:
     ~SnapshotUndoRecord() override = default;
 
     tavo::InterfacePtr<IMemoryBlock> stateBlock_;
-    std::int32_t scrollX_ = 0;
-    std::int32_t scrollY_ = 0;
-    std::vector<std::uint32_t> selectedIds_;
-    std::uint32_t currentId_ = 0xFFFFFFFFu;
+    UserPosition position_;
 };
 
 }  // namespace drafel
