@@ -4,6 +4,7 @@
 // after items moved and were read again.
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -80,6 +81,20 @@ class ItemIndexTest : public PaintFixture {
         return answers;
     }
 };
+
+// A stored line may run to the ends of the coordinate range: the index takes it in
+// (its reach stops at the range's ends) and answers as the scans do.
+TEST_F(ItemIndexTest, ALineRunningToTheEndsOfTheCoordinateRangeIsIndexedAsTheScansFindIt) {
+    constexpr std::int32_t kLow = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kHigh = std::numeric_limits<std::int32_t>::max();
+    buildScene();
+    addLine({{kLow, kLow}, {kHigh, kLow}, {kHigh, kHigh}}, -1, -1, false, u"");
+    addLine({{kLow, 10}, {kLow, kHigh}}, -1, -1, false, u"");
+    control->itemIndex.setUsed(false);
+    const Answers scanned = ask(5);
+    control->itemIndex.setUsed(true);
+    EXPECT_EQ(ask(5), scanned);
+}
 
 TEST_F(ItemIndexTest, IndexedQueriesAnswerAsTheScansOfTheItemList) {
     buildScene();

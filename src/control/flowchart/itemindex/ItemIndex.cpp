@@ -2,13 +2,21 @@
 #include "control/flowchart/itemindex/ItemIndex.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace drafel {
 
 namespace {
 
+// Grows the rectangle by `by` on every side, stopping at the ends of the coordinate
+// range (a stored line may run to them).
 tavo::Rect grown(const tavo::Rect& rect, std::int32_t by) {
-    return {rect.left - by, rect.top - by, rect.right + by, rect.bottom + by};
+    const auto moved = [](std::int32_t value, std::int64_t shift) {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{value} + shift,
+                                                                  std::numeric_limits<std::int32_t>::min(),
+                                                                  std::numeric_limits<std::int32_t>::max()));
+    };
+    return {moved(rect.left, -by), moved(rect.top, -by), moved(rect.right, by), moved(rect.bottom, by)};
 }
 
 tavo::Rect normalised(const tavo::Rect& rect) {

@@ -7,9 +7,10 @@ namespace drafel {
 
 namespace {
 
-// The cell number of a coordinate: rounded down, also below zero.
+// The cell number of a coordinate: rounded down, also below zero (and at the lowest
+// coordinate, whose negation has no 32-bit value).
 std::int32_t cellOf(std::int32_t coordinate) {
-    return coordinate >= 0 ? coordinate / SpatialGrid::kCellSize : -((-coordinate - 1) / SpatialGrid::kCellSize) - 1;
+    return coordinate >= 0 ? coordinate / SpatialGrid::kCellSize : -(-(coordinate + 1) / SpatialGrid::kCellSize) - 1;
 }
 
 // Whether the rectangles share an area, a border or a corner.
