@@ -1,6 +1,7 @@
 #include "items/geometry/RoutingObstacles.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "items/geometry/LineGeometry.h"
@@ -47,8 +48,9 @@ void RoutePointList::collectObstacleRectsMeeting(std::vector<tavo::Rect>& out, c
         index_.emplace(rects);
     }
     // The index holds the points' own rectangles: the area grown by the most that a
-    // point's obstacle can reach past its rectangle finds every candidate.
-    const std::int32_t reach = std::max(margin, 1);
+    // point's obstacle can reach past its rectangle finds every candidate. A negative
+    // margin widens a turned-over rectangle by as much as a positive one widens others.
+    const std::int32_t reach = std::max(std::abs(margin), 1);
     const tavo::Rect normalised{std::min(area.left, area.right), std::min(area.top, area.bottom),
                                 std::max(area.left, area.right), std::max(area.top, area.bottom)};
     index_->query(inflateRect(normalised, reach), found_);

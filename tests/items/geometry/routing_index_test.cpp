@@ -80,6 +80,20 @@ TEST(RoutePointIndex, ObstaclesNearAnAreaAreTheScannedOnesInListOrderAlsoAfterAC
     }
 }
 
+// A turned-over rectangle "shrunk" by a negative margin spans wider than it did: the
+// index finds it wherever the grown obstacle meets the area, as the scan does.
+TEST(RoutePointIndex, ATurnedOverPointUnderANegativeMarginIsFoundAsTheScanFindsIt) {
+    RoutePointList schema({RoutePointRect{1, {200, 200, 100, 100}}}, tavo::Size{400, 400});
+    const ScannedRoutePoints scanned(schema);
+    std::vector<Rect> indexed, filtered;
+    for (const Rect area : {Rect{95, 150, 96, 151}, Rect{204, 150, 205, 151}, Rect{150, 92, 151, 93}}) {
+        schema.collectObstacleRectsMeeting(indexed, area, drafel::kNoItem, drafel::kNoItem, -8);
+        scanned.collectObstacleRectsMeeting(filtered, area, drafel::kNoItem, drafel::kNoItem, -8);
+        ASSERT_EQ(filtered.size(), 1u) << "the area meets the obstacle";
+        EXPECT_EQ(indexed, filtered);
+    }
+}
+
 // Jittered schemas of 100 and 1 000 route points, connections to near neighbours
 // and across: the layout, the grid route and the crossing test are the same with
 // the index and without it.
