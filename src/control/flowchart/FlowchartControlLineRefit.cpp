@@ -3,7 +3,6 @@
 // them, the offer of items to lines, the router's obstacles and the attached-line
 // records.
 #include <algorithm>
-#include <cstdlib>
 
 #include "control/flowchart/FlowchartControl.h"
 #include "control/flowchart/SelectionRun.h"
@@ -11,7 +10,7 @@
 
 #include "foundation/ServiceGetters.h"
 #include "interfaces/IRoutePointItem.h"
-#include "items/geometry/RectGrid.h"
+#include "items/geometry/RoutingObstacles.h"
 
 namespace drafel {
 
@@ -196,13 +195,8 @@ void FlowchartControl::collectObstacleRectsMeeting(std::vector<tavo::Rect>& rect
     }
     rects.clear();
     const ObstacleEnds ends{begin, end};
-    // An obstacle reaches at most the margin (or the 1 an own end shrinks by, which a
-    // turned-over frame turns into growth) past its frame.
-    const std::int32_t reach = std::max(std::abs(margin), 1);
-    const tavo::Rect normal{std::min(area.left, area.right), std::min(area.top, area.bottom),
-                            std::max(area.left, area.right), std::max(area.top, area.bottom)};
     std::vector<std::size_t> near;
-    index->routePointsMeeting(inflated(normal, reach, reach), near);
+    index->routePointsMeeting(obstacleSearchArea(area, margin), near);
     for (std::size_t at : near) {
         const tavo::Rect rect = ends.obstacle(index->idAt(at), index->frameAt(at), margin);
         if (closedBoxesMeet(rect, area)) rects.push_back(rect);

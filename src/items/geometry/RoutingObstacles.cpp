@@ -47,13 +47,8 @@ void RoutePointList::collectObstacleRectsMeeting(std::vector<tavo::Rect>& out, c
         for (const auto& p : points_) rects.push_back(p.rect);
         index_.emplace(rects);
     }
-    // The index holds the points' own rectangles: the area grown by the most that a
-    // point's obstacle can reach past its rectangle finds every candidate. A negative
-    // margin widens a turned-over rectangle by as much as a positive one widens others.
-    const std::int32_t reach = std::max(std::abs(margin), 1);
-    const tavo::Rect normalised{std::min(area.left, area.right), std::min(area.top, area.bottom),
-                                std::max(area.left, area.right), std::max(area.top, area.bottom)};
-    index_->query(inflateRect(normalised, reach), found_);
+    // The index holds the points' own rectangles.
+    index_->query(obstacleSearchArea(area, margin), found_);
     for (const std::uint32_t at : found_) {
         const tavo::Rect r = obstacleRect(points_[at], beginItemId, endItemId, margin);
         if (closedBoxesMeet(r, area)) out.push_back(r);
@@ -62,6 +57,12 @@ void RoutePointList::collectObstacleRectsMeeting(std::vector<tavo::Rect>& out, c
 
 tavo::Rect inflateRect(const tavo::Rect& rect, std::int32_t by) {
     return {rect.left - by, rect.top - by, rect.right + by, rect.bottom + by};
+}
+
+tavo::Rect obstacleSearchArea(const tavo::Rect& area, std::int32_t margin) {
+    const tavo::Rect normalised{std::min(area.left, area.right), std::min(area.top, area.bottom),
+                                std::max(area.left, area.right), std::max(area.top, area.bottom)};
+    return inflateRect(normalised, std::max(std::abs(margin), 1));
 }
 
 }  // namespace drafel

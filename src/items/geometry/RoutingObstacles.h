@@ -81,4 +81,10 @@ class RoutePointList final : public RoutingObstacles {
 // The rectangle grown by `by` on every side (shrunk for a negative value).
 tavo::Rect inflateRect(const tavo::Rect& rect, std::int32_t by);
 
+// Where to look for the frames of route points whose obstacle under `margin` may meet
+// `area`: the area normalised and grown by the most an obstacle reaches past its
+// frame, |margin| or the 1 that a line's own end shrinks by (a negative value widens
+// a turned-over frame as much as a positive one widens others).
+tavo::Rect obstacleSearchArea(const tavo::Rect& area, std::int32_t margin);
+
 }  // namespace drafel
