@@ -15,10 +15,11 @@ const com::InterfaceEntry* DecorationElement::interfaceMap() {
     return map;
 }
 
-std::function<void()> DecorationElement::readPart(tavo::ListInStream& in, std::int32_t storedKind) {
+void DecorationElement::readPart(tavo::ListInStream& in, std::int32_t storedKind, ReadCommon& common) {
     if (storedKind != kDecoration) throw tavo::StreamException(u"the stored element is not a decoration");
     DecorationData read = DecorationData::load(in);
-    return [this, read = std::move(read)]() mutable { data_.replace(std::move(read)); };
+    takeCommon(in, common);
+    data_.replace(std::move(read));
 }
 
 void DecorationElement::drawBody(BodyPainter& painter) {

@@ -26,7 +26,7 @@ class DecorationElement : public ElementModel, public IDecorationModel {
 
   protected:
     void writePart(tavo::ListOutStream& out) const override { data_->save(out); }
-    std::function<void()> readPart(tavo::ListInStream& in, std::int32_t storedKind) override;
+    void readPart(tavo::ListInStream& in, std::int32_t storedKind, ReadCommon& common) override;
     void drawBody(BodyPainter& painter) override;
 
   private:

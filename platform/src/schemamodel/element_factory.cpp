@@ -24,4 +24,9 @@ tavo::InterfacePtr<IItemModel> makeElement(std::int32_t kind, std::int32_t id, E
     return {};
 }
 
+tavo::InterfacePtr<IItemModel> makeElementToRead(std::int32_t kind, ElementModel** element) {
+    if (isRoutePointKind(kind)) return make<RoutePointElement>(element, kind, RoutePointElement::ToRead{});
+    return makeElement(kind, 0, element);
+}
+
 }  // namespace schemamodel

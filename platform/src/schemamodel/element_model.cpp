@@ -58,23 +58,25 @@ const std::string& ElementModel::storedText() const {
 }
 
 void ElementModel::readStoredBody(tavo::ListInStream& in, std::int32_t storedKind) {
-    const std::int32_t storedId = in.getInt32();
-    ItemProperties read = ItemProperties::load(in);
-    std::function<void()> commitPart = readPart(in, storedKind);
+    // A braced list is evaluated in order: the id comes first in the stored form.
+    ReadCommon common{in.getInt32(), ItemProperties::load(in)};
+    readPart(in, storedKind, common);
+}
+
+void ElementModel::takeCommon(tavo::ListInStream& in, ReadCommon& common) {
     stored::endList(in);
 
     // Everything is read: from here on nothing can fail.
-    orsa::BasicString storedName = read.name;
-    read.name = properties_->name;
-    properties_.replace(std::move(read));
+    orsa::BasicString storedName = std::move(common.properties.name);
+    common.properties.name = properties_->name;
+    properties_.replace(std::move(common.properties));
     if (owner_) {
-        owner_->changeElementId(*this, storedId);
+        owner_->changeElementId(*this, common.id);
         owner_->changeElementName(*this, storedName);
     } else {
-        assignId(storedId);
+        assignId(common.id);
         assignName(storedName);
     }
-    commitPart();
 }
 
 void ElementModel::save(IListOutStreamHolder* writer) {

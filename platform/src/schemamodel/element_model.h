@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -181,10 +180,19 @@ class ElementModel : public com::ComObjectRoot, public IItemModel, public IListS
 
     // What the kinds supply.
     virtual void writePart(tavo::ListOutStream& out) const = 0;
+    // What an element's stored form holds before the kind's data: read first, taken
+    // only once the whole element has been read.
+    struct ReadCommon {
+        std::int32_t id;
+        ItemProperties properties;
+    };
     // Parses the kind's data for an element stored with `storedKind` (throwing on
-    // damaged input, or when the stored kind does not fit) and returns the step that
-    // makes it the element's.
-    virtual std::function<void()> readPart(tavo::ListInStream& in, std::int32_t storedKind) = 0;
+    // damaged input, or when the stored kind does not fit), then calls takeCommon and
+    // makes the parsed data the element's. Nothing may fail after takeCommon.
+    virtual void readPart(tavo::ListInStream& in, std::int32_t storedKind, ReadCommon& common) = 0;
+    // Reads the rest of the element's list (throwing on damaged input) and then takes
+    // the common data: the id and name as the owner (if any) lets them.
+    void takeCommon(tavo::ListInStream& in, ReadCommon& common);
     virtual void drawBody(BodyPainter& painter) = 0;
     // The title over the body, in its text rectangle and alignment, cut to it.
     virtual void drawTitle(BodyPainter& painter);

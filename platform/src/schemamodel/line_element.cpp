@@ -17,10 +17,11 @@ const com::InterfaceEntry* LineElement::interfaceMap() {
     return map;
 }
 
-std::function<void()> LineElement::readPart(tavo::ListInStream& in, std::int32_t storedKind) {
+void LineElement::readPart(tavo::ListInStream& in, std::int32_t storedKind, ReadCommon& common) {
     if (storedKind != kLine) throw tavo::StreamException(u"the stored element is not a line");
     LineData read = LineData::load(in);
-    return [this, read = std::move(read)]() mutable { data_.replace(std::move(read)); };
+    takeCommon(in, common);
+    data_.replace(std::move(read));
 }
 
 bool LineElement::hitTestSegment(pixan::_VDC, const tavo::Rect& rect, bool& onEnd, tavo::Point& direction,

@@ -45,7 +45,7 @@ class LineElement : public ElementModel, public ILineModel {
 
   protected:
     void writePart(tavo::ListOutStream& out) const override { data_->save(out); }
-    std::function<void()> readPart(tavo::ListInStream& in, std::int32_t storedKind) override;
+    void readPart(tavo::ListInStream& in, std::int32_t storedKind, ReadCommon& common) override;
     void drawBody(BodyPainter& painter) override;
     // A line's label is drawn by the line's view over its body, not by the model.
     void drawTitle(BodyPainter&) override {}

@@ -21,17 +21,20 @@ const com::InterfaceEntry* RoutePointElement::interfaceMap() {
     return map;
 }
 
-RoutePointElement::RoutePointElement(std::int32_t kind, std::int32_t id)
-    : ElementModel(kind, id),
+RoutePointElement::RoutePointElement(std::int32_t kind, std::int32_t id) : RoutePointElement(kind, ToRead{}) {
+    if (id != 0) assignId(id);
+    fitHandlersToKind();
+    layOutOutline(properties().rect);
+}
+
+RoutePointElement::RoutePointElement(std::int32_t kind, ToRead)
+    : ElementModel(kind, 0),
       RoutePointFacet(keptText()),
       ConditionPointFacet(keptText()),
       SwitchPointFacet(keptText()),
       AddressingFacet(keptText()),
       SubprocessPointFacet(keptText()),
-      EventHandlersFacet(keptText()) {
-    fitHandlersToKind();
-    layOutOutline(properties().rect);
-}
+      EventHandlersFacet(keptText()) {}
 
 bool RoutePointElement::answersInterface(const GUID& iid) const {
     if (iid == IConditionPointModel::iid) return kind() == kConditionPoint;
@@ -66,7 +69,7 @@ void RoutePointElement::writePart(tavo::ListOutStream& out) const {
     out.putEndOfList();
 }
 
-std::function<void()> RoutePointElement::readPart(tavo::ListInStream& in, std::int32_t storedKind) {
+void RoutePointElement::readPart(tavo::ListInStream& in, std::int32_t storedKind, ReadCommon& common) {
     if (!isRoutePointKind(storedKind)) throw tavo::StreamException(u"the stored element is not a route point");
     in.getBeginOfList();
     RoutePointData route = RoutePointData::load(in);
@@ -76,18 +79,15 @@ std::function<void()> RoutePointElement::readPart(tavo::ListInStream& in, std::i
     SubprocessData subprocess = SubprocessData::load(in);
     std::vector<orsa::BasicString> handlers = stored::readStrings(in);
     stored::endList(in);
-    return [this, storedKind, route = std::move(route), branches = std::move(branches),
-            transitions = std::move(transitions), addressing = std::move(addressing),
-            subprocess = std::move(subprocess), handlers = std::move(handlers)]() mutable {
-        changeKind(storedKind);
-        route_.replace(std::move(route));
-        branches_.replace(std::move(branches));
-        transitions_.replace(std::move(transitions));
-        addressing_.replace(std::move(addressing));
-        subprocess_.replace(std::move(subprocess));
-        handlers_.replace(std::move(handlers));
-        fitHandlersToKind();
-    };
+    takeCommon(in, common);
+    changeKind(storedKind);
+    route_.replace(std::move(route));
+    branches_.replace(std::move(branches));
+    transitions_.replace(std::move(transitions));
+    addressing_.replace(std::move(addressing));
+    subprocess_.replace(std::move(subprocess));
+    handlers_.replace(std::move(handlers));
+    fitHandlersToKind();
 }
 
 tavo::Rect RoutePointElement::titleArea() {

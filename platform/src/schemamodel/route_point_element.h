@@ -20,13 +20,17 @@ class RoutePointElement : public ElementModel,
   public:
     static const com::InterfaceEntry* interfaceMap();
     RoutePointElement(std::int32_t kind, std::int32_t id);
+    // A point that a stored element is read into next: the outline and event slots of
+    // its kind are left empty, since the read replaces them.
+    struct ToRead {};
+    RoutePointElement(std::int32_t kind, ToRead);
 
     bool answersInterface(const GUID& iid) const override;
     const GUID& getClassId() override { return kRoutePointElementClass; }
 
   protected:
     void writePart(tavo::ListOutStream& out) const override;
-    std::function<void()> readPart(tavo::ListInStream& in, std::int32_t storedKind) override;
+    void readPart(tavo::ListInStream& in, std::int32_t storedKind, ReadCommon& common) override;
     void drawBody(BodyPainter& painter) override;
     tavo::Rect titleArea() override;
     void onRectChanged() override;

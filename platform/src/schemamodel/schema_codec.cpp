@@ -21,7 +21,7 @@ void readElements(tavo::ListInStream& in, SchemaContent& content) {
         in.getBeginOfList();
         const std::int32_t kind = in.getInt32();
         ElementModel* element = nullptr;
-        tavo::InterfacePtr<IItemModel> model = makeElement(kind, 0, &element);
+        tavo::InterfacePtr<IItemModel> model = makeElementToRead(kind, &element);
         if (!model) refuse(in, "an element of unknown kind " + std::to_string(kind));
         element->readStoredBody(in, kind);
         if (element->id() < 1) refuse(in, "an element with id " + std::to_string(element->id()));

@@ -248,7 +248,7 @@ void GraphicalSchema::loadIncrementally(IListInStreamHolder* reader, IListInStre
                 elements.push_back({other, {}});
                 continue;
             }
-            tavo::InterfacePtr<IItemModel> model = makeElement(element.kind, 0);
+            tavo::InterfacePtr<IItemModel> model = makeElementToRead(element.kind);
             if (!model) refuse(in, "an element of unknown kind " + std::to_string(element.kind));
             tavo::ListInStream body(element.text);
             body.getBeginOfList();
