@@ -55,6 +55,8 @@ class LocalWString {
         return {};
     }
     bool isEmpty() const { return entries_.empty(); }
+    // Makes room for `count` languages in all.
+    void reserve(std::size_t count) { entries_.reserve(count); }
     // Whether both have the same text (a missing language has the empty text) in
     // every language of `keys`; letter case counts, the order of languages does not.
     bool compareExt(const LocalWString& other, const LocaleKeySet& keys) const {

@@ -88,13 +88,24 @@ void writeLocal(tavo::ListOutStream& out, const tavo::LocalWString& text) {
 
 tavo::LocalWString readLocal(tavo::ListInStream& in) {
     in.getBeginOfList();
+    // Pairs are gathered here first, so that a text of a few languages is allocated
+    // once, at its size; setString then keeps its rules (a later pair of a language
+    // replaces an earlier one, an empty text removes it).
+    tavo::LocalWString::Entry gathered[4];
+    std::size_t held = 0;
     tavo::LocalWString text;
     while (!in.atEndOfList()) {
-        orsa::BasicString language = in.getString();
-        orsa::BasicString value = in.getString();
-        text.setString(language, value);
+        if (held == std::size(gathered)) {
+            for (auto& [language, value] : gathered) text.setString(language, value);
+            held = 0;
+        }
+        gathered[held].first = in.getString();
+        gathered[held].second = in.getString();
+        ++held;
     }
     in.getEndOfList();
+    text.reserve(text.entries().size() + held);
+    for (std::size_t i = 0; i < held; ++i) text.setString(gathered[i].first, gathered[i].second);
     return text;
 }
 
