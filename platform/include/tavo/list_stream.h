@@ -226,6 +226,11 @@ class TAVO_API ListInStream {
     // Whether the stream stands right before a '}' that may end the current list
     // now, no token held: the short way to the end of a list.
     bool atPlainEndOfList() const noexcept;
+    // Whether the byte at `at` (within the input) begins a token that the lexer takes
+    // without fail and that is neither a separator nor an end: a list, a number, a
+    // boolean, a GUID, a word, or a string whose closing quote follows (binary data may
+    // be cut off, so it is not among these).
+    bool beginsPlainValue(std::size_t at) const noexcept;
     // Takes a value that ends at `end` on the short path.
     void takePlain(std::size_t end) noexcept;
     const Token& head();

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace com {
 
@@ -22,6 +23,12 @@ bool parseGuid(const char* text, std::size_t length, GUID& out) {
     }
     if (length != 36) return false;
     if (text[8] != '-' || text[13] != '-' || text[18] != '-' || text[23] != '-') return false;
+    // The null GUID, which most stored colours and references carry, by its text.
+    static constexpr char kNullText[] = "00000000-0000-0000-0000-000000000000";
+    if (std::memcmp(text, kNullText, 36) == 0) {
+        out = GUID{};
+        return true;
+    }
     // Where each byte's two digits begin; a stored form reads many GUIDs.
     static constexpr std::uint8_t kByteAt[16] = {0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34};
     static constexpr auto kDigits = [] {

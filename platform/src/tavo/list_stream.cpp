@@ -97,10 +97,6 @@ bool isIntegerText(std::string_view word) {
     return true;
 }
 
-// Whether a value's first byte begins a token that the lexer takes without fail
-// and that is neither a separator nor an end: a list, a number, a boolean, a GUID or
-// a word (a string or binary data may be cut off, so they are not among these).
-bool beginsPlainValue(char c) { return c == '{' || !isDelimiter(c); }
 
 // Up to 19 decimal digits cannot overflow 64 bits.
 constexpr std::size_t kSafeDigits = 19;
@@ -475,6 +471,12 @@ bool ListInStream::atPlainEndOfList() const noexcept {
     return !hasHead_ && shortPaths_ && expect_ != Expect::NextValue && pos_ < bytes_.size() && bytes_[pos_] == '}';
 }
 
+bool ListInStream::beginsPlainValue(std::size_t at) const noexcept {
+    const char c = bytes_[at];
+    if (c == '"') return std::memchr(bytes_.data() + at + 1, '"', bytes_.size() - at - 1) != nullptr;
+    return c == '{' || !isDelimiter(c);
+}
+
 void ListInStream::takePlain(std::size_t end) noexcept {
     pos_ = end;
     expect_ = Expect::SeparatorOrEnd;
@@ -674,9 +676,8 @@ bool ListInStream::atEndOfList() {
         // A value follows that the general path would lex without fail and without
         // a check of the structure: only the separator before it is taken.
         const char next = bytes_[pos_];
-        if (expect_ != Expect::SeparatorOrEnd && beginsPlainValue(next)) return false;
-        if (expect_ == Expect::SeparatorOrEnd && next == ',' && pos_ + 1 < bytes_.size() &&
-            beginsPlainValue(bytes_[pos_ + 1])) {
+        if (expect_ != Expect::SeparatorOrEnd && beginsPlainValue(pos_)) return false;
+        if (expect_ == Expect::SeparatorOrEnd && next == ',' && pos_ + 1 < bytes_.size() && beginsPlainValue(pos_ + 1)) {
             ++pos_;
             expect_ = Expect::NextValue;
             return false;
@@ -797,7 +798,16 @@ double ListInStream::getDouble() {
 }
 
 orsa::BasicString ListInStream::getString() {
-    Token token = takeValue(Lexeme::String, "a string");
+    // On the short path a string whose closing quote follows is lexed where it
+    // stands; one cut off by the end of input fails on the general path.
+    const std::size_t at = plainValueStart();
+    Token token;
+    if (at != kNoPlainValue && bytes_[at] == '"' && beginsPlainValue(at)) {
+        token = lexQuoted(at);
+        takePlain(token.end);
+    } else {
+        token = takeValue(Lexeme::String, "a string");
+    }
     const auto* data = reinterpret_cast<const unsigned char*>(bytes_.data());
     const unsigned char* begin = data + token.begin + 1;
     const unsigned char* end = data + token.end - 1;
