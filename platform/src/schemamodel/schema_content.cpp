@@ -55,9 +55,9 @@ void SchemaContent::append(tavo::InterfacePtr<IItemModel> model) {
 
 SchemaContent::Held SchemaContent::appendUnlessHeld(tavo::InterfacePtr<IItemModel>&& model, ElementModel& element) {
     const std::int32_t id = element.id();
-    if (!ids_.insert(id).second) return Held::Id;
+    if (!ids_.insert(id)) return Held::Id;
     const orsa::BasicString& name = element.properties().name;
-    if (!name.empty() && !names_.insert(name).second) {
+    if (!name.empty() && !names_.insert(name)) {
         ids_.erase(id);
         return Held::Name;
     }

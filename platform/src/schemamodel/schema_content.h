@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "element_model.h"
+#include "orsa/flat_set.h"
 #include "tavo/interface_ptr.h"
 #include "tavo/value.h"
 #include "view_settings.h"
@@ -34,8 +34,8 @@ class SchemaContent {
     IItemModel* modelAt(std::int32_t index) const { return elements_[static_cast<std::size_t>(index)].model.get(); }
     // The index of the element with `id`, or -1.
     std::int32_t indexOfId(std::int32_t id) const;
-    bool holdsId(std::int32_t id) const { return ids_.count(id) != 0; }
-    bool holdsName(const orsa::BasicString& name) const { return !name.empty() && names_.count(name) != 0; }
+    bool holdsId(std::int32_t id) const { return ids_.contains(id); }
+    bool holdsName(const orsa::BasicString& name) const { return names_.contains(name); }
 
     // An id above every id given or held so far; once the counter has reached the
     // top of the int32 range, the lowest id no element holds. 0 when every id from 1
@@ -86,8 +86,9 @@ class SchemaContent {
     };
 
     std::vector<Entry> elements_;
-    std::unordered_set<std::int32_t> ids_;
-    std::unordered_set<orsa::BasicString> names_;
+    // Ids are above 0 and names not empty, so neither index holds its free key.
+    orsa::FlatSet<std::int32_t> ids_;
+    orsa::FlatSet<orsa::BasicString> names_;
     std::unordered_map<orsa::BasicString, std::int32_t> nextSuffix_;
     std::int32_t lastId_ = 0;
 };
