@@ -24,15 +24,36 @@ class ORSA_API BasicString {
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
     static constexpr size_type kInlineCapacity = 5;
 
-    BasicString() noexcept;
+    // The calls every stored text makes are inline; a heap block's release is not.
+    BasicString() noexcept { resetInline(); }
     BasicString(const char16_t* text);
     BasicString(const char16_t* text, std::size_t length);
-    BasicString(const BasicString& other) noexcept;
-    BasicString(BasicString&& other) noexcept;
-    ~BasicString();
+    BasicString(const BasicString& other) noexcept {
+        if (other.isHeap()) other.heap_.block_->count.fetch_add(1, std::memory_order_relaxed);
+        copyWords(other);
+    }
+    BasicString(BasicString&& other) noexcept {
+        copyWords(other);
+        other.resetInline();
+    }
+    ~BasicString() {
+        if (isHeap()) releaseBlock(heap_.block_, capacity());
+    }
 
-    BasicString& operator=(const BasicString& other) noexcept;
-    BasicString& operator=(BasicString&& other) noexcept;
+    BasicString& operator=(const BasicString& other) noexcept {
+        if (this == &other) return *this;
+        if (isHeap()) releaseBlock(heap_.block_, capacity());
+        if (other.isHeap()) other.heap_.block_->count.fetch_add(1, std::memory_order_relaxed);
+        copyWords(other);
+        return *this;
+    }
+    BasicString& operator=(BasicString&& other) noexcept {
+        if (this == &other) return *this;
+        if (isHeap()) releaseBlock(heap_.block_, capacity());
+        copyWords(other);
+        other.resetInline();
+        return *this;
+    }
     BasicString& operator=(const char16_t* text);
 
     // Queries, inline because every stored text and every comparison asks them.
@@ -83,8 +104,17 @@ class ORSA_API BasicString {
     void setInlineLength(size_type n) noexcept;
     void setLength(size_type n) noexcept;
     void becomeHeap(Block* block, size_type length, size_type capacity) noexcept;
-    void resetInline() noexcept;
-    void copyWords(const BasicString& other) noexcept;
+    void resetInline() noexcept {
+        heap_.block_ = nullptr;
+        heap_.length_ = 0;
+        heap_.capacityWord_ = 0;
+        inline_.units_[5] = kInlineCapacity;
+    }
+    void copyWords(const BasicString& other) noexcept {
+        heap_.block_ = other.heap_.block_;
+        heap_.length_ = other.heap_.length_;
+        heap_.capacityWord_ = other.heap_.capacityWord_;
+    }
     char16_t* mutableUnits() noexcept;
     // Offset of `text` inside this string's own units, or npos when it lies elsewhere;
     // an append from its own text must re-read it after the storage moved.

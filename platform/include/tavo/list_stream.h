@@ -21,10 +21,13 @@
 // Lists nest at most kListStreamMaxNesting deep, on both sides.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "com/guid.h"
@@ -34,6 +37,24 @@
 namespace tavo {
 
 inline constexpr int kListStreamMaxNesting = 10000;
+
+namespace detail {
+// What each byte is to the reader: white space, a delimiter (white space included)
+// that ends a word, a decimal digit.
+enum ListByteClass : std::uint8_t { kListSpaceByte = 1, kListDelimiterByte = 2, kListDigitByte = 4 };
+
+inline constexpr std::array<std::uint8_t, 256> kListByteClasses = [] {
+    std::array<std::uint8_t, 256> classes{};
+    for (unsigned char c : {' ', '\t', '\r', '\n'}) classes[c] = kListSpaceByte | kListDelimiterByte;
+    for (unsigned char c : {'{', '}', ',', '"', '#'}) classes[c] = kListDelimiterByte;
+    for (unsigned char c = '0'; c <= '9'; ++c) classes[c] = kListDigitByte;
+    return classes;
+}();
+
+inline bool isListSpace(char c) { return kListByteClasses[static_cast<unsigned char>(c)] & kListSpaceByte; }
+inline bool isListDelimiter(char c) { return kListByteClasses[static_cast<unsigned char>(c)] & kListDelimiterByte; }
+inline bool isListDigit(char c) { return kListByteClasses[static_cast<unsigned char>(c)] & kListDigitByte; }
+}  // namespace detail
 
 // Where a writer's bytes go; memory blocks and files plug in here.
 class TAVO_API ByteSink {
@@ -140,12 +161,34 @@ class TAVO_API ListInStream {
     ListInStream(const ListInStream&) = delete;
     ListInStream& operator=(const ListInStream&) = delete;
 
-    void getBeginOfList();
+    // The short paths of the calls every stored field makes are inline here; each
+    // hands anything else to its general path.
+    void getBeginOfList() {
+        const std::size_t at = plainValueStart();
+        if (at != kNoPlainValue && bytes_[at] == '{' && depth_ < kListStreamMaxNesting) {
+            pos_ = at + 1;
+            ++depth_;
+            expect_ = Expect::FirstValue;
+            return;
+        }
+        getBeginOfListToken();
+    }
     // Expects the end of the current list; fields left over are an error.
-    void getEndOfList();
+    void getEndOfList() {
+        if (depth_ > 0 && atPlainEndOfList()) {
+            ++pos_;
+            --depth_;
+            expect_ = Expect::SeparatorOrEnd;
+            return;
+        }
+        getEndOfListToken();
+    }
     // Skips every remaining field of the current list, nested lists included, and
     // stops before its `}`. Skipped values are checked for their form, not decoded.
-    void skipListContent();
+    void skipListContent() {
+        if (depth_ > 0 && atPlainEndOfList()) return;  // nothing to skip, the usual case
+        skipListTokens();
+    }
     // Passes over the next value, which must be a list, and gives its whole text,
     // brackets included. Its end is found by the brackets, strings and binary data
     // alone: the fields are not checked for their form, so a caller that keeps the
@@ -160,7 +203,10 @@ class TAVO_API ListInStream {
     bool passListIf(std::string_view text);
     // True when the current list has no more fields (a list of an older version
     // may end early); a list cut off by the end of input is an error.
-    bool atEndOfList();
+    bool atEndOfList() {
+        if (depth_ > 0 && atPlainEndOfList()) return true;
+        return atEndOfListToken();
+    }
     // True when the whole input has been read at the top level.
     bool atEnd();
     // The kind of the next token; an unrecognised one is an error.
@@ -177,15 +223,23 @@ class TAVO_API ListInStream {
     // either way, which tests check by reading both ways.
     void useShortPaths(bool used) noexcept { shortPaths_ = used; }
 
-    std::int8_t getInt8();
-    std::uint8_t getUInt8();
-    std::int16_t getInt16();
-    std::uint16_t getUInt16();
-    std::int32_t getInt32();
-    std::uint32_t getUInt32();
-    std::int64_t getInt64();
-    std::uint64_t getUInt64();
-    bool getBool();
+    std::int8_t getInt8() { return getInteger<std::int8_t>("an 8-bit integer"); }
+    std::uint8_t getUInt8() { return getInteger<std::uint8_t>("an unsigned 8-bit integer"); }
+    std::int16_t getInt16() { return getInteger<std::int16_t>("a 16-bit integer"); }
+    std::uint16_t getUInt16() { return getInteger<std::uint16_t>("an unsigned 16-bit integer"); }
+    std::int32_t getInt32() { return getInteger<std::int32_t>("a 32-bit integer"); }
+    std::uint32_t getUInt32() { return getInteger<std::uint32_t>("an unsigned 32-bit integer"); }
+    std::int64_t getInt64() { return getInteger<std::int64_t>("a 64-bit integer"); }
+    std::uint64_t getUInt64() { return getInteger<std::uint64_t>("an unsigned 64-bit integer"); }
+    bool getBool() {
+        const std::size_t at = plainValueStart();
+        if (at != kNoPlainValue && (bytes_[at] == 'T' || bytes_[at] == 'F') &&
+            (at + 1 == bytes_.size() || detail::isListDelimiter(bytes_[at + 1]))) {
+            takePlain(at + 1);
+            return bytes_[at] == 'T';
+        }
+        return getBoolToken();
+    }
     double getDouble();
     orsa::BasicString getString();
     GUID getGuid();
@@ -222,17 +276,36 @@ class TAVO_API ListInStream {
     // Where the next value begins when reaching it passes nothing but the one ','
     // the grammar asks for here: no token is held, no white space intervenes and the
     // input goes on. kNoPlainValue otherwise, and the general path decides.
-    std::size_t plainValueStart() const noexcept;
+    std::size_t plainValueStart() const noexcept {
+        if (hasHead_ || !shortPaths_) return kNoPlainValue;
+        std::size_t at = pos_;
+        if (expect_ == Expect::SeparatorOrEnd) {
+            if (at == bytes_.size() || bytes_[at] != ',') return kNoPlainValue;
+            ++at;
+        }
+        return at < bytes_.size() ? at : kNoPlainValue;
+    }
     // Whether the stream stands right before a '}' that may end the current list
     // now, no token held: the short way to the end of a list.
-    bool atPlainEndOfList() const noexcept;
+    bool atPlainEndOfList() const noexcept {
+        return !hasHead_ && shortPaths_ && expect_ != Expect::NextValue && pos_ < bytes_.size() && bytes_[pos_] == '}';
+    }
     // Whether the byte at `at` (within the input) begins a token that the lexer takes
     // without fail and that is neither a separator nor an end: a list, a number, a
     // boolean, a GUID, a word, or a string whose closing quote follows (binary data may
     // be cut off, so it is not among these).
     bool beginsPlainValue(std::size_t at) const noexcept;
     // Takes a value that ends at `end` on the short path.
-    void takePlain(std::size_t end) noexcept;
+    void takePlain(std::size_t end) noexcept {
+        pos_ = end;
+        expect_ = Expect::SeparatorOrEnd;
+    }
+    // The general paths of the inline calls above.
+    void getBeginOfListToken();
+    void getEndOfListToken();
+    void skipListTokens();
+    bool atEndOfListToken();
+    bool getBoolToken();
     const Token& head();
     [[noreturn]] void rejectSeparator(std::size_t at) const;
     // Fails on a comma, or an end of list or of input, where the grammar allows none.
@@ -240,13 +313,55 @@ class TAVO_API ListInStream {
     Token lexAt(std::size_t at) const;
     Token lexWord(std::size_t at) const;
     Token lexQuoted(std::size_t at) const;
+    // The end of the string that begins with the quote at `at` (past its closing
+    // quote), or kNoPlainValue when the input ends first.
+    std::size_t stringEnd(std::size_t at) const noexcept;
     Token lexBytes(std::size_t at) const;
     std::size_t skipSpace(std::size_t at) const noexcept;
     Token takeValue(Lexeme wanted, const char* expected);
     void consumeHead() noexcept;
     void enterList(const Token& token);
+    // Up to 19 decimal digits cannot overflow 64 bits.
+    static constexpr std::size_t kSafeDigits = 19;
     template <typename T>
-    T getInteger(const char* expected);
+    T getInteger(const char* expected) {
+        const std::size_t at = plainValueStart();
+        if (at != kNoPlainValue) {
+            // Digits (at most the safe number of them) up to a delimiter or the end, of
+            // a value in range; a longer or other word, or one out of range, goes the
+            // general way.
+            const char* text = bytes_.data();
+            const std::size_t size = bytes_.size();
+            const bool negative = text[at] == '-';
+            const std::size_t first = negative ? at + 1 : at;
+            const std::size_t last = first + kSafeDigits < size ? first + kSafeDigits : size;
+            std::uint64_t magnitude = 0;
+            std::size_t end = first;
+            for (; end < last && detail::isListDigit(text[end]); ++end)
+                magnitude = magnitude * 10 + static_cast<unsigned>(text[end] - '0');
+            if (end > first && (end == size || detail::isListDelimiter(text[end])) &&
+                fitsWidth<T>(negative, magnitude)) {
+                takePlain(end);
+                return integerOf<T>(negative, magnitude);
+            }
+        }
+        return getIntegerToken<T>(expected);
+    }
+    // Whether the integer of `magnitude`, negative when `negative`, fits T.
+    template <typename T>
+    static bool fitsWidth(bool negative, std::uint64_t magnitude) {
+        using Unsigned = std::make_unsigned_t<T>;
+        const std::uint64_t top = std::uint64_t{Unsigned(std::numeric_limits<T>::max())};
+        return magnitude <= (negative ? (std::is_signed_v<T> ? top + 1 : 0) : top);
+    }
+    // The integer of `magnitude`, negative when `negative`, which fits T.
+    template <typename T>
+    static T integerOf(bool negative, std::uint64_t magnitude) {
+        using Unsigned = std::make_unsigned_t<T>;
+        // Negation in the unsigned type wraps to the two's-complement value.
+        const Unsigned bits = static_cast<Unsigned>(magnitude);
+        return static_cast<T>(negative ? static_cast<Unsigned>(Unsigned{0} - bits) : bits);
+    }
     // The general path of getInteger.
     template <typename T>
     __attribute__((noinline)) T getIntegerToken(const char* expected);

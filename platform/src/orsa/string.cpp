@@ -125,8 +125,6 @@ void encodeUtf8(char32_t point, std::string& out) {
 
 // ---- Construction, assignment, destruction ----
 
-BasicString::BasicString() noexcept { resetInline(); }
-
 BasicString::BasicString(const char16_t* text) : BasicString(text, Traits::length(text)) {}
 
 BasicString::BasicString(const char16_t* text, std::size_t length) {
@@ -141,37 +139,6 @@ BasicString::BasicString(const char16_t* text, std::size_t length) {
     Traits::copy(unitsOf(block), text, length);
     unitsOf(block)[length] = 0;
     becomeHeap(block, static_cast<size_type>(length), static_cast<size_type>(length));
-}
-
-BasicString::BasicString(const BasicString& other) noexcept {
-    if (other.isHeap()) other.heap_.block_->count.fetch_add(1, std::memory_order_relaxed);
-    copyWords(other);
-}
-
-BasicString::BasicString(BasicString&& other) noexcept {
-    copyWords(other);
-    other.resetInline();
-}
-
-BasicString::~BasicString() {
-    if (isHeap()) releaseBlock(heap_.block_, capacity());
-    resetInline();
-}
-
-BasicString& BasicString::operator=(const BasicString& other) noexcept {
-    if (this == &other) return *this;
-    if (isHeap()) releaseBlock(heap_.block_, capacity());
-    if (other.isHeap()) other.heap_.block_->count.fetch_add(1, std::memory_order_relaxed);
-    copyWords(other);
-    return *this;
-}
-
-BasicString& BasicString::operator=(BasicString&& other) noexcept {
-    if (this == &other) return *this;
-    if (isHeap()) releaseBlock(heap_.block_, capacity());
-    copyWords(other);
-    other.resetInline();
-    return *this;
 }
 
 BasicString& BasicString::operator=(const char16_t* text) {
@@ -350,14 +317,6 @@ void BasicString::becomeHeap(Block* block, size_type length, size_type capacity)
     heap_.length_ = length;
     heap_.capacityWord_ = capacity | kHeapFlag;
 }
-
-void BasicString::resetInline() noexcept {
-    inline_.pad_[0] = inline_.pad_[1] = 0;
-    for (char16_t& unit : inline_.units_) unit = 0;
-    inline_.units_[5] = kInlineCapacity;
-}
-
-void BasicString::copyWords(const BasicString& other) noexcept { std::memcpy(&heap_, &other.heap_, sizeof heap_); }
 
 char16_t* BasicString::mutableUnits() noexcept { return isHeap() ? unitsOf(heap_.block_) : inline_.units_; }
 

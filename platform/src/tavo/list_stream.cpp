@@ -71,23 +71,9 @@ std::size_t decodeUtf8(const unsigned char* s, const unsigned char* end, char32_
     return length;
 }
 
-// What each byte is to the reader: white space, a delimiter (white space included)
-// that ends a word, a decimal digit.
-enum ByteClass : std::uint8_t { kSpaceByte = 1, kDelimiterByte = 2, kDigitByte = 4 };
-
-constexpr std::array<std::uint8_t, 256> kByteClasses = [] {
-    std::array<std::uint8_t, 256> classes{};
-    for (unsigned char c : {' ', '\t', '\r', '\n'}) classes[c] = kSpaceByte | kDelimiterByte;
-    for (unsigned char c : {'{', '}', ',', '"', '#'}) classes[c] = kDelimiterByte;
-    for (unsigned char c = '0'; c <= '9'; ++c) classes[c] = kDigitByte;
-    return classes;
-}();
-
-bool isSpace(char c) { return kByteClasses[static_cast<unsigned char>(c)] & kSpaceByte; }
-
-bool isDelimiter(char c) { return kByteClasses[static_cast<unsigned char>(c)] & kDelimiterByte; }
-
-bool isDigit(char c) { return kByteClasses[static_cast<unsigned char>(c)] & kDigitByte; }
+using detail::isListDelimiter;
+using detail::isListDigit;
+using detail::isListSpace;
 
 bool isIntegerText(std::string_view word) {
     std::size_t i = (!word.empty() && word[0] == '-') ? 1 : 0;
@@ -97,27 +83,6 @@ bool isIntegerText(std::string_view word) {
     return true;
 }
 
-
-// Up to 19 decimal digits cannot overflow 64 bits.
-constexpr std::size_t kSafeDigits = 19;
-
-// Whether the integer of `magnitude`, negative when `negative`, fits T.
-template <typename T>
-bool fitsWidth(bool negative, std::uint64_t magnitude) {
-    using Unsigned = std::make_unsigned_t<T>;
-    const std::uint64_t limit = negative ? (std::is_signed_v<T> ? std::uint64_t{Unsigned(std::numeric_limits<T>::max())} + 1 : 0)
-                                         : std::uint64_t{Unsigned(std::numeric_limits<T>::max())};
-    return magnitude <= limit;
-}
-
-// The integer of `magnitude`, negative when `negative`, which fits T.
-template <typename T>
-T integerOf(bool negative, std::uint64_t magnitude) {
-    using Unsigned = std::make_unsigned_t<T>;
-    // Negation in the unsigned type wraps to the two's-complement value.
-    const Unsigned bits = static_cast<Unsigned>(magnitude);
-    return static_cast<T>(negative ? static_cast<Unsigned>(Unsigned{0} - bits) : bits);
-}
 
 // A short printable excerpt of input for error texts.
 std::string excerpt(std::string_view text) {
@@ -368,7 +333,7 @@ void ListOutStream::putListText(std::string_view text) {
 // --- ListInStream: tokens ------------------------------------------------------
 
 std::size_t ListInStream::skipSpace(std::size_t at) const noexcept {
-    while (at < bytes_.size() && isSpace(bytes_[at])) ++at;
+    while (at < bytes_.size() && isListSpace(bytes_[at])) ++at;
     return at;
 }
 
@@ -387,15 +352,15 @@ ListInStream::Token ListInStream::lexAt(std::size_t at) const {
     const std::size_t size = bytes_.size();
     std::size_t digits = bytes_[at] == '-' ? at + 1 : at;
     const std::size_t first = digits;
-    while (digits < size && isDigit(bytes_[digits])) ++digits;
-    if (digits > first && (digits == size || isDelimiter(bytes_[digits]))) return {Lexeme::Integer, at, digits};
-    if ((bytes_[at] == 'T' || bytes_[at] == 'F') && (at + 1 == size || isDelimiter(bytes_[at + 1])))
+    while (digits < size && isListDigit(bytes_[digits])) ++digits;
+    if (digits > first && (digits == size || isListDelimiter(bytes_[digits]))) return {Lexeme::Integer, at, digits};
+    if ((bytes_[at] == 'T' || bytes_[at] == 'F') && (at + 1 == size || isListDelimiter(bytes_[at + 1])))
         return {Lexeme::Bool, at, at + 1};
     // A GUID is a word of 36 characters, its first dash after eight digits.
     constexpr std::size_t kGuidLength = 36;
     GUID guid;
     if (digits - at <= 8 && size - at >= kGuidLength && bytes_[at + 8] == '-' &&
-        (size - at == kGuidLength || isDelimiter(bytes_[at + kGuidLength])) &&
+        (size - at == kGuidLength || isListDelimiter(bytes_[at + kGuidLength])) &&
         com::parseGuid(bytes_.data() + at, kGuidLength, guid))
         return {Lexeme::Guid, at, at + kGuidLength};
     return lexWord(at);
@@ -404,7 +369,7 @@ ListInStream::Token ListInStream::lexAt(std::size_t at) const {
 // Anything else runs up to the next delimiter and is classified as a whole.
 ListInStream::Token ListInStream::lexWord(std::size_t at) const {
     std::size_t end = at;
-    while (end < bytes_.size() && !isDelimiter(bytes_[end])) ++end;
+    while (end < bytes_.size() && !isListDelimiter(bytes_[end])) ++end;
     std::string_view word = bytes_.substr(at, end - at);
     Lexeme lexeme = Lexeme::Unrecognised;
     GUID guid;
@@ -422,20 +387,26 @@ ListInStream::Token ListInStream::lexWord(std::size_t at) const {
     return {lexeme, at, end};
 }
 
-ListInStream::Token ListInStream::lexQuoted(std::size_t at) const {
+std::size_t ListInStream::stringEnd(std::size_t at) const noexcept {
     std::size_t next = at + 1;
     for (;;) {
         const void* quote = std::memchr(bytes_.data() + next, '"', bytes_.size() - next);
-        if (quote == nullptr)
-            fail(bytes_.size(), "expected '\"' closing the string begun at byte " + std::to_string(at) +
-                                    ", found the end of input");
+        if (quote == nullptr) return kNoPlainValue;
         next = static_cast<std::size_t>(static_cast<const char*>(quote) - bytes_.data()) + 1;
         if (next < bytes_.size() && bytes_[next] == '"') {
             ++next;  // a doubled quote inside the string
             continue;
         }
-        return {Lexeme::String, at, next};
+        return next;
     }
+}
+
+ListInStream::Token ListInStream::lexQuoted(std::size_t at) const {
+    const std::size_t end = stringEnd(at);
+    if (end == kNoPlainValue)
+        fail(bytes_.size(), "expected '\"' closing the string begun at byte " + std::to_string(at) +
+                                ", found the end of input");
+    return {Lexeme::String, at, end};
 }
 
 ListInStream::Token ListInStream::lexBytes(std::size_t at) const {
@@ -457,29 +428,10 @@ ListInStream::Token ListInStream::lexBytes(std::size_t at) const {
 // general path lexes again from the same position). Anything else, damaged input
 // included, goes the general way, which reports it.
 
-std::size_t ListInStream::plainValueStart() const noexcept {
-    if (hasHead_ || !shortPaths_) return kNoPlainValue;
-    std::size_t at = pos_;
-    if (expect_ == Expect::SeparatorOrEnd) {
-        if (at == bytes_.size() || bytes_[at] != ',') return kNoPlainValue;
-        ++at;
-    }
-    return at < bytes_.size() ? at : kNoPlainValue;
-}
-
-bool ListInStream::atPlainEndOfList() const noexcept {
-    return !hasHead_ && shortPaths_ && expect_ != Expect::NextValue && pos_ < bytes_.size() && bytes_[pos_] == '}';
-}
-
 bool ListInStream::beginsPlainValue(std::size_t at) const noexcept {
     const char c = bytes_[at];
-    if (c == '"') return std::memchr(bytes_.data() + at + 1, '"', bytes_.size() - at - 1) != nullptr;
-    return c == '{' || !isDelimiter(c);
-}
-
-void ListInStream::takePlain(std::size_t end) noexcept {
-    pos_ = end;
-    expect_ = Expect::SeparatorOrEnd;
+    if (c == '"') return stringEnd(at) != kNoPlainValue;
+    return c == '{' || !isListDelimiter(c);
 }
 
 // The token at which the next value or the end of the current list must stand:
@@ -488,11 +440,11 @@ const ListInStream::Token& ListInStream::head() {
     if (hasHead_) return head_;
     const std::size_t size = bytes_.size();
     std::size_t at = pos_;
-    if (at < size && isSpace(bytes_[at])) at = skipSpace(at);
+    if (at < size && isListSpace(bytes_[at])) at = skipSpace(at);
     if (expect_ == Expect::SeparatorOrEnd && at < size) {
         if (bytes_[at] == ',') {
             ++at;
-            if (at < size && isSpace(bytes_[at])) at = skipSpace(at);
+            if (at < size && isListSpace(bytes_[at])) at = skipSpace(at);
             expect_ = Expect::NextValue;
         } else if (bytes_[at] != '}') {
             rejectSeparator(at);
@@ -568,27 +520,14 @@ void ListInStream::enterList(const Token& token) {
     expect_ = Expect::FirstValue;
 }
 
-void ListInStream::getBeginOfList() {
-    const std::size_t at = plainValueStart();
-    if (at != kNoPlainValue && bytes_[at] == '{' && depth_ < kListStreamMaxNesting) {
-        pos_ = at + 1;
-        ++depth_;
-        expect_ = Expect::FirstValue;
-        return;
-    }
+void ListInStream::getBeginOfListToken() {
     const Token& token = head();
     if (token.lexeme != Lexeme::BeginList) failExpected(token, "the beginning of a list");
     enterList(token);
 }
 
-void ListInStream::getEndOfList() {
+void ListInStream::getEndOfListToken() {
     if (depth_ == 0) failUsage("ending a list at the top level");
-    if (atPlainEndOfList()) {
-        ++pos_;
-        --depth_;
-        expect_ = Expect::SeparatorOrEnd;
-        return;
-    }
     const Token& token = head();
     if (token.lexeme != Lexeme::EndList) failExpected(token, "the end of the list");
     consumeHead();
@@ -596,9 +535,8 @@ void ListInStream::getEndOfList() {
     expect_ = Expect::SeparatorOrEnd;
 }
 
-void ListInStream::skipListContent() {
+void ListInStream::skipListTokens() {
     if (depth_ == 0) failUsage("skipping a list at the top level");
-    if (atPlainEndOfList()) return;  // nothing to skip, the usual case
     // Iterative, so that deep nesting costs no stack.
     const int listDepth = depth_;
     for (;;) {
@@ -669,9 +607,8 @@ bool ListInStream::passListIf(std::string_view text) {
     return true;
 }
 
-bool ListInStream::atEndOfList() {
+bool ListInStream::atEndOfListToken() {
     if (depth_ == 0) failUsage("asking for the end of a list at the top level");
-    if (atPlainEndOfList()) return true;
     if (!hasHead_ && shortPaths_ && pos_ < bytes_.size()) {
         // A value follows that the general path would lex without fail and without
         // a check of the structure: only the separator before it is taken.
@@ -714,29 +651,6 @@ ListToken ListInStream::peekKind() {
 // --- ListInStream: values ------------------------------------------------------
 
 template <typename T>
-T ListInStream::getInteger(const char* expected) {
-    const std::size_t at = plainValueStart();
-    if (at != kNoPlainValue) {
-        // Digits (at most the safe number of them) up to a delimiter or the end, of a
-        // value in range; a longer or other word, or one out of range, goes the
-        // general way.
-        const char* text = bytes_.data();
-        const std::size_t size = bytes_.size();
-        const bool negative = text[at] == '-';
-        const std::size_t first = negative ? at + 1 : at;
-        const std::size_t last = std::min(size, first + kSafeDigits);
-        std::uint64_t magnitude = 0;
-        std::size_t end = first;
-        for (; end < last && isDigit(text[end]); ++end) magnitude = magnitude * 10 + static_cast<unsigned>(text[end] - '0');
-        if (end > first && (end == size || isDelimiter(text[end])) && fitsWidth<T>(negative, magnitude)) {
-            takePlain(end);
-            return integerOf<T>(negative, magnitude);
-        }
-    }
-    return getIntegerToken<T>(expected);
-}
-
-template <typename T>
 T ListInStream::getIntegerToken(const char* expected) {
     const Token token = head();
     if (token.lexeme != Lexeme::Integer) failExpected(token, expected);
@@ -765,24 +679,16 @@ T ListInStream::getIntegerToken(const char* expected) {
     return integerOf<T>(negative, magnitude);
 }
 
-std::int8_t ListInStream::getInt8() { return getInteger<std::int8_t>("an 8-bit integer"); }
-std::uint8_t ListInStream::getUInt8() { return getInteger<std::uint8_t>("an unsigned 8-bit integer"); }
-std::int16_t ListInStream::getInt16() { return getInteger<std::int16_t>("a 16-bit integer"); }
-std::uint16_t ListInStream::getUInt16() { return getInteger<std::uint16_t>("an unsigned 16-bit integer"); }
-std::int32_t ListInStream::getInt32() { return getInteger<std::int32_t>("a 32-bit integer"); }
-std::uint32_t ListInStream::getUInt32() { return getInteger<std::uint32_t>("an unsigned 32-bit integer"); }
-std::int64_t ListInStream::getInt64() { return getInteger<std::int64_t>("a 64-bit integer"); }
-std::uint64_t ListInStream::getUInt64() { return getInteger<std::uint64_t>("an unsigned 64-bit integer"); }
+template std::int8_t ListInStream::getIntegerToken<std::int8_t>(const char*);
+template std::uint8_t ListInStream::getIntegerToken<std::uint8_t>(const char*);
+template std::int16_t ListInStream::getIntegerToken<std::int16_t>(const char*);
+template std::uint16_t ListInStream::getIntegerToken<std::uint16_t>(const char*);
+template std::int32_t ListInStream::getIntegerToken<std::int32_t>(const char*);
+template std::uint32_t ListInStream::getIntegerToken<std::uint32_t>(const char*);
+template std::int64_t ListInStream::getIntegerToken<std::int64_t>(const char*);
+template std::uint64_t ListInStream::getIntegerToken<std::uint64_t>(const char*);
 
-bool ListInStream::getBool() {
-    const std::size_t at = plainValueStart();
-    if (at != kNoPlainValue && (bytes_[at] == 'T' || bytes_[at] == 'F') &&
-        (at + 1 == bytes_.size() || isDelimiter(bytes_[at + 1]))) {
-        takePlain(at + 1);
-        return bytes_[at] == 'T';
-    }
-    return bytes_[takeValue(Lexeme::Bool, "a boolean").begin] == 'T';
-}
+bool ListInStream::getBoolToken() { return bytes_[takeValue(Lexeme::Bool, "a boolean").begin] == 'T'; }
 
 double ListInStream::getDouble() {
     const Token& token = head();
@@ -801,10 +707,11 @@ orsa::BasicString ListInStream::getString() {
     // On the short path a string whose closing quote follows is lexed where it
     // stands; one cut off by the end of input fails on the general path.
     const std::size_t at = plainValueStart();
+    const std::size_t plainEnd = at != kNoPlainValue && bytes_[at] == '"' ? stringEnd(at) : kNoPlainValue;
     Token token;
-    if (at != kNoPlainValue && bytes_[at] == '"' && beginsPlainValue(at)) {
-        token = lexQuoted(at);
-        takePlain(token.end);
+    if (plainEnd != kNoPlainValue) {
+        token = {Lexeme::String, at, plainEnd};
+        takePlain(plainEnd);
     } else {
         token = takeValue(Lexeme::String, "a string");
     }
@@ -888,7 +795,7 @@ GUID ListInStream::getGuid() {
     const std::size_t at = plainValueStart();
     GUID value;
     if (at != kNoPlainValue && bytes_.size() - at >= kGuidLength && bytes_[at + 8] == '-' &&
-        (bytes_.size() - at == kGuidLength || isDelimiter(bytes_[at + kGuidLength])) &&
+        (bytes_.size() - at == kGuidLength || isListDelimiter(bytes_[at + kGuidLength])) &&
         com::parseGuid(bytes_.data() + at, kGuidLength, value)) {
         takePlain(at + kGuidLength);
         return value;
