@@ -65,6 +65,21 @@ struct TIKO_Process::State {
     std::map<GUID, Service> services;
     std::uint32_t nextCookie = 1;
     bool closing = false;
+
+    // The factory of the first class registered with `clsid`, or null. Objects are
+    // made far more often than classes come and go, so the lookup is a map, made
+    // again after each change of the registry.
+    IClassFactory* factoryOf(const GUID& clsid) {
+        if (!factoriesCurrent) {
+            factories.clear();
+            for (auto& c : classes) factories.emplace(c.record.clsid, c.factory);  // the first one stays
+            factoriesCurrent = true;
+        }
+        const auto it = factories.find(clsid);
+        return it == factories.end() ? nullptr : it->second;
+    }
+    std::map<GUID, IClassFactory*> factories;
+    bool factoriesCurrent = false;
 };
 
 TIKO_Process::TIKO_Process() : state_(std::make_unique<State>()) {}
@@ -111,21 +126,16 @@ void* TIKO_Process::getService(const GUID& iid) {
 bool TIKO_Process::createObject(const GUID& clsid, const GUID& iid, void** out) {
     if (!out) return false;
     *out = nullptr;
-    for (auto& c : state_->classes) {
-        if (!(c.record.clsid == clsid)) continue;
-        return SUCCEEDED(c.factory->CreateInstance(nullptr, iid, out)) && *out;
-    }
-    return false;
+    IClassFactory* factory = state_->factoryOf(clsid);
+    return factory && SUCCEEDED(factory->CreateInstance(nullptr, iid, out)) && *out;
 }
 
 bool TIKO_Process::createAggregated(const GUID& clsid, IUnknown* outer, IUnknown** inner) {
     if (!inner) return false;
     *inner = nullptr;
-    for (auto& c : state_->classes) {
-        if (!(c.record.clsid == clsid)) continue;
-        return SUCCEEDED(c.factory->CreateInstance(outer, IUnknown::iid, reinterpret_cast<void**>(inner))) && *inner;
-    }
-    return false;
+    IClassFactory* factory = state_->factoryOf(clsid);
+    return factory && SUCCEEDED(factory->CreateInstance(outer, IUnknown::iid, reinterpret_cast<void**>(inner))) &&
+           *inner;
 }
 
 void TIKO_Process::findClasses(std::vector<GUID>& out, const GUID& iid) const {
@@ -141,6 +151,7 @@ std::uint32_t TIKO_Process::registerClass(const ClassRegistration& record, IClas
     RegisteredClass c{record, factory};
     c.record.cookie = state_->nextCookie++;
     state_->classes.push_back(c);
+    state_->factoriesCurrent = false;
     return c.record.cookie;
 }
 
@@ -158,6 +169,7 @@ void TIKO_Process::revokeClass(std::uint32_t cookie) {
     if (it == classes.end()) return;
     IClassFactory* factory = it->factory;
     classes.erase(it);
+    state_->factoriesCurrent = false;
     factory->Release();
 }
 
