@@ -1,5 +1,6 @@
 #include "schema_codec.h"
 
+#include <algorithm>
 #include <string>
 
 #include "element_factory.h"
@@ -77,6 +78,11 @@ SchemaContent readSchema(tavo::ListInStream& in) {
     if (in.getBool()) content.storedView = ViewSettings::load(in);
     stored::endList(in);
 
+    // Room for as many elements as the stored counter says were made, but never for
+    // more than the rest of the input could hold: a damaged counter costs nothing.
+    constexpr std::size_t kShortestElementBytes = 32;
+    const std::size_t holdable = (in.text().size() - in.position()) / kShortestElementBytes;
+    content.reserve(std::min(static_cast<std::size_t>(std::max(lastId, 0)), holdable));
     readElements(in, content);
     stored::endList(in);
     content.reserveIdsUpTo(lastId);

@@ -45,6 +45,12 @@ orsa::BasicString SchemaContent::freshName(const orsa::BasicString& wanted) {
     }
 }
 
+void SchemaContent::reserve(std::size_t count) {
+    elements_.reserve(count);
+    ids_.reserve(count);
+    names_.reserve(count);
+}
+
 void SchemaContent::append(tavo::InterfacePtr<IItemModel> model) {
     ElementModel* element = ElementModel::from(model.get());
     ids_.insert(element->id());

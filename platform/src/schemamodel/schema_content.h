@@ -48,6 +48,8 @@ class SchemaContent {
     void reserveIdsUpTo(std::int32_t id);
     std::int32_t lastId() const { return lastId_; }
 
+    // Makes room for `count` elements in all, so that appending them grows nothing.
+    void reserve(std::size_t count);
     // Appends an element whose id is free and above 0 and whose name is free.
     void append(tavo::InterfacePtr<IItemModel> model);
     // What another element already holds, of an element's id and name.
