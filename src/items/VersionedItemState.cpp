@@ -13,11 +13,9 @@ void saveVersionedItemState(tavo::ListOutStream& stream, std::optional<std::uint
 void loadVersionedItemState(tavo::ListInStream& stream) {
     stream.getBeginOfList();
     stream.getBeginOfList();
-    stream.skipListContent();
-    stream.getEndOfList();
+    stream.finishList();
     if (!stream.atEndOfList() && stream.peekKind() == tavo::ListToken::Integer) stream.getUInt32();
-    stream.skipListContent();
-    stream.getEndOfList();
+    stream.finishList();
 }
 
 }  // namespace drafel

@@ -174,8 +174,7 @@ inline void from_stream(ListInStream& in, Color& colour) {
     read.rgb = in.getUInt32();
     read.styleId.group = in.getGuid();
     read.styleId.number = in.getInt32();
-    in.skipListContent();
-    in.getEndOfList();
+    in.finishList();
     colour = read;
 }
 
@@ -205,8 +204,7 @@ inline void from_stream(ListInStream& in, Font& font) {
     read.underline = in.getBool();
     read.strikeOut = in.getBool();
     read.flags = in.getUInt32();
-    in.skipListContent();
-    in.getEndOfList();
+    in.finishList();
     font = read;
 }
 
@@ -234,8 +232,7 @@ inline void from_stream(ListInStream& in, TqBorder& border) {
     read.descriptor.borderClass = in.getGuid();
     from_stream(in, read.color);
     read.flag = in.getInt32();
-    in.skipListContent();
-    in.getEndOfList();
+    in.finishList();
     border = read;
 }
 

@@ -189,6 +189,19 @@ class TAVO_API ListInStream {
         if (depth_ > 0 && atPlainEndOfList()) return;  // nothing to skip, the usual case
         skipListTokens();
     }
+    // Skips what is left of the current list, as skipListContent does, and takes its
+    // end: the usual close of a list read by a reader that knows fewer fields than a
+    // newer writer may have stored.
+    void finishList() {
+        if (depth_ > 0 && atPlainEndOfList()) {
+            ++pos_;
+            --depth_;
+            expect_ = Expect::SeparatorOrEnd;
+            return;
+        }
+        skipListTokens();
+        getEndOfListToken();
+    }
     // Passes over the next value, which must be a list, and gives its whole text,
     // brackets included. Its end is found by the brackets, strings and binary data
     // alone: the fields are not checked for their form, so a caller that keeps the

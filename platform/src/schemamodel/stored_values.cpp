@@ -10,11 +10,6 @@ namespace {
 enum ValueTag : std::uint8_t { kEmptyValue = 0, kBooleanValue = 1, kNumberValue = 2, kStringValue = 3 };
 }  // namespace
 
-void endList(tavo::ListInStream& in) {
-    in.skipListContent();
-    in.getEndOfList();
-}
-
 void writeRect(tavo::ListOutStream& out, const tavo::Rect& rect) {
     out.putBeginOfList();
     out.put(rect.left);

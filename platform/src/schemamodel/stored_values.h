@@ -15,7 +15,7 @@
 namespace schemamodel::stored {
 
 // Skips what a newer writer added to the current list and closes it.
-void endList(tavo::ListInStream& in);
+inline void endList(tavo::ListInStream& in) { in.finishList(); }
 
 void writeRect(tavo::ListOutStream& out, const tavo::Rect& rect);
 tavo::Rect readRect(tavo::ListInStream& in);

@@ -35,8 +35,7 @@ bool isLargeVariant(int variant) { return variant == 8 || variant == 16 || varia
 void skipRect(tavo::ListInStream& in) {
     in.getBeginOfList();
     for (int i = 0; i < 4; ++i) in.getInt32();
-    in.skipListContent();
-    in.getEndOfList();
+    in.finishList();
 }
 
 }  // namespace
@@ -76,8 +75,7 @@ void ControlBase::readLegacyBorderList(tavo::ListInStream& in, StoredProperties&
         tavo::from_stream(in, colour);
         read.frameColor = colour;
     }
-    in.skipListContent();
-    in.getEndOfList();
+    in.finishList();
 }
 
 ControlBase::StoredProperties ControlBase::readStoredProperties(tavo::ListInStream& in) const {
@@ -130,8 +128,7 @@ ControlBase::StoredProperties ControlBase::readStoredProperties(tavo::ListInStre
     read.fontScalePercent = version >= 14 ? in.getInt32() : 100;
     if (version >= 15) read.interfaceVariantOverride = in.getInt32();
     read.osInfoOverride = version >= 16 ? in.getInt32() : osInfoOverride;
-    in.skipListContent();
-    in.getEndOfList();
+    in.finishList();
     return read;
 }
 

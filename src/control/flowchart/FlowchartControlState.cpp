@@ -44,8 +44,7 @@ struct StoredFlags {
 bool enterStoredSchema(tavo::ListInStream& in) {
     in.getBeginOfList();
     in.getBeginOfList();  // the properties, passed over
-    in.skipListContent();
-    in.getEndOfList();
+    in.finishList();
     in.getUInt32();
     in.getBeginOfList();
     return !in.atEndOfList();
@@ -119,11 +118,9 @@ HandlerMap readEventHandlers(IListInStreamHolder* reader) {
             object->load(reader);
             loaded[key] = tavo::queryInterface<IUnknown>(handler.get());
         }
-        in.skipListContent();
-        in.getEndOfList();
+        in.finishList();
     }
-    in.skipListContent();
-    in.getEndOfList();
+    in.finishList();
     return loaded;
 }
 
@@ -157,14 +154,12 @@ FlowchartControl::ReadControlState FlowchartControl::readControlState(IListInStr
             loadSchema(reader);
             schemaLoaded = true;
         }
-        in.skipListContent();
-        in.getEndOfList();
+        in.finishList();
     }
     if (version >= 2) read.handlers = readEventHandlers(reader);
     if (version >= 4) read.flags.readOnly = in.getBool();
     if (version >= 5) read.flags.useOutput = in.getInt32();
-    in.skipListContent();
-    in.getEndOfList();
+    in.finishList();
     return read;
 }
 

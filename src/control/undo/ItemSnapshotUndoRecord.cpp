@@ -68,8 +68,7 @@ void ItemSnapshotUndoRecord::read(IListInStreamHolder& in) {
     tavo::InterfacePtr<IMemoryBlock> block =
         stateblocks::blockWith(platform::kMemoryBlockClass, bytes.data(), bytes.size());
     UserPosition position = UserPosition::read(stream);
-    stream.skipListContent();
-    stream.getEndOfList();
+    stream.finishList();
 
     itemId_ = id;
     itemBlock_ = std::move(block);

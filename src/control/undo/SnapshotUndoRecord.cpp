@@ -62,8 +62,7 @@ void SnapshotUndoRecord::read(IListInStreamHolder& in) {
         block = stateblocks::blockWith(platform::kMemoryBlockClass, bytes.data(), bytes.size());
     }
     UserPosition position = UserPosition::read(stream);
-    stream.skipListContent();
-    stream.getEndOfList();
+    stream.finishList();
 
     stateBlock_ = std::move(block);
     position_ = std::move(position);

@@ -177,8 +177,7 @@ void UndoManager::loadHistory(IListInStreamHolder* in) {
     stream.getBeginOfList();
     std::deque<UndoTransactionPtr> undoSteps = readSteps(*in);
     std::deque<UndoTransactionPtr> redoSteps = readSteps(*in);
-    stream.skipListContent();
-    stream.getEndOfList();
+    stream.finishList();
     // A step that could never be undone or redone would block the steps behind it.
     for (const auto* steps : {&undoSteps, &redoSteps})
         for (const UndoTransactionPtr& step : *steps) step->check(owner_);

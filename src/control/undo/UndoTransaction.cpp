@@ -64,8 +64,7 @@ void UndoTransaction::read(IListInStreamHolder& in, IUndoManager& factory) {
         records_.push_back(std::move(record));
     }
     // Fields a newer writer added after the records are skipped.
-    stream.skipListContent();
-    stream.getEndOfList();
+    stream.finishList();
 }
 
 }  // namespace drafel

@@ -67,8 +67,7 @@ void SettingsHolder::load(IListInStreamHolder* reader) {
         entry.third = in.getString();
         languages.push_back(std::move(entry));
     }
-    in.skipListContent();
-    in.getEndOfList();
+    in.finishList();
     mainLanguage_ = std::move(mainLanguage);
     secondText_ = std::move(secondText);
     designAlias_ = designAlias;

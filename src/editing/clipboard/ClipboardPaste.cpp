@@ -240,8 +240,7 @@ void ClipboardService::insertItemsFromStream(IMemoryBlock* file) {
             pasted.all.push_back(item);
             pasted.kinds.push_back(kind);
         }
-        in.skipListContent();
-        in.getEndOfList();
+        in.finishList();
     } catch (const tavo::Exception& error) {
         if (IUIService* ui = getUIService()) ui->reportException(error, 0, true, 0, ExceptionReportOptions{});
     }

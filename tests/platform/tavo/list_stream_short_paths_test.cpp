@@ -144,7 +144,7 @@ std::string transcript(std::string_view text, bool shortPaths, std::uint32_t see
             default: return std::to_string(in.getUInt64());
         }
     };
-    enum Call { kBegin, kEnd, kAtEndOfList, kSkip, kPass, kAtEnd, kPeek, kInteger, kDouble, kBool, kString, kGuid, kBytes, kCalls };
+    enum Call { kBegin, kEnd, kAtEndOfList, kSkip, kFinish, kPass, kAtEnd, kPeek, kInteger, kDouble, kBool, kString, kGuid, kBytes, kCalls };
     try {
         for (std::size_t step = 0; step < 4 * text.size() + 8; ++step) {
             int call;
@@ -155,7 +155,7 @@ std::string transcript(std::string_view text, bool shortPaths, std::uint32_t see
             if (wild && random() % 8 == 0) call = static_cast<int>(random() % kCalls);
             else if (in.depth() > 0 && random() % 3 == 0) call = kAtEndOfList;  // as readers of lists do
             else if (next == '{') call = random() % 4 == 0 ? kPass : kBegin;
-            else if (next == '}') call = random() % 3 == 0 ? kSkip : kEnd;
+            else if (next == '}') call = random() % 3 == 0 ? kSkip : random() % 2 == 0 ? kFinish : kEnd;
             else if (guidLike) call = kGuid;
             else if (next == '-' || (next >= '0' && next <= '9')) call = wild && random() % 6 == 0 ? kDouble : kInteger;
             else if (next == 'T' || next == 'F') call = kBool;
@@ -168,6 +168,7 @@ std::string transcript(std::string_view text, bool shortPaths, std::uint32_t see
                 case kEnd: in.getEndOfList(); note("end"); break;
                 case kAtEndOfList: note(in.atEndOfList() ? "at end of list" : "not at end of list"); break;
                 case kSkip: in.skipListContent(); note("skip"); break;
+                case kFinish: in.finishList(); note("finish"); break;
                 case kPass: note("pass " + std::string(in.passList())); break;
                 case kAtEnd: {
                     const bool end = in.atEnd();

@@ -47,8 +47,7 @@ void DragGesture::copyItemsByStream(ISchemaItem* source, ISchemaItem* target) {
             tavo::ListInStream& stream = reader->getStream();
             stream.getBeginOfList();
             to->load(reader);
-            stream.skipListContent();
-            stream.getEndOfList();
+            stream.finishList();
         });
     }
     control_.setupNewItem(target);
