@@ -160,7 +160,6 @@ void GraphicalSchema::load(IListInStreamHolder* reader) {
     SchemaContent loaded = readSchema(reader->getStream());
 
     // The whole input has been read: build the rest, then swap.
-    for (std::int32_t i = 0; i < loaded.size(); ++i) loaded.at(i).makeView();
     applyStoredView(loaded);
     SchemaContent previous = std::move(content_);
     content_ = std::move(loaded);

@@ -27,7 +27,10 @@ void readElements(tavo::ListInStream& in, SchemaContent& content) {
         element->readStoredBody(in, kind);
         if (element->id() < 1) refuse(in, "an element with id " + std::to_string(element->id()));
         switch (content.appendUnlessHeld(std::move(model), *element)) {
-            case SchemaContent::Held::Nothing: break;
+            case SchemaContent::Held::Nothing:
+                // Made while the element is still at hand in the cache.
+                element->makeView();
+                break;
             case SchemaContent::Held::Id: refuse(in, "id " + std::to_string(element->id()) + " is held twice");
             case SchemaContent::Held::Name:
                 refuse(in, "name \"" + orsa::toUtf8(element->properties().name) + "\" is held twice");

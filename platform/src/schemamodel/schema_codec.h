@@ -15,8 +15,9 @@ namespace schemamodel {
 inline constexpr std::uint32_t kSchemaFormatVersion = 1;
 
 void writeSchema(tavo::ListOutStream& out, const SchemaContent& content, IViewProperties* view);
-// A new content (its elements without views yet); throws tavo::StreamException on
-// damaged or truncated input and on elements whose kind, id or name is not allowed.
+// A new content, each element with its view; throws tavo::StreamException on
+// damaged or truncated input and on elements whose kind, id or name is not allowed
+// (the views made so far go with their elements).
 SchemaContent readSchema(tavo::ListInStream& in);
 
 }  // namespace schemamodel

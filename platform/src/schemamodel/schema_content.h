@@ -35,7 +35,7 @@ class SchemaContent {
     // The index of the element with `id`, or -1.
     std::int32_t indexOfId(std::int32_t id) const;
     bool holdsId(std::int32_t id) const { return ids_.contains(id); }
-    bool holdsName(const orsa::BasicString& name) const { return names_.contains(name); }
+    bool holdsName(const orsa::BasicString& name) const { return !name.empty() && names_.contains(name); }
 
     // An id above every id given or held so far; once the counter has reached the
     // top of the int32 range, the lowest id no element holds. 0 when every id from 1
@@ -88,7 +88,7 @@ class SchemaContent {
     };
 
     std::vector<Entry> elements_;
-    // Ids are above 0 and names not empty, so neither index holds its free key.
+    // Ids above 0 and names not empty.
     orsa::FlatSet<std::int32_t> ids_;
     orsa::FlatSet<orsa::BasicString> names_;
     std::unordered_map<orsa::BasicString, std::int32_t> nextSuffix_;

@@ -1,6 +1,6 @@
 // The flat set against a node set over random insertions and removals, with a hash
 // that crowds keys into a few runs (which wrap around the table's end) and with the
-// default one; and its free key.
+// default one; and keys that look like its free slots.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -60,19 +60,24 @@ TEST(FlatSet, ReservedRoomKeepsTheKeys) {
     EXPECT_EQ(set.size(), 10u);
 }
 
-TEST(FlatSet, TheFreeKeyIsNeverAMember) {
+TEST(FlatSet, EveryKeyIsAnOrdinaryMember) {
+    // The empty string and 0 are keys like any other, and so is a key whose hash is
+    // the one free slots carry.
     orsa::FlatSet<orsa::BasicString> names;
     EXPECT_FALSE(names.contains(orsa::BasicString()));
-    EXPECT_FALSE(names.insert(orsa::BasicString()));
-    EXPECT_FALSE(names.erase(orsa::BasicString()));
+    EXPECT_TRUE(names.insert(orsa::BasicString()));
     EXPECT_TRUE(names.insert(u"ActionPoint12"));
     EXPECT_FALSE(names.insert(u"ActionPoint12"));
+    EXPECT_TRUE(names.contains(orsa::BasicString()));
+    EXPECT_TRUE(names.erase(orsa::BasicString()));
     EXPECT_FALSE(names.contains(orsa::BasicString()));
     EXPECT_TRUE(names.contains(u"ActionPoint12"));
     EXPECT_EQ(names.size(), 1u);
-    orsa::FlatSet<int> ids;
-    EXPECT_FALSE(ids.insert(0));
-    EXPECT_TRUE(ids.empty());
+    orsa::FlatSet<int, CrowdingHash> ids;  // 0 and 4 hash to 0, 1 and 5 to 1
+    for (int key : {0, 1, 4, 5}) EXPECT_TRUE(ids.insert(key));
+    EXPECT_TRUE(ids.erase(4));
+    for (int key : {0, 1, 5}) EXPECT_TRUE(ids.contains(key)) << key;
+    EXPECT_FALSE(ids.contains(4));
 }
 
 }  // namespace
