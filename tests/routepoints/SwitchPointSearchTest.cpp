@@ -72,10 +72,16 @@ TEST_F(SwitchPointSearchTest, MatchesComeTitleFirstThenCodeTransitionByTransitio
     EXPECT_EQ(results->openCount(), 0u);
     const auto& codeEntry = results->entries()[3];
     EXPECT_EQ(orsa::toUtf8(codeEntry.location), "1/Code/");
-    EXPECT_EQ(orsa::toUtf8(codeEntry.description),
-              "." + text("IDS_STR_DEF_TRANSITION_TITLE") + "[1]." + text("IDS_STR_ITEM_CODE"));
-    EXPECT_EQ(orsa::toUtf8(results->entries()[2].description),
-              "." + text("IDS_STR_DEF_TRANSITION_TITLE") + "[1]." + text("IDS_STR_ITEM_TEXT"));
+    // ".<transition>[1].<field>", appended in order.
+    const auto fieldPath = [](const char* field) {
+        std::string path = ".";
+        path += text("IDS_STR_DEF_TRANSITION_TITLE");
+        path += "[1].";
+        path += text(field);
+        return path;
+    };
+    EXPECT_EQ(orsa::toUtf8(codeEntry.description), fieldPath("IDS_STR_ITEM_CODE"));
+    EXPECT_EQ(orsa::toUtf8(results->entries()[2].description), fieldPath("IDS_STR_ITEM_TEXT"));
     ASSERT_EQ(codeEntry.items.size(), 1u);
     EXPECT_EQ(orsa::toUtf8(codeEntry.items[0].text), "Approve");
 

@@ -30,7 +30,9 @@ std::string nameOf(const tavo::CompositeID& id) {
     if (id == kCmdBringToFront) return "front";
     if (id == kCmdSendToBack) return "back";
     if (id == kCmdProperties) return "properties";
-    return "#" + std::to_string(id.number);
+    std::string name = "#";
+    name += std::to_string(id.number);
+    return name;
 }
 
 class ContextBandTest : public SnapshotFixture {

@@ -114,7 +114,11 @@ TEST_F(PasteTest, WithTheGridOnTheStepsAreGridStepsAndTheStartIsOnTheGrid) {
 
 TEST_F(PasteTest, AfterAHundredStepsThePasteLandsWhereTheLastStepPutIt) {
     addAt("a", {40, 40, 100, 80});
-    for (int k = 1; k <= 100; ++k) addAt("a" + std::to_string(k), {40 + 10 * k, 40 + 10 * k, 100 + 10 * k, 80 + 10 * k});
+    for (int k = 1; k <= 100; ++k) {
+        std::string name = "a";
+        name += std::to_string(k);
+        addAt(name, {40 + 10 * k, 40 + 10 * k, 100 + 10 * k, 80 + 10 * k});
+    }
     copy({"a"});
     const auto pasted = pasteAndTakeNew();
     ASSERT_EQ(pasted.size(), 1u);

@@ -75,8 +75,9 @@ TEST(RoutePointIndex, ObstaclesNearAnAreaAreTheScannedOnesInListOrderAlsoAfterAC
             ASSERT_EQ(indexed, filtered) << "round " << round << ", query " << q;
         }
         // Moved far, so that an index kept from before would miss it.
-        schema.points()[150].rect = {3000, 2500, 3120, 2560};
-        schema.points()[10].rect = {-400, -300, -280, -240};
+        std::vector<RoutePointRect>& points = schema.points();
+        points[150].rect = {3000, 2500, 3120, 2560};
+        points[10].rect = {-400, -300, -280, -240};
     }
 }
 

@@ -51,7 +51,10 @@ std::vector<Expected> drawScene(RecordingGdi& gdi, pixan::_VDC dc, int count, in
         const int n = i % 4 + 1;
         const bool polylineDrew = gdi.polyline(dc, points, n);
         std::vector<std::int64_t> arguments{n};
-        for (int p = 0; p < n; ++p) arguments.insert(arguments.end(), {points[p].x, points[p].y});
+        for (int p = 0; p < n; ++p) {
+            arguments.push_back(points[p].x);
+            arguments.push_back(points[p].y);
+        }
         expected.push_back({{"polyline", arguments, black}, polylineDrew, colour});
         expected.back().call.start = position;
 

@@ -25,12 +25,20 @@ using schemamodel::ScriptProperty;
 
 // Twelve properties "P0".."P11" (Russian "Q0".."Q11"), the even ones writable, and
 // twelve methods "M0".."M11"; method 1 answers true, the others false.
+// "P3" from "P" and 3 (appended: an optimised build warns of a copy it imagines
+// overlapping when a literal is put before a temporary string).
+orsa::BasicString numberedName(const char* stem, int number) {
+    std::string name = stem;
+    name += std::to_string(number);
+    return orsa::fromUtf8(name);
+}
+
 std::shared_ptr<ScriptMemberList> twelveMembers(int* heldWrites = nullptr) {
     auto list = std::make_shared<ScriptMemberList>();
     for (int i = 0; i < 12; ++i) {
         ScriptProperty p;
-        p.englishName = orsa::fromUtf8("P" + std::to_string(i));
-        p.russianName = orsa::fromUtf8("Q" + std::to_string(i));
+        p.englishName = numberedName("P", i);
+        p.russianName = numberedName("Q", i);
         p.read = [i](IGraphicalSchemaValue&) { return tavo::Value(static_cast<double>(i)); };
         if (i % 2 == 0)
             p.write = [heldWrites](IGraphicalSchemaValue&, const tavo::Value&) {
@@ -39,7 +47,7 @@ std::shared_ptr<ScriptMemberList> twelveMembers(int* heldWrites = nullptr) {
             };
         list->properties.push_back(std::move(p));
         ScriptMethod m;
-        m.englishName = orsa::fromUtf8("M" + std::to_string(i));
+        m.englishName = numberedName("M", i);
         m.body = [i](IGraphicalSchemaValue&, const std::vector<tavo::Value>&, tavo::Value&) { return i == 1; };
         list->methods.push_back(std::move(m));
     }
