@@ -175,13 +175,7 @@ class TAVO_API ListInStream {
     }
     // Expects the end of the current list; fields left over are an error.
     void getEndOfList() {
-        if (depth_ > 0 && atPlainEndOfList()) {
-            ++pos_;
-            --depth_;
-            expect_ = Expect::SeparatorOrEnd;
-            return;
-        }
-        getEndOfListToken();
+        if (!takePlainEndOfList()) getEndOfListToken();
     }
     // Skips every remaining field of the current list, nested lists included, and
     // stops before its `}`. Skipped values are checked for their form, not decoded.
@@ -193,12 +187,7 @@ class TAVO_API ListInStream {
     // end: the usual close of a list read by a reader that knows fewer fields than a
     // newer writer may have stored.
     void finishList() {
-        if (depth_ > 0 && atPlainEndOfList()) {
-            ++pos_;
-            --depth_;
-            expect_ = Expect::SeparatorOrEnd;
-            return;
-        }
+        if (takePlainEndOfList()) return;
         skipListTokens();
         getEndOfListToken();
     }
@@ -309,6 +298,14 @@ class TAVO_API ListInStream {
     // be cut off, so it is not among these).
     bool beginsPlainValue(std::size_t at) const noexcept;
     // Takes a value that ends at `end` on the short path.
+    // Takes the '}' that ends the current list when it stands there plainly.
+    bool takePlainEndOfList() noexcept {
+        if (depth_ == 0 || !atPlainEndOfList()) return false;
+        ++pos_;
+        --depth_;
+        expect_ = Expect::SeparatorOrEnd;
+        return true;
+    }
     void takePlain(std::size_t end) noexcept {
         pos_ = end;
         expect_ = Expect::SeparatorOrEnd;
