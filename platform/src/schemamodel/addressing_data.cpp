@@ -60,11 +60,11 @@ AddressingData AddressingData::load(tavo::ListInStream& in) {
         a.name = in.getString();
         a.pattern.types = stored::readGuids(in);
         a.value = stored::readValue(in);
-        stored::endList(in);
+        in.finishList();
         d.attributes.push_back(std::move(a));
     }
     in.getEndOfList();
-    stored::endList(in);
+    in.finishList();
     return d;
 }
 

@@ -20,7 +20,7 @@ DecorationData DecorationData::load(tavo::ListInStream& in) {
     d.shapeOption = in.getInt32();
     d.angle = in.getDouble();
     d.picture = stored::readPicture(in);
-    stored::endList(in);
+    in.finishList();
     return d;
 }
 

@@ -64,7 +64,7 @@ void ElementModel::readStoredBody(tavo::ListInStream& in, std::int32_t storedKin
 }
 
 void ElementModel::takeCommon(tavo::ListInStream& in, ReadCommon& common) {
-    stored::endList(in);
+    in.finishList();
 
     // Everything is read: from here on nothing can fail.
     orsa::BasicString storedName = std::move(common.properties.name);

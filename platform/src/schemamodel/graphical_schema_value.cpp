@@ -82,7 +82,7 @@ class GraphicalSchemaValue : public com::ComObjectRoot,
         auto persist = tavo::queryInterface<IListStreamPersist>(schema.get());
         if (!persist) throw tavo::Exception(tavo::kGeneralExceptionId, u"the process cannot make a graphical schema");
         persist->load(reader);
-        stored::endList(in);
+        in.finishList();
         fileName_ = name;
         schema_ = std::move(schema);
     }

@@ -44,7 +44,7 @@ ItemProperties ItemProperties::load(tavo::ListInStream& in) {
     p.picturePlacement = in.getInt32();
     p.transparent = in.getBool();
     p.hyperlink = in.getBool();
-    stored::endList(in);
+    in.finishList();
     return p;
 }
 

@@ -46,7 +46,7 @@ LineData LineData::load(tavo::ListInStream& in) {
         m.first = stored::readPoint(in);
         m.second = stored::readPoint(in);
         m.segmentIndex = in.getInt32();
-        stored::endList(in);
+        in.finishList();
         d.markers.push_back(m);
     }
     in.getEndOfList();
@@ -56,7 +56,7 @@ LineData LineData::load(tavo::ListInStream& in) {
     d.beginPort = in.getInt32();
     d.endPort = in.getInt32();
     d.movableRule = in.getInt32();
-    stored::endList(in);
+    in.finishList();
     return d;
 }
 

@@ -22,7 +22,7 @@ const com::InterfaceEntry* RoutePointElement::interfaceMap() {
 }
 
 RoutePointElement::RoutePointElement(std::int32_t kind, std::int32_t id) : RoutePointElement(kind, ToRead{}) {
-    if (id != 0) assignId(id);
+    assignId(id);
     fitHandlersToKind();
     layOutOutline(properties().rect);
 }
@@ -78,7 +78,7 @@ void RoutePointElement::readPart(tavo::ListInStream& in, std::int32_t storedKind
     AddressingData addressing = AddressingData::load(in);
     SubprocessData subprocess = SubprocessData::load(in);
     std::vector<orsa::BasicString> handlers = stored::readStrings(in);
-    stored::endList(in);
+    in.finishList();
     takeCommon(in, common);
     changeKind(storedKind);
     route_.replace(std::move(route));

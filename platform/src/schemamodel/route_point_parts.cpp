@@ -26,7 +26,7 @@ RoutePointData RoutePointData::load(tavo::ListInStream& in) {
     d.bandHeight = in.getInt32();
     d.outline = stored::readPoints(in);
     d.picture = stored::readPicture(in);
-    stored::endList(in);
+    in.finishList();
     return d;
 }
 
@@ -42,7 +42,7 @@ ConditionBranches ConditionBranches::load(tavo::ListInStream& in) {
     ConditionBranches b;
     b.first = in.getInt32();
     b.second = in.getInt32();
-    stored::endList(in);
+    in.finishList();
     return b;
 }
 
@@ -58,7 +58,7 @@ SubprocessData SubprocessData::load(tavo::ListInStream& in) {
     SubprocessData d;
     d.businessProcess = in.getGuid();
     d.taskDescription = in.getString();
-    stored::endList(in);
+    in.finishList();
     return d;
 }
 

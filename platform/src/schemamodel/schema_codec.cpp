@@ -75,11 +75,11 @@ SchemaContent readSchema(tavo::ListInStream& in) {
     content.settings.tag = stored::readValue(in);
     content.settings.editorKey = in.getGuid();
     const std::int32_t lastId = in.getInt32();
-    stored::endList(in);
+    in.finishList();
 
     in.getBeginOfList();
     if (in.getBool()) content.storedView = ViewSettings::load(in);
-    stored::endList(in);
+    in.finishList();
 
     // Room for as many elements as the stored counter says were made, but never for
     // more than the rest of the input could hold: a damaged counter costs nothing.
@@ -87,7 +87,7 @@ SchemaContent readSchema(tavo::ListInStream& in) {
     const std::size_t holdable = (in.text().size() - in.position()) / kShortestElementBytes;
     content.reserve(std::min(static_cast<std::size_t>(std::max(lastId, 0)), holdable));
     readElements(in, content);
-    stored::endList(in);
+    in.finishList();
     content.reserveIdsUpTo(lastId);
     return content;
 }

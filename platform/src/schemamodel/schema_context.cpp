@@ -73,11 +73,11 @@ class SchemaContext : public com::ComObjectRoot, public ISchemaContext, public I
             e.first = in.getString();
             e.second = in.getString();
             e.third = in.getString();
-            stored::endList(in);
+            in.finishList();
             languages.push_back(std::move(e));
         }
         in.getEndOfList();
-        stored::endList(in);
+        in.finishList();
         mainLanguage_ = main;
         secondText_ = second;
         designAlias_ = alias;

@@ -64,11 +64,11 @@ bool enterElements(tavo::ListInStream& in, SchemaContent* content) {
         content->settings.editorKey = in.getGuid();
         content->reserveIdsUpTo(in.getInt32());
     }
-    stored::endList(in);
+    in.finishList();
 
     in.getBeginOfList();
     if (content && in.getBool()) content->storedView = ViewSettings::load(in);
-    stored::endList(in);
+    in.finishList();
 
     in.getBeginOfList();
     return true;
@@ -260,7 +260,7 @@ void GraphicalSchema::loadIncrementally(IListInStreamHolder* reader, IListInStre
             elements.push_back({-1, std::move(model)});
         }
         in.getEndOfList();
-        stored::endList(in);
+        in.finishList();
     }
     checkMadeElements(made, *kept);
 

@@ -26,7 +26,7 @@ tavo::Rect readRect(tavo::ListInStream& in) {
     rect.top = in.getInt32();
     rect.right = in.getInt32();
     rect.bottom = in.getInt32();
-    endList(in);
+    in.finishList();
     return rect;
 }
 
@@ -42,7 +42,7 @@ tavo::Point readPoint(tavo::ListInStream& in) {
     tavo::Point point;
     point.x = in.getInt32();
     point.y = in.getInt32();
-    endList(in);
+    in.finishList();
     return point;
 }
 
@@ -132,7 +132,7 @@ tavo::TqLine readLine(tavo::ListInStream& in) {
     tavo::TqLine line;
     line.type = in.getInt32();
     line.width = in.getInt32();
-    endList(in);
+    in.finishList();
     return line;
 }
 
@@ -147,7 +147,7 @@ tavo::TqPicture readPicture(tavo::ListInStream& in) {
     in.getBeginOfList();
     orsa::BasicString protocol = in.getString();
     orsa::BasicString path = in.getString();
-    endList(in);
+    in.finishList();
     return tavo::TqPicture(tavo::URL(protocol, path));
 }
 
@@ -177,7 +177,7 @@ tavo::Value readValue(tavo::ListInStream& in) {
         case kStringValue: value = tavo::Value(in.getString()); break;
         default: break;  // empty, or a kind a newer writer knows: its fields are skipped
     }
-    endList(in);
+    in.finishList();
     return value;
 }
 

@@ -14,9 +14,6 @@
 
 namespace schemamodel::stored {
 
-// Skips what a newer writer added to the current list and closes it.
-inline void endList(tavo::ListInStream& in) { in.finishList(); }
-
 void writeRect(tavo::ListOutStream& out, const tavo::Rect& rect);
 tavo::Rect readRect(tavo::ListInStream& in);
 void writePoint(tavo::ListOutStream& out, const tavo::Point& point);

@@ -71,11 +71,11 @@ SwitchTransitions SwitchTransitions::load(tavo::ListInStream& in) {
         SwitchTransition r;
         r.title = stored::readLocal(in);
         r.backColor = stored::readColor(in);
-        stored::endList(in);
+        in.finishList();
         t.records_.push_back(r);
     }
     in.getEndOfList();
-    stored::endList(in);
+    in.finishList();
     return t;
 }
 

@@ -65,12 +65,12 @@ ViewSettings ViewSettings::load(tavo::ListInStream& in) {
     in.getBeginOfList();
     for (auto& c : s.colors)
         if (!in.atEndOfList()) c = stored::readColor(in);
-    stored::endList(in);
+    in.finishList();
     in.getBeginOfList();
     for (auto& v : s.printSettings)
         if (!in.atEndOfList()) v = stored::readValue(in);
-    stored::endList(in);
-    stored::endList(in);
+    in.finishList();
+    in.finishList();
     return s;
 }
 
